@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that build, run and test Lumora and Porchlet.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config
+  # toolkit, printing, translations of its own dialogs
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  # sound: MIDI synthesis, sampled sound, audio output, General MIDI SoundFont
+  libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
+  # fonts shipped with the sample book, and the tool that renames them
+  fonts-oldstandard fonts-liberation2 python3-fonttools
+  # headless desktop for end-to-end tests
+  xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils
+  # benchmarks, fuzzing, sanitizers
+  libbenchmark-dev clang libclang-rt-14-dev
+  # looking at results: screenshots, PDF pages, sound files
+  imagemagick poppler-utils sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "All packages are installed."
+  exit 0
+fi
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,16 @@
+#include "platform/core/error.h"
+
+namespace Lumora {
+
+Error::Error(QString message)
+    : m_message(std::move(message))
+    , m_utf8(m_message.toUtf8())
+{
+}
+
+void raise(const QString &message)
+{
+    throw Error(message);
+}
+
+} // namespace Lumora
