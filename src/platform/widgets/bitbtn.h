@@ -1,0 +1,39 @@
+#pragma once
+// A push button with a glyph beside its caption. The stock kinds OK, Cancel, Retry and
+// Abort show their stock glyph; OK also makes it a default button (Enter) and Cancel a
+// cancel button (Esc), as InstallDialogKeys (dialogkeys.h) applies them. An own glyph
+// strip holds normal and disabled images side by side; its bottom-left colour is
+// transparent.
+
+#include "platform/widgets/button.h"
+
+#include <QImage>
+
+namespace Lumora {
+
+enum class BitBtnKind { Custom, OK, Cancel, Retry, Abort };
+
+class BitBtn : public Button
+{
+    Q_OBJECT
+
+public:
+    explicit BitBtn(QWidget *parent = nullptr);
+    explicit BitBtn(const QString &caption, QWidget *parent = nullptr);
+
+    void setKind(BitBtnKind kind);
+    BitBtnKind kind() const { return m_kind; }
+
+    void setGlyph(const QImage &strip, int numGlyphs);
+    const QImage &glyphStrip() const { return m_strip; }
+    int numGlyphs() const { return m_numGlyphs; }
+
+private:
+    void updateIcon();
+
+    BitBtnKind m_kind = BitBtnKind::Custom;
+    QImage m_strip;
+    int m_numGlyphs = 0;
+};
+
+} // namespace Lumora

@@ -1,0 +1,16 @@
+#pragma once
+// Enter and Esc for a form's push buttons (Button, BitBtn). With no child holding the
+// keyboard focus, Enter (Return or keypad Enter, without Alt) clicks the showing, enabled
+// default button; while a push button holds the focus Enter clicks that button instead.
+// Esc (without Alt) clicks a showing, enabled cancel button unless the focused control uses
+// Esc itself (an open drop-down list). With several candidates the one on the top-most
+// visible panel wins. A key so taken never reaches the form's own key handler; every other
+// key passes on untouched.
+
+class QWidget;
+
+namespace Lumora {
+
+void InstallDialogKeys(QWidget *form);
+
+} // namespace Lumora

@@ -1,0 +1,77 @@
+#pragma once
+// A multi-line text box over Windows-1251 lines: the bytes are kept, decoded for display.
+// With word wrap on, every wrapped piece of a long line counts as a line of its own in
+// lines(), lineCount() and line(), wrapped at the memo's own width with its font whether it
+// is showing or not; with word wrap off each line is one line however long.
+// keyDown is emitted for every key press before the memo handles the key itself.
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QPlainTextEdit>
+
+namespace Lumora {
+
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    // Replaces the whole content and shows it from the top, the cursor at the start.
+    void setLines(const QList<QByteArray> &lines);
+    void clearLines();
+    // Reads the file with LoadLines; raises "Cannot open file %s" and keeps the content.
+    void loadFromFile(const QString &formedPath);
+
+    QList<QByteArray> lines() const;
+    int lineCount() const;
+    // Empty for an index outside the lines.
+    QByteArray line(int index) const;
+
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+    void setCentered(bool on);
+    bool centered() const { return m_centered; }
+    void setBorder(bool on);
+    bool hasBorder() const { return m_border; }
+    void setPaperColor(const QColor &color);
+    QColor paperColor() const;
+    void setTextColor(const QColor &color);
+    void setScrollBarVertical(bool on);
+    bool scrollBarVertical() const { return m_scrollBar; }
+    // Off: the memo takes the focus only by a click, never by Tab.
+    void setTabStop(bool on);
+    bool tabStop() const { return m_tabStop; }
+    void setReadOnly(bool on);
+
+    // The width at which lines wrap: the memo's width less its frame, scroll bar and margins.
+    int wrapWidth() const;
+
+signals:
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void doubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showLines();
+    void applyAlignment();
+    void applyPalette();
+    QList<QByteArray> wrapped(const QByteArray &line) const;
+
+    QList<QByteArray> m_lines;
+    QColor m_paper;
+    QColor m_text;
+    bool m_wordWrap = true;
+    bool m_centered = false;
+    bool m_border = true;
+    bool m_scrollBar = false;
+    bool m_tabStop = true;
+};
+
+} // namespace Lumora

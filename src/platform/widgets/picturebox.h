@@ -1,0 +1,70 @@
+#pragma once
+// A picture box: shows one picture stretched to the box (aspect not kept), centred at its
+// own size (clipped at the edges) or at the top left, optionally leaving out the pixels of
+// its transparent colour (the picture's bottom-left pixel). With auto-size on the box takes
+// the picture's size whenever a picture is set or loaded. Mouse presses and clicks stop at
+// the box: they never reach the parent.
+
+#include <QImage>
+#include <QWidget>
+
+namespace Lumora {
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &picture);
+    void clearPicture();
+    const QImage &picture() const { return m_picture; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    // Loads a Windows bitmap (looked up ignoring letter case). Raises "Cannot open file %s"
+    // or "Bitmap image is not valid"; the picture on show stays when it raises.
+    void loadFromFile(const QString &formedPath);
+
+    void setStretch(bool on);
+    bool stretch() const { return m_stretch; }
+    void setCenter(bool on);
+    bool center() const { return m_center; }
+    void setTransparent(bool on);
+    bool transparent() const { return m_transparent; }
+    // Switching auto-size on sizes the box to the picture at once; off keeps the size.
+    void setAutoSize(bool on);
+    bool autoSize() const { return m_autoSize; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void pictureChanged();
+    const QImage &drawable();
+    const QPixmap &scaledFor(const QSize &size);
+
+    QImage m_picture;
+    QImage m_masked; // the picture with its transparent colour made transparent
+    QPixmap m_scaled;
+    QSize m_scaledSize;
+    bool m_maskedValid = false;
+    bool m_stretch = false;
+    bool m_center = false;
+    bool m_transparent = false;
+    bool m_autoSize = false;
+    bool m_pressed = false;
+};
+
+} // namespace Lumora
