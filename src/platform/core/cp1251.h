@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1251 text: content bytes stay bytes in the model and are decoded for display only.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Lumora {
+
+QString FromCp1251(const QByteArray &bytes);
+QStringList FromCp1251(const QList<QByteArray> &lines);
+// Characters with no Windows-1251 form become '?'.
+QByteArray ToCp1251(const QString &text);
+
+} // namespace Lumora

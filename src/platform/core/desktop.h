@@ -1,0 +1,37 @@
+#pragma once
+// The desktop services the reader relies on: the taskbar, private fonts, the current
+// directory, the application title and the end of the process. One instance is in force;
+// tests install a recorder in its place.
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace Lumora {
+
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // The window whose state stands for the taskbar on desktops without one to hide.
+    virtual void setMainWindow(QWidget *window) = 0;
+    virtual void hideTaskbar() = 0;
+    virtual void showTaskbar() = 0;
+    // Fonts made available to this process only; a missing file is not reported.
+    virtual void addFontResource(const QString &path) = 0;
+    virtual void removeFontResource(const QString &path) = 0;
+    virtual bool setCurrentDirectory(const QString &path) = 0;
+    virtual QString currentDirectory() const = 0;
+    virtual void endProcess(int status) = 0;
+};
+
+Desktop &TheDesktop();
+// Installs desktop (not owned); nullptr puts the system's own back.
+void SetDesktop(Desktop *desktop);
+
+// Loads the toolkit's own translations so its dialogs speak Russian.
+void InstallRussianTranslations(QApplication &app);
+
+} // namespace Lumora

@@ -1,0 +1,46 @@
+#pragma once
+// Every event handler runs through Guarded: an Error raised inside ends the handler at that
+// step and is shown in the error box; nothing crosses the toolkit's event loop.
+
+#include "platform/core/error.h"
+#include "platform/core/errorbox.h"
+
+#include <QObject>
+#include <exception>
+#include <utility>
+
+namespace Lumora {
+
+template <typename F>
+void Guarded(F &&handler)
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (const Error &e) {
+        ShowError(e.message());
+    } catch (const std::exception &e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// Runs handler and drops any Error without a message (the one place that does so is the
+// music panel's "off" command).
+template <typename F>
+void Silenced(F &&handler)
+{
+    try {
+        std::forward<F>(handler)();
+    } catch (const Error &) {
+    }
+}
+
+// connect() whose slot runs through Guarded.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, Handler handler)
+{
+    return QObject::connect(sender, signal, context, [handler](auto &&...args) {
+        Guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+    });
+}
+
+} // namespace Lumora

@@ -1,0 +1,58 @@
+// Turning pages: two toolbar buttons and five keys, within the first and the last page.
+
+#include "reader/window/tfmmain.h"
+
+#include "platform/widgets/listbox.h"
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+void TFmMain::NextPage()
+{
+    if (m_state.CurrentPage < m_state.PageCount) {
+        m_state.CurrentPage += 1;
+        ShowPage(m_state.CurrentPage);
+    }
+}
+
+void TFmMain::PrevPage()
+{
+    if (m_state.CurrentPage > 1) {
+        m_state.CurrentPage -= 1;
+        ShowPage(m_state.CurrentPage);
+    }
+}
+
+void TFmMain::ImBtNextClick()
+{
+    ClickSound();
+    NextPage();
+}
+
+void TFmMain::ImBtPrevClick()
+{
+    ClickSound();
+    PrevPage();
+}
+
+void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (!PnlAbout->isHidden() || !LBContent->isHidden() || !PnlFoto->isHidden())
+        return;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        NextPage();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        PrevPage();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,77 @@
+// The gallery of pictures and maps: one item at a time, its caption in the title line.
+
+#include "reader/window/tfmmain.h"
+
+#include "platform/core/cp1251.h"
+#include "platform/core/error.h"
+#include "platform/core/paths.h"
+#include "platform/widgets/listbox.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/textlabel.h"
+
+namespace Lumora {
+
+void TFmMain::LoadGalleryList()
+{
+    LBFList->clearLines();
+    LBFList->loadFromFile(QStringLiteral("./fotos/list.dat"));
+}
+
+void TFmMain::ShowPhoto(qint32 k)
+{
+    const QString base = JoinPath(m_state.ProgramFolder, QStringLiteral("./fotos/f") + QString::number(qint64(k) + 1));
+    ImFoto->loadFromFile(base + QStringLiteral(".bmp"));
+    Label->setCaption(FromCp1251(LBFList->line(k)));
+    MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
+}
+
+void TFmMain::SBFotoClick()
+{
+    HideToolbar();
+    ClickSound();
+    m_state.PhotoIndex = 0;
+    const QString pageTitle = Label->caption();
+    try {
+        ShowPhoto(0);
+    } catch (const Error &) {
+        // Opening failed at its first item: back to the page view, nothing left hidden.
+        Label->setCaption(pageTitle);
+        ShowToolbar();
+        throw;
+    }
+    Text->hide();
+    PnlFoto->show();
+    ImGreen->hide();
+}
+
+void TFmMain::SBFNextClick()
+{
+    ClickSound();
+    if (m_state.PhotoIndex < m_state.PhotoCount - 1) {
+        m_state.PhotoIndex += 1;
+        ShowPhoto(m_state.PhotoIndex);
+    }
+}
+
+void TFmMain::SBFPrevClick()
+{
+    ClickSound();
+    if (m_state.PhotoIndex > 0) {
+        m_state.PhotoIndex -= 1;
+        ShowPhoto(m_state.PhotoIndex);
+    }
+}
+
+void TFmMain::SBFCloseClick()
+{
+    ShowToolbar();
+    ClickSound();
+    PnlFoto->hide();
+    Text->show();
+    ImGreen->show();
+    ShowPage(m_state.CurrentPage);
+}
+
+} // namespace Lumora

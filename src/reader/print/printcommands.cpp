@@ -1,0 +1,97 @@
+// Printing the current page or the gallery item on show: fill the report from the content
+// files, move the window out of the way, show the taskbar and open the preview.
+
+#include "reader/window/tfmmain.h"
+
+#include "platform/core/desktop.h"
+#include "platform/core/error.h"
+#include "platform/core/paths.h"
+#include "platform/bitmap/bitmap.h"
+#include "platform/report/reportpreview.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/textlabel.h"
+#include "reader/print/reportlayouts.h"
+
+namespace Lumora {
+
+namespace {
+
+void previewSequence(TFmMain &w, const Report &report)
+{
+    const QString folder = w.state().ProgramFolder;
+    w.move(w.x(), -1000);
+    TheDesktop().showTaskbar();
+    try {
+        ReportPreview::exec(report, &w);
+    } catch (const Error &) {
+        // A failed preview still gives the window and the taskbar back before the error shows.
+        TheDesktop().setCurrentDirectory(folder);
+        TheDesktop().hideTaskbar();
+        w.move(w.x(), 0);
+        throw;
+    }
+    TheDesktop().setCurrentDirectory(folder);
+    TheDesktop().hideTaskbar();
+    w.move(w.x(), 0);
+}
+
+} // namespace
+
+void TFmMain::ApplyPrintOptions()
+{
+    PageReport &r = *Reports1;
+    if (CBPicP->isChecked()) {
+        r.QRImage1.setPicture(Img->picture());
+        r.QRMemo1.setTop(PageReport::MemoTopBelowPicture);
+    } else {
+        r.QRImage1.setPicture(ImEmpty->picture());
+        r.QRMemo1.setTop(PageReport::MemoTopAtPicture);
+    }
+    r.QRMemo1.setEnabled(CBTextP->isChecked());
+}
+
+void TFmMain::SBPrintClick()
+{
+    Text->setEnabled(false);
+    HideToolbar();
+    ClickSound();
+    PnlPrint->show();
+}
+
+void TFmMain::BitBtn8Click()
+{
+    ShowToolbar();
+    ApplyPrintOptions();
+    PnlPrint->hide();
+    ClickSound();
+    Text->setEnabled(true);
+}
+
+void TFmMain::BitBtn9Click()
+{
+    PageReport &r = *Reports1;
+    r.QRLabel2.setCaption(Label->caption());
+    r.QRMemo1.clear();
+    const QString textPath = JoinPath(m_state.ProgramFolder, QStringLiteral("./text/b")
+                                                                 + QString::number(StoryNumber(m_state.CurrentPage))
+                                                                 + QStringLiteral(".txt"));
+    r.QRMemo1.loadLines(textPath);
+    ApplyPrintOptions();
+    previewSequence(*this, r.QuickRep1);
+}
+
+void TFmMain::SBFPrintClick()
+{
+    PhotoReport &r = *Reports2;
+    r.QRLabel4.setCaption(Label->caption());
+    r.QRMemo2.clear();
+    const QString base = JoinPath(m_state.ProgramFolder, QStringLiteral("./Fotos/f") + QString::number(qint64(m_state.PhotoIndex) + 1));
+    r.QRMemo2.loadLines(base + QStringLiteral(".txt"));
+    r.QRImage2.setPicture(LoadBitmap(base + QStringLiteral(".bmp")));
+    previewSequence(*this, r.QuickRep2);
+}
+
+} // namespace Lumora

@@ -1,0 +1,94 @@
+// The settings panel and the three stored values: remember the page, the page itself, and
+// no music at start. The text-size buttons change three fonts together in steps of 4 points.
+
+#include "reader/window/tfmmain.h"
+
+#include "platform/core/errorbox.h"
+#include "platform/registry/registry.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/listbox.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+namespace {
+
+const QString kKey = QStringLiteral("\\Software\\Morvane\\Quilleth");
+
+void openSettingsKey(Registry &registry)
+{
+    registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
+    registry.openKey(kKey, true);
+    // A damaged settings file was set aside and a fresh one started: say so once.
+    const QString problem = Registry::takeHiveProblem();
+    if (!problem.isEmpty())
+        ShowError(problem);
+}
+
+} // namespace
+
+void TFmMain::SaveSettings()
+{
+    Registry registry;
+    openSettingsKey(registry);
+    registry.writeInteger(QStringLiteral("SavePage"), PageMem->isChecked() ? 1 : 0);
+    registry.writeInteger(QStringLiteral("PageNum"), m_state.CurrentPage);
+    registry.writeInteger(QStringLiteral("Music"), NoMusic->isChecked() ? 1 : 0);
+}
+
+void TFmMain::LoadSettings()
+{
+    Registry registry;
+    openSettingsKey(registry);
+    if (registry.valueExists(QStringLiteral("SavePage")))
+        PageMem->setChecked(registry.readInteger(QStringLiteral("SavePage")) != 0);
+    if (registry.valueExists(QStringLiteral("Music")))
+        NoMusic->setChecked(registry.readInteger(QStringLiteral("Music")) != 0);
+    if (registry.valueExists(QStringLiteral("PageNum")) && PageMem->isChecked()) {
+        const qint32 page = registry.readInteger(QStringLiteral("PageNum"));
+        // A page the book no longer has is ignored: the reader opens at page 1 as usual.
+        if (page >= 1 && page <= m_state.PageCount) {
+            m_state.CurrentPage = page;
+            ShowPage(m_state.CurrentPage);
+        }
+    }
+}
+
+void TFmMain::SBSetClick()
+{
+    Text->setEnabled(false);
+    HideToolbar();
+    ClickSound();
+    SettingsPan->show();
+}
+
+void TFmMain::BitBtn7Click()
+{
+    ShowToolbar();
+    SaveSettings();
+    SettingsPan->hide();
+    ClickSound();
+    Text->setEnabled(true);
+}
+
+void TFmMain::Button1Click()
+{
+    if (FontPoints(Text) <= 11)
+        return;
+    SetFontPoints(Text, FontPoints(Text) - 4);
+    SetFontPoints(MmA, FontPoints(MmA) - 4);
+    SetFontPoints(LBContent, FontPoints(LBContent) - 4);
+}
+
+void TFmMain::Button2Click()
+{
+    if (FontPoints(Text) >= 19)
+        return;
+    SetFontPoints(Text, FontPoints(Text) + 4);
+    SetFontPoints(MmA, FontPoints(MmA) + 4);
+    SetFontPoints(LBContent, FontPoints(LBContent) + 4);
+}
+
+} // namespace Lumora

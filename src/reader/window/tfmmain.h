@@ -1,0 +1,199 @@
+#pragma once
+// The reader's main window: one member per control, named as the window description names
+// it, and the event handlers by their names. The handlers live in the subsystem folder that
+// owns them (core/navigation.cpp defines NextPage, media/music.cpp PlayMusic, ...).
+
+#include "reader/core/readerstate.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Lumora {
+
+class Bevel;
+class BitBtn;
+class Button;
+class CheckBox;
+class ComboBox;
+class ListBox;
+class MediaPlayer;
+class Memo;
+class Panel;
+class PictureBox;
+class SpeedButton;
+class TextLabel;
+class TFmLoad;
+struct PageReport;
+struct PhotoReport;
+
+class TFmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // executablePath stands for the reader's own executable; its folder is the content folder.
+    explicit TFmMain(const QString &executablePath, QWidget *parent = nullptr);
+    ~TFmMain() override;
+
+    ReaderState &state() { return m_state; }
+    const ReaderState &state() const { return m_state; }
+    void setSplash(TFmLoad *splash) { m_splash = splash; }
+
+    // Window decoration and page area.
+    PictureBox *ImBG = nullptr, *ImRushT = nullptr, *ImBottom = nullptr, *ImTop = nullptr, *ImLeft = nullptr,
+               *ImRight = nullptr, *ImMiddleBottom = nullptr, *ImTopMiddle = nullptr, *ImMiddle = nullptr,
+               *ImRushB = nullptr, *Img = nullptr, *ImGreen = nullptr, *ImRushTT = nullptr, *ImRushBT = nullptr,
+               *ImBottomRight = nullptr, *ImBottomLeft = nullptr, *ImTopRight = nullptr, *ImTopLeft = nullptr;
+    TextLabel *Label = nullptr, *LbPNum = nullptr;
+
+    // Toolbar.
+    SpeedButton *SBAbout = nullptr, *SBMus = nullptr, *SBPrev = nullptr, *SBContent = nullptr, *SBNext = nullptr,
+                *SBClose = nullptr, *SBFoto = nullptr, *SBSet = nullptr, *SBPrint = nullptr;
+
+    // Windowed children of the window.
+    Panel *Panel1 = nullptr;
+    Memo *LabelList = nullptr, *PageIndex = nullptr, *Text = nullptr;
+    ListBox *LBContent = nullptr;
+    MediaPlayer *MPClick = nullptr;
+    Panel *PnlMus = nullptr, *PnlFoto = nullptr, *SettingsPan = nullptr, *PnlClose = nullptr, *PnlPrint = nullptr,
+          *PnlAbout = nullptr;
+
+    // Music panel.
+    PictureBox *ImBgMus = nullptr, *ImMusRush = nullptr;
+    TextLabel *LbMusCaption = nullptr;
+    MediaPlayer *MPMus = nullptr;
+    ComboBox *CBMus = nullptr;
+    BitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+
+    // Gallery panel.
+    PictureBox *ImBgFotos = nullptr;
+    SpeedButton *SBFNext = nullptr, *SBFPrev = nullptr, *SBFClose = nullptr;
+    PictureBox *ImFoto = nullptr;
+    SpeedButton *SBFPrint = nullptr;
+    ListBox *LBFList = nullptr;
+    Memo *MmFDiz = nullptr;
+    Panel *Panel2 = nullptr;
+
+    // Settings panel.
+    PictureBox *Image2 = nullptr, *Image3 = nullptr;
+    TextLabel *Label1 = nullptr, *Label2 = nullptr;
+    Bevel *Bevel1 = nullptr, *Bevel2 = nullptr;
+    CheckBox *PageMem = nullptr;
+    BitBtn *BitBtn7 = nullptr;
+    CheckBox *NoMusic = nullptr;
+    Button *Button1 = nullptr, *Button2 = nullptr;
+
+    // Close confirmation.
+    PictureBox *ImBgClose = nullptr, *ImCloseRush = nullptr;
+    TextLabel *LbCloseCaption = nullptr;
+    BitBtn *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+
+    // Print panel.
+    PictureBox *Image4 = nullptr, *Image5 = nullptr;
+    TextLabel *Label3 = nullptr;
+    PictureBox *ImEmpty = nullptr;
+    Bevel *Bevel3 = nullptr, *Bevel4 = nullptr;
+    CheckBox *CBTextP = nullptr;
+    BitBtn *BitBtn8 = nullptr;
+    CheckBox *CBPicP = nullptr;
+    BitBtn *BitBtn9 = nullptr;
+
+    // About panel.
+    PictureBox *Image1 = nullptr;
+    Memo *MmA = nullptr;
+    BitBtn *BitBtn6 = nullptr;
+
+    // The two report layouts, kept out of sight.
+    std::unique_ptr<PageReport> Reports1;
+    std::unique_ptr<PhotoReport> Reports2;
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    void OnMinimize();
+    void OnMaximize();
+    void RegisterFonts();
+    void UnregisterFonts();
+    void BtExitClick();
+    void BtYesClick();
+    void BtNoClick();
+
+    // Page model and navigation.
+    void LoadPageIndex();
+    void LoadTitleList();
+    qint32 StoryNumber(qint32 page) const;
+    void ShowPage(qint32 page);
+    void NextPage();
+    void PrevPage();
+    void ImBtNextClick();
+    void ImBtPrevClick();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+
+    // Contents list.
+    void FillContents();
+    void ImBtContentClick();
+    void LBContentClick();
+
+    // Modes and About.
+    void HideToolbar();
+    void ShowToolbar();
+    void ImBtAboutClick();
+    void PnlAboutDblClick();
+
+    // Music and click.
+    void ClickSound();
+    void PlayMusic(qint32 k);
+    void OpenClickSound();
+    void LoadMusicList();
+    void OpenStartMusic();
+    void SBMusClick();
+    void BtSelectClick();
+    void BtOffMusClick();
+    void BtCloseMusClick();
+
+    // Gallery.
+    void LoadGalleryList();
+    void ShowPhoto(qint32 k);
+    void SBFotoClick();
+    void SBFNextClick();
+    void SBFPrevClick();
+    void SBFCloseClick();
+
+    // Printing.
+    void ApplyPrintOptions();
+    void SBPrintClick();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void SBFPrintClick();
+
+    // Settings.
+    void SaveSettings();
+    void LoadSettings();
+    void SBSetClick();
+    void BitBtn7Click();
+    void Button1Click();
+    void Button2Click();
+
+    // Screen layout.
+    void LayoutMainWindow();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void CreateControls();
+    void WireEvents();
+    void RunStartup();
+
+    ReaderState m_state;
+    QString m_executablePath;
+    TFmLoad *m_splash = nullptr;
+    bool m_firstShowQueued = false;
+};
+
+} // namespace Lumora
