@@ -1,0 +1,38 @@
+#pragma once
+// Windows bitmap files (".bmp") loaded into pictures. Every stored form is read: core,
+// info and extended headers; 1, 2, 4, 8, 16, 24 and 32 bits; palettes (short ones too);
+// bit fields; RLE4 and RLE8; bottom-up and top-down rows (see bitmapformat.h). Pictures
+// come back opaque, as QImage::Format_RGB32.
+//
+// Errors raised by the loaders (Lumora::Error):
+//   "Cannot open file %s"        the file is missing, is a folder or cannot be read;
+//                                %s is formedPath as given, not the path found on disk.
+//   "Bitmap image is not valid"  the file exists but holds no valid bitmap: damaged,
+//                                truncated, or with more than MaxBitmapPixels pixels.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace Lumora {
+
+// No side may exceed 32768 pixels; this caps the area (a 256 MiB picture).
+inline constexpr qint64 MaxBitmapPixels = qint64(64) * 1024 * 1024;
+
+// Reads the bitmap at formedPath, looked up ignoring letter case.
+QImage LoadBitmap(const QString &formedPath);
+
+// As LoadBitmap, but the picture comes back stretched to target, as a stretched picture
+// box shows it. Uncompressed pictures are shrunk by area averaging while their rows are
+// read, without building the full-size picture; other cases decode, then scale smoothly.
+// A target with no area, or with more than MaxBitmapPixels, gives the picture unscaled.
+QImage LoadBitmapScaled(const QString &formedPath, QSize target);
+
+// The decoders behind the loaders, on a whole file's bytes. A null image when the bytes
+// are not a valid bitmap or the picture has more than maxPixels pixels.
+QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels = MaxBitmapPixels);
+QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target,
+                          qint64 maxPixels = MaxBitmapPixels);
+
+} // namespace Lumora
