@@ -1,0 +1,371 @@
+#include "platform/media/audioengine.h"
+
+#include "platform/core/error.h"
+#include "platform/media/audioformat.h"
+#include "platform/media/audiooutput.h"
+#include "platform/media/midisequence.h"
+#include "platform/media/midisynth.h"
+#include "platform/media/sampledsound.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace Lumora {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEngine, "lumora.media.engine")
+
+// Mixing works through a fixed scratch buffer, so any pull size is cut into chunks.
+constexpr int ChunkFrames = 2048;
+
+} // namespace
+
+struct AudioEngine::Voice
+{
+    quint64 id = 0;
+    std::shared_ptr<const SampledSound> sound;
+    std::shared_ptr<const MidiSequence> midi;
+    int block = -1;
+    size_t nextEvent = 0;
+    qint64 position = 0;
+    qint64 length = 0;
+    bool playing = false;
+};
+
+AudioEngine::AudioEngine()
+    : AudioEngine(Options())
+{
+}
+
+AudioEngine::AudioEngine(Options options)
+    : m_options(std::move(options))
+    , m_scratch(size_t(ChunkFrames) * Audio::Channels)
+{
+    // Only a directory scan here: whether a SoundFont exists must be known at once, so
+    // that opening a MIDI file can say so, but loading it can wait.
+    m_soundFontPath = findSoundFont(m_options.soundFontFolders);
+    m_soundFontState = m_soundFontPath.isEmpty() ? SoundFontState::Missing : SoundFontState::Loading;
+    m_outputStarted = m_options.output == Output::Manual;
+    if (m_outputStarted)
+        m_outputName = QStringLiteral("manual");
+    if (!m_outputStarted || m_soundFontState == SoundFontState::Loading) {
+        const QString applicationName =
+            QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+        m_worker = std::thread([this, applicationName] { startUp(applicationName); });
+    }
+}
+
+AudioEngine::~AudioEngine()
+{
+    shutdown();
+}
+
+std::shared_ptr<AudioEngine> AudioEngine::shared()
+{
+    // Players may outlive this holder at exit; stopping the output here keeps the audio
+    // thread from running on while the process tears down the libraries under it.
+    struct Holder
+    {
+        std::shared_ptr<AudioEngine> engine = std::make_shared<AudioEngine>();
+        ~Holder() { engine->shutdown(); }
+    };
+    static Holder holder;
+    return holder.engine;
+}
+
+void AudioEngine::startUp(QString applicationName)
+{
+    if (m_options.output != Output::Manual) {
+        auto output = std::make_unique<AudioOutput>([this](float *out, int frames) { mix(out, frames); });
+        output->start(m_options.output == Output::Silent ? AudioOutput::Kind::Silent : AudioOutput::Kind::Automatic,
+                      applicationName);
+        qCDebug(lcEngine) << "audio output:" << output->name();
+        {
+            std::lock_guard lock(m_mutex);
+            m_outputName = output->name();
+            m_outputStarted = true;
+            m_output = std::move(output);
+        }
+        m_changed.notify_all();
+    }
+    if (m_soundFontState != SoundFontState::Loading)
+        return;
+    std::unique_ptr<MidiSynth> synth;
+    QString error;
+    try {
+        synth = MidiSynth::load(m_soundFontPath);
+    } catch (const Error &e) {
+        error = e.message();
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (synth) {
+            m_synth = std::move(synth);
+            for (const auto &voice : m_voices)
+                if (voice->midi)
+                    m_synth->resetBlock(voice->block);
+            m_soundFontState = SoundFontState::Ready;
+        } else {
+            qCWarning(lcEngine) << error;
+            m_soundFontError = error;
+            m_soundFontState = SoundFontState::Failed;
+        }
+    }
+    m_changed.notify_all();
+}
+
+void AudioEngine::shutdown()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_shutDown)
+            return;
+        m_shutDown = true;
+    }
+    if (m_worker.joinable())
+        m_worker.join();
+    // Not under the lock: closing waits for a mix in progress, which takes the lock.
+    m_output.reset();
+}
+
+QString AudioEngine::waitUntilStarted()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_outputStarted || m_shutDown; });
+    return m_outputName;
+}
+
+bool AudioEngine::waitForSoundFont()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_soundFontState != SoundFontState::Loading; });
+    return m_soundFontState == SoundFontState::Ready;
+}
+
+AudioEngine::SoundFontState AudioEngine::soundFontState() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_soundFontState;
+}
+
+void AudioEngine::setMixObserver(MixObserver observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+void AudioEngine::pull(float *out, int frames)
+{
+    if (m_options.output != Output::Manual) {
+        std::fill(out, out + qsizetype(frames) * Audio::Channels, 0.0f);
+        return;
+    }
+    mix(out, frames);
+}
+
+std::vector<float> AudioEngine::pull(int frames)
+{
+    std::vector<float> out(size_t(std::max(frames, 0)) * Audio::Channels);
+    pull(out.data(), frames);
+    return out;
+}
+
+quint64 AudioEngine::addSampled(std::shared_ptr<const SampledSound> sound)
+{
+    auto voice = std::make_unique<Voice>();
+    voice->length = sound->frames();
+    voice->sound = std::move(sound);
+    std::lock_guard lock(m_mutex);
+    voice->id = m_nextDevice++;
+    m_voices.push_back(std::move(voice));
+    return m_voices.back()->id;
+}
+
+quint64 AudioEngine::addMidi(std::shared_ptr<const MidiSequence> sequence)
+{
+    auto voice = std::make_unique<Voice>();
+    voice->length = sequence->lengthFrames();
+    voice->midi = std::move(sequence);
+    std::lock_guard lock(m_mutex);
+    if (m_soundFontState == SoundFontState::Missing)
+        raise(QStringLiteral("No General MIDI SoundFont is installed, so MIDI music cannot play"));
+    if (m_soundFontState == SoundFontState::Failed)
+        raise(m_soundFontError);
+    int block = 0;
+    while (block < MidiSynth::Blocks && (m_usedBlocks & (1u << block)))
+        ++block;
+    if (block == MidiSynth::Blocks)
+        raise(QStringLiteral("Too many MIDI files are open at once"));
+    m_usedBlocks |= 1u << block;
+    voice->block = block;
+    if (m_synth)
+        m_synth->resetBlock(block);
+    voice->id = m_nextDevice++;
+    m_voices.push_back(std::move(voice));
+    return m_voices.back()->id;
+}
+
+void AudioEngine::remove(quint64 device)
+{
+    std::unique_ptr<Voice> removed;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = std::find_if(m_voices.begin(), m_voices.end(), [device](const auto &v) { return v->id == device; });
+        if (it == m_voices.end())
+            return;
+        removed = std::move(*it);
+        m_voices.erase(it);
+        if (removed->midi) {
+            if (m_synth)
+                m_synth->silenceBlock(removed->block);
+            m_usedBlocks &= ~(1u << removed->block);
+        }
+    }
+    // The sound's samples are freed here, outside the lock the audio thread waits on.
+}
+
+void AudioEngine::play(quint64 device)
+{
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice)
+        return;
+    if (voice->position >= voice->length)
+        rewind(*voice);
+    if (voice->position < voice->length)
+        voice->playing = true;
+}
+
+void AudioEngine::stop(quint64 device)
+{
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice)
+        return;
+    voice->playing = false;
+    if (voice->midi && m_synth)
+        m_synth->silenceBlock(voice->block);
+}
+
+AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
+{
+    std::lock_guard lock(m_mutex);
+    const Voice *voice = find(device);
+    if (!voice)
+        return {};
+    return {voice->playing, voice->position, voice->length};
+}
+
+AudioEngine::Voice *AudioEngine::find(quint64 device) const
+{
+    for (const auto &voice : m_voices)
+        if (voice->id == device)
+            return voice.get();
+    return nullptr;
+}
+
+void AudioEngine::rewind(Voice &voice)
+{
+    voice.position = 0;
+    voice.nextEvent = 0;
+    if (voice.midi && m_synth)
+        m_synth->resetBlock(voice.block);
+}
+
+void AudioEngine::mix(float *out, int frames)
+{
+    std::lock_guard lock(m_mutex);
+    for (int done = 0; done < frames;) {
+        const int n = std::min(frames - done, ChunkFrames);
+        float *chunk = out + qsizetype(done) * Audio::Channels;
+        mixChunk(chunk, n);
+        if (m_observer)
+            m_observer(chunk, n);
+        done += n;
+    }
+}
+
+void AudioEngine::mixChunk(float *out, int frames)
+{
+    const qsizetype samples = qsizetype(frames) * Audio::Channels;
+    std::fill(out, out + samples, 0.0f);
+
+    for (const auto &voice : m_voices) {
+        if (!voice->playing || !voice->sound)
+            continue;
+        const qint64 n = std::min<qint64>(frames, voice->length - voice->position);
+        const float *source = voice->sound->samples().data() + voice->position * Audio::Channels;
+        for (qsizetype i = 0; i < n * Audio::Channels; ++i)
+            out[i] += source[i];
+        voice->position += n;
+        if (voice->position >= voice->length)
+            voice->playing = false;
+    }
+
+    if (m_synth) {
+        mixMidi(out, frames);
+    } else if (m_soundFontState == SoundFontState::Failed) {
+        // Without a synthesizer a piece still runs its course, silently, so it ends.
+        for (const auto &voice : m_voices) {
+            if (!voice->playing || !voice->midi)
+                continue;
+            voice->position += std::min<qint64>(frames, voice->length - voice->position);
+            voice->playing = voice->position < voice->length;
+        }
+    }
+
+    for (qsizetype i = 0; i < samples; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioEngine::dispatchDue(Voice &voice)
+{
+    const auto &events = voice.midi->events();
+    while (voice.nextEvent < events.size() && events[voice.nextEvent].frame <= voice.position)
+        m_synth->send(voice.block, events[voice.nextEvent++]);
+}
+
+void AudioEngine::mixMidi(float *out, int frames)
+{
+    // The synthesizer renders in segments that end at the next event of any playing
+    // piece, so every event takes effect at its own frame.
+    for (int done = 0; done < frames;) {
+        qint64 segment = frames - done;
+        bool anyPlaying = false;
+        for (const auto &voice : m_voices) {
+            if (!voice->playing || !voice->midi)
+                continue;
+            anyPlaying = true;
+            dispatchDue(*voice);
+            const auto &events = voice->midi->events();
+            if (voice->nextEvent < events.size())
+                segment = std::min(segment, events[voice->nextEvent].frame - voice->position);
+            segment = std::min(segment, voice->length - voice->position);
+        }
+        if (!anyPlaying && !m_synth->isSounding())
+            return;
+
+        float *scratch = m_scratch.data();
+        m_synth->render(scratch, int(segment));
+        float *target = out + qsizetype(done) * Audio::Channels;
+        for (qsizetype i = 0; i < segment * Audio::Channels; ++i)
+            target[i] += scratch[i];
+
+        for (const auto &voice : m_voices) {
+            if (!voice->playing || !voice->midi)
+                continue;
+            voice->position += segment;
+            if (voice->position >= voice->length) {
+                // The last events (the final note-offs) still belong to the piece.
+                dispatchDue(*voice);
+                voice->playing = false;
+            }
+        }
+        done += int(segment);
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,128 @@
+#pragma once
+// The mixer behind every MediaPlayer. It holds the open sound devices, mixes the playing
+// ones into stereo buffers and hands them to its output: the sound card through SDL2 on
+// SDL's audio thread, or a silent sink that consumes samples in real time where no sound
+// card opens; in Manual mode nothing pulls but the caller (tests drive time with pull()).
+//
+// Start-up is kept off the caller's path: the constructor only scans for a SoundFont and
+// starts a worker thread, which opens the output and then loads the SoundFont. A MIDI
+// device may be opened and played while the SoundFont still loads; it stands at its start
+// until the synthesizer is ready (or, should the load fail, runs on in silence).
+//
+// Every member may be called from any thread; devices are normally driven from the UI
+// thread through MediaPlayer. One lock guards the devices; the audio thread holds it only
+// while it mixes one buffer.
+
+#include "platform/media/soundfontfolders.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Lumora {
+
+class AudioOutput;
+class MidiSequence;
+class MidiSynth;
+class SampledSound;
+
+class AudioEngine
+{
+public:
+    enum class Output { Automatic, Silent, Manual };
+    enum class SoundFontState { Loading, Ready, Missing, Failed };
+
+    struct Options
+    {
+        Output output = Output::Automatic;
+        QStringList soundFontFolders = defaultSoundFontFolders();
+    };
+
+    struct DeviceStatus
+    {
+        bool playing = false;
+        qint64 position = 0; // frames at Audio::SampleRate
+        qint64 length = 0;
+    };
+
+    // Observes every mixed buffer on the mixing thread, with the lock held: keep it short.
+    using MixObserver = std::function<void(const float *stereo, int frames)>;
+
+    AudioEngine();
+    explicit AudioEngine(Options options);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine &) = delete;
+    AudioEngine &operator=(const AudioEngine &) = delete;
+
+    // The process-wide engine with the automatic output, created on first use; calling it
+    // early in start-up begins the SoundFont load sooner. It stops its output at exit.
+    static std::shared_ptr<AudioEngine> shared();
+
+    // Manual mode: mixes the next frames into out (interleaved stereo) and advances every
+    // playing device by that much. Other modes leave the devices alone and give silence.
+    void pull(float *out, int frames);
+    std::vector<float> pull(int frames);
+
+    // Stops the output and the worker thread; devices stay open but no longer advance.
+    void shutdown();
+
+    // Blocks until the output runs; its name then is "SDL <driver>", "silent" or "manual".
+    QString waitUntilStarted();
+    // Blocks until the SoundFont load has ended; true when the synthesizer is ready.
+    bool waitForSoundFont();
+    SoundFontState soundFontState() const;
+    QString soundFontPath() const { return m_soundFontPath; }
+
+    void setMixObserver(MixObserver observer);
+
+    // Devices, as MediaPlayer uses them. The add functions raise Lumora::Error when no
+    // SoundFont can serve a MIDI device, or when every channel block is taken.
+    quint64 addSampled(std::shared_ptr<const SampledSound> sound);
+    quint64 addMidi(std::shared_ptr<const MidiSequence> sequence);
+    void remove(quint64 device);
+    // At the end, play rewinds to the start first; while playing it changes nothing.
+    void play(quint64 device);
+    // Halts the device where it is.
+    void stop(quint64 device);
+    DeviceStatus status(quint64 device) const;
+
+private:
+    struct Voice;
+
+    void startUp(QString applicationName);
+    void mix(float *out, int frames);
+    void mixChunk(float *out, int frames);
+    void mixMidi(float *out, int frames);
+    void dispatchDue(Voice &voice);
+    void rewind(Voice &voice);
+    Voice *find(quint64 device) const;
+
+    const Options m_options;
+    QString m_soundFontPath;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::unique_ptr<Voice>> m_voices;
+    quint64 m_nextDevice = 1;
+    quint32 m_usedBlocks = 0;
+    std::unique_ptr<MidiSynth> m_synth;
+    SoundFontState m_soundFontState = SoundFontState::Loading;
+    QString m_soundFontError;
+    QString m_outputName;
+    bool m_outputStarted = false;
+    bool m_shutDown = false;
+    MixObserver m_observer;
+    std::vector<float> m_scratch;
+
+    // Written by the worker, read once it has been joined.
+    std::unique_ptr<AudioOutput> m_output;
+    std::thread m_worker;
+};
+
+} // namespace Lumora

@@ -1,0 +1,128 @@
+#include "platform/media/audiooutput.h"
+
+#include "platform/media/audioformat.h"
+
+#include <QLoggingCategory>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <chrono>
+#include <vector>
+
+namespace Lumora {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcOutput, "lumora.media.output")
+
+void sdlCallback(void *userData, Uint8 *stream, int bytes)
+{
+    const auto &pull = *static_cast<AudioOutput::Pull *>(userData);
+    pull(reinterpret_cast<float *>(stream), bytes / int(sizeof(float) * Audio::Channels));
+}
+
+} // namespace
+
+AudioOutput::AudioOutput(Pull pull)
+    : m_pull(std::move(pull))
+{
+}
+
+AudioOutput::~AudioOutput()
+{
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+    if (m_sdlInitialised)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+}
+
+void AudioOutput::start(Kind kind, const QString &applicationName)
+{
+    if (kind == Kind::Automatic && startSdl(applicationName))
+        return;
+    startSilent();
+}
+
+bool AudioOutput::startSdl(const QString &applicationName)
+{
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer
+    // end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!applicationName.isEmpty())
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationName.toUtf8().constData());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCDebug(lcOutput, "no SDL audio: %s", SDL_GetError());
+        return false;
+    }
+    m_sdlInitialised = true;
+    const char *driver = SDL_GetCurrentAudioDriver();
+    const QString driverName = QString::fromUtf8(driver ? driver : "");
+    // The dummy driver discards samples without keeping time; the silent sink keeps it.
+    if (driverName == QLatin1String("dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdlInitialised = false;
+        return false;
+    }
+
+    SDL_AudioSpec want{};
+    want.freq = Audio::SampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = Audio::Channels;
+    want.samples = Audio::BufferFrames;
+    want.callback = sdlCallback;
+    want.userdata = &m_pull;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the card wants behind the callback.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_device == 0) {
+        qCDebug(lcOutput, "no SDL audio device: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdlInitialised = false;
+        return false;
+    }
+    m_name = QStringLiteral("SDL ") + driverName;
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void AudioOutput::startSilent()
+{
+    m_name = QStringLiteral("silent");
+    m_thread = std::thread([this] { runSilent(); });
+}
+
+void AudioOutput::runSilent()
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<float> buffer(size_t(Audio::BufferFrames) * Audio::Channels);
+    // Deadlines are counted from one origin so that rounding never accumulates into drift.
+    auto origin = Clock::now();
+    qint64 buffers = 0;
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        lock.unlock();
+        m_pull(buffer.data(), Audio::BufferFrames);
+        lock.lock();
+        ++buffers;
+        auto deadline =
+            origin + std::chrono::nanoseconds(buffers * Audio::BufferFrames * 1'000'000'000LL / Audio::SampleRate);
+        // After a long stall (a suspended process) start afresh instead of racing to catch up.
+        if (Clock::now() - deadline > std::chrono::milliseconds(200)) {
+            origin = Clock::now();
+            buffers = 0;
+            deadline = origin;
+        }
+        m_wake.wait_until(lock, deadline, [this] { return m_stopping; });
+    }
+}
+
+} // namespace Lumora

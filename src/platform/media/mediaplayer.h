@@ -1,0 +1,71 @@
+#pragma once
+// A player with one sound device at a time, bound to one file.
+//
+// setFileName stores the path to open next. open() closes any open device first, then
+// opens one for the file, the device chosen by the file name's extension: ".mid",
+// ".midi", ".rmi" and ".kar" (any letter case) go to the MIDI synthesizer, anything else
+// to the sampled-sound decoder. open() returns when the device is ready; on failure it
+// raises Lumora::Error with a readable text and leaves no device open. play() starts
+// playback from the current position and returns at once (at the end of the file it
+// first rewinds to the start; while already playing it changes nothing); stop() halts
+// playback and keeps the position. play() and stop() raise "No MCI device open" when no
+// device is open. Nothing is reported when a piece ends: it stays open at its end.
+//
+// All members are called from the thread that owns the player; the sound itself is mixed
+// on the audio engine's thread, so several players sound together.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Lumora {
+
+class AudioEngine;
+
+class MediaPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Device { None, Midi, Sampled };
+
+    // Plays through the process-wide engine (AudioEngine::shared()).
+    explicit MediaPlayer(QObject *parent = nullptr);
+    // Plays through the given engine; tests pass one whose output they pull themselves.
+    explicit MediaPlayer(std::shared_ptr<AudioEngine> engine, QObject *parent = nullptr);
+    ~MediaPlayer() override;
+
+    void setFileName(const QString &fileName);
+    QString fileName() const { return m_fileName; }
+
+    void open();
+    void play();
+    void stop();
+    // Releases the device, if any; never raises.
+    void close();
+
+    bool isOpen() const { return m_voice != 0; }
+    bool isPlaying() const;
+    Device device() const { return m_device; }
+
+    // Position and length of the open device in milliseconds (0 with no device).
+    qint64 position() const;
+    qint64 length() const;
+    // The same in frames at AudioEngine::SampleRate, exact.
+    qint64 positionFrames() const;
+    qint64 lengthFrames() const;
+
+    // True when the file name's extension selects the MIDI synthesizer.
+    static bool isMidiFileName(const QString &fileName);
+
+    AudioEngine &engine() const { return *m_engine; }
+
+private:
+    std::shared_ptr<AudioEngine> m_engine;
+    QString m_fileName;
+    quint64 m_voice = 0;
+    Device m_device = Device::None;
+};
+
+} // namespace Lumora

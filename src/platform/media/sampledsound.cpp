@@ -1,0 +1,143 @@
+#include "platform/media/sampledsound.h"
+
+#include "platform/core/error.h"
+#include "platform/media/audioformat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sndfile.h>
+
+#include <cmath>
+
+namespace Lumora {
+
+namespace {
+
+struct SndFileCloser
+{
+    void operator()(SNDFILE *file) const { sf_close(file); }
+};
+
+QStringList knownExtensions()
+{
+    // Common spellings that libsndfile reads but lists under another extension.
+    QStringList list{QStringLiteral("wave"), QStringLiteral("aif"), QStringLiteral("snd"), QStringLiteral("oga"),
+                     QStringLiteral("opus")};
+    int count = 0;
+    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+    for (int i = 0; i < count; ++i) {
+        SF_FORMAT_INFO info{};
+        info.format = i;
+        if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
+            list.append(QString::fromLatin1(info.extension).toLower());
+    }
+    return list;
+}
+
+std::vector<float> toStereo(const std::vector<float> &input, int channels)
+{
+    const size_t frames = input.size() / size_t(channels);
+    std::vector<float> out(frames * 2);
+    if (channels == 1) {
+        for (size_t i = 0; i < frames; ++i)
+            out[2 * i] = out[2 * i + 1] = input[i];
+        return out;
+    }
+    // Even channels to the left, odd ones to the right, each side averaged.
+    const int left = (channels + 1) / 2;
+    const int right = channels / 2;
+    for (size_t i = 0; i < frames; ++i) {
+        float l = 0, r = 0;
+        for (int c = 0; c < channels; ++c)
+            (c % 2 == 0 ? l : r) += input[i * size_t(channels) + size_t(c)];
+        out[2 * i] = l / float(left);
+        out[2 * i + 1] = r / float(right);
+    }
+    return out;
+}
+
+std::vector<float> resample(const std::vector<float> &stereo, int rate)
+{
+    if (rate == Audio::SampleRate)
+        return stereo;
+    const size_t inFrames = stereo.size() / 2;
+    if (inFrames == 0)
+        return {};
+    const double step = double(rate) / Audio::SampleRate;
+    const auto outFrames = size_t(std::llround(double(inFrames) / step));
+    std::vector<float> out(outFrames * 2);
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double source = double(i) * step;
+        const auto i0 = std::min(size_t(source), inFrames - 1);
+        const size_t i1 = std::min(i0 + 1, inFrames - 1);
+        const auto frac = float(source - double(i0));
+        for (size_t c = 0; c < 2; ++c)
+            out[2 * i + c] = stereo[2 * i0 + c] + (stereo[2 * i1 + c] - stereo[2 * i0 + c]) * frac;
+    }
+    return out;
+}
+
+} // namespace
+
+bool SampledSound::isKnownExtension(const QString &suffix)
+{
+    static const QStringList known = knownExtensions();
+    return known.contains(suffix.toLower());
+}
+
+std::shared_ptr<const SampledSound> SampledSound::fromSamples(std::vector<float> stereo)
+{
+    auto sound = std::make_shared<SampledSound>();
+    stereo.resize(stereo.size() / 2 * 2);
+    sound->m_samples = std::move(stereo);
+    return sound;
+}
+
+std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, const QString &name)
+{
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    if (!file) {
+        switch (sf_error(nullptr)) {
+        case SF_ERR_UNRECOGNISED_FORMAT:
+            // The extension says what the file claims to be: a known sound type that does
+            // not parse is damaged; an unknown one is a type nothing here plays.
+            if (isKnownExtension(QFileInfo(path).suffix()))
+                raise(QStringLiteral("The sound file \"%1\" is damaged: its format is not recognised").arg(name));
+            raise(QStringLiteral("The file \"%1\" is of a type that no sound device plays").arg(name));
+        case SF_ERR_MALFORMED_FILE:
+            raise(QStringLiteral("The sound file \"%1\" is damaged: its header is malformed").arg(name));
+        case SF_ERR_UNSUPPORTED_ENCODING:
+            raise(QStringLiteral("The sound file \"%1\" uses an encoding that no sound device plays").arg(name));
+        case SF_ERR_SYSTEM:
+            raise(QStringLiteral("The file \"%1\" cannot be read").arg(name));
+        default:
+            raise(QStringLiteral("Unknown error code"));
+        }
+    }
+    if (info.channels <= 0 || info.samplerate <= 0)
+        raise(QStringLiteral("The sound file \"%1\" is damaged: it has no channels or no sample rate").arg(name));
+
+    const double maxSourceFrames = double(MaxSeconds) * info.samplerate;
+    if (info.frames != SF_COUNT_MAX && double(info.frames) > maxSourceFrames)
+        raise(QStringLiteral("The sound file \"%1\" is too long to play").arg(name));
+
+    // Read in pieces rather than trusting the header's frame count: a truncated file
+    // simply yields what it holds.
+    std::vector<float> input;
+    constexpr sf_count_t Chunk = 8192;
+    std::vector<float> chunk(size_t(Chunk) * size_t(info.channels));
+    for (;;) {
+        const sf_count_t got = sf_readf_float(file.get(), chunk.data(), Chunk);
+        if (got <= 0)
+            break;
+        input.insert(input.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        if (double(input.size()) / info.channels > maxSourceFrames)
+            raise(QStringLiteral("The sound file \"%1\" is too long to play").arg(name));
+    }
+    return fromSamples(resample(toStereo(input, info.channels), info.samplerate));
+}
+
+} // namespace Lumora

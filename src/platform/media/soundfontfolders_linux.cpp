@@ -1,0 +1,12 @@
+#include "platform/media/soundfontfolders.h"
+
+namespace Lumora {
+
+QStringList defaultSoundFontFolders()
+{
+    // Debian and Ubuntu first (default-GM.sf2 is an alternatives link there), then the
+    // folder other distributions use.
+    return {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts")};
+}
+
+} // namespace Lumora
