@@ -1,0 +1,161 @@
+#include "readerharness.h"
+
+#include "platform/widgets/bitbtn.h"
+#include "platform/widgets/listbox.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/speedbutton.h"
+#include "platform/widgets/textlabel.h"
+
+#include <QtTest>
+
+using namespace Lumora;
+using namespace Lumora::Test;
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bounds()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.ImBtPrevClick();
+        QCOMPARE(w.state().CurrentPage, 1);
+        for (int i = 0; i < 5; ++i)
+            w.ImBtNextClick();
+        QCOMPARE(w.state().CurrentPage, 3);
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
+        w.ImBtPrevClick();
+        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
+    }
+
+    // The five page keys, whatever the modifiers; other keys do nothing.
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << 3;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << 3;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << 3;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 3;
+        QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << 3;
+        QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << 3;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 1;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 2;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << 2;
+    }
+
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ImBtNextClick();
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.state().CurrentPage, page);
+    }
+
+    // The page text passes its keys to the window's handler and still moves its cursor.
+    void keysInPageText()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Text->setFocus();
+        const int before = w.Text->textCursor().position();
+        QTest::keyClick(w.Text, Qt::Key_Right);
+        QCOMPARE(w.state().CurrentPage, 2);
+        QVERIFY(w.Text->textCursor().position() >= before);
+    }
+
+    // About, contents and gallery block the page keys; the other panels do not.
+    void panelsAndKeys_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("close") << "PnlClose" << true;
+        QTest::newRow("music") << "PnlMus" << true;
+        QTest::newRow("settings") << "SettingsPan" << true;
+        QTest::newRow("print") << "PnlPrint" << true;
+        QTest::newRow("about") << "PnlAbout" << false;
+        QTest::newRow("contents") << "LBContent" << false;
+        QTest::newRow("gallery") << "PnlFoto" << false;
+    }
+
+    void panelsAndKeys()
+    {
+        QFETCH(QString, panel);
+        QFETCH(bool, turns);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.findChild<QWidget *>(panel)->show();
+        for (int key : {Qt::Key_Space, Qt::Key_Right})
+            w.FormKeyDown(key, {});
+        QCOMPARE(w.state().CurrentPage, turns ? 3 : 1);
+        w.FormKeyDown(Qt::Key_Backspace, {});
+        QCOMPARE(w.state().CurrentPage, turns ? 2 : 1);
+    }
+
+    // With the confirmation up, Enter answers "Да" instead of turning the page.
+    void enterOnConfirmationClicksYes()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SBClose->click();
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_Right);
+        QCOMPARE(w.state().CurrentPage, 2);
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(h.desktop.exitStatus, 1);
+    }
+
+    void escapeOnConfirmationClicksNo()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SBClose->click();
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.PnlClose->isHidden());
+        QVERIFY(!w.SBNext->isHidden());
+        QCOMPARE(h.desktop.exitStatus, -1);
+    }
+
+    // A current page past the end: Next does nothing, each Previous steps back through
+    // failing pages until the last page shows.
+    void currentPageBeyondEnd()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.state().CurrentPage = 5;
+        w.SBNext->click();
+        QCOMPARE(w.state().CurrentPage, 5);
+        w.SBPrev->click();
+        QCOMPARE(w.state().CurrentPage, 4);
+        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
+        w.SBPrev->click();
+        QCOMPARE(w.state().CurrentPage, 3);
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
+        QCOMPARE(h.recorder.errors.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,138 @@
+#include "readerharness.h"
+
+#include "platform/widgets/bitbtn.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/speedbutton.h"
+#include "platform/widgets/textlabel.h"
+
+#include <QtTest>
+
+using namespace Lumora;
+using namespace Lumora::Test;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalStart()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        QCOMPARE(w.state().ProgramFolder, h.book.folder());
+        QCOMPARE(QDir::currentPath(), h.book.folder());
+        QCOMPARE(w.state().PageCount, 3);
+        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.Label->caption(), QStringLiteral("Утро"));
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
+        QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
+        QCOMPARE(h.desktop.calls.mid(1, 2),
+                 (QStringList{QStringLiteral("addFont ./data/co.ttf"), QStringLiteral("addFont ./data/Times.ttf")}));
+        // The taskbar stays until the splash has gone.
+        QVERIFY(!h.desktop.calls.contains(QStringLiteral("hideTaskbar")));
+    }
+
+    // The first failing step ends the sequence; the window still comes up.
+    void stopsAtFirstFailingStep_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("page index") << "data/pages.dat" << 0;
+        QTest::newRow("title list") << "label/label.dat" << 3;
+    }
+
+    void stopsAtFirstFailingStep()
+    {
+        QFETCH(QString, missing);
+        QFETCH(int, pageCount);
+        ReaderHarness h;
+        h.book.remove(missing);
+        TFmMain &w = h.start();
+        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("Cannot open file %1/%2.").arg(h.book.folder(), missing)});
+        QCOMPARE(w.state().PageCount, pageCount);
+        // No page was shown: the placeholders stay.
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
+        QCOMPARE(w.Label->caption(), QStringLiteral("Label"));
+        if (pageCount == 0) {
+            w.ImBtNextClick();
+            w.ImBtPrevClick();
+            w.FormKeyDown(Qt::Key_Right, {});
+            QCOMPARE(w.state().CurrentPage, 1);
+            QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
+            QCOMPARE(h.recorder.errors.size(), 1);
+        }
+    }
+
+    // A close request never closes by itself: it opens the confirmation, with the click.
+    void closeRequestOpensConfirmation()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        QVERIFY(!w.close());
+        QVERIFY(!w.PnlClose->isHidden());
+        QVERIFY(!w.Text->isEnabled());
+        QVERIFY(w.SBNext->isHidden());
+        QCOMPARE(h.desktop.exitStatus, -1);
+        // A second request changes nothing.
+        QVERIFY(!w.close());
+        QVERIFY(!w.PnlClose->isHidden());
+
+        w.BitBtn5->click(); // "Нет"
+        QVERIFY(w.PnlClose->isHidden());
+        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(!w.SBNext->isHidden());
+        QVERIFY(!w.state().ExitConfirmed);
+        QVERIFY(!w.close());
+        QVERIFY(!w.PnlClose->isHidden());
+    }
+
+    // "Да" saves, gives the taskbar and the fonts back and ends the process with status 1.
+    void yesEndsWithStatusOne()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.SBClose->click();
+        h.desktop.calls.clear();
+        w.BitBtn4->click(); // "Да"
+        QCOMPARE(h.desktop.exitStatus, 1);
+        QCOMPARE(h.desktop.calls,
+                 (QStringList{QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
+                              QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1")}));
+        QVERIFY(h.recorder.errors.isEmpty());
+    }
+
+    // A settings file that cannot be written does not trap the user.
+    void failedSaveStillExits()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QDir(config).removeRecursively();
+        QFile blocker(config);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        w.SBClose->click();
+        w.BitBtn4->click();
+        QCOMPARE(h.desktop.exitStatus, 1);
+        QVERIFY(!h.recorder.errors.isEmpty());
+        QVERIFY(h.recorder.errors.first().startsWith(QStringLiteral("Failed to set data for 'SavePage'")));
+        QVERIFY(h.desktop.calls.contains(QStringLiteral("showTaskbar")));
+        QFile::remove(config);
+    }
+
+    void minimiseShowsTaskbar()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.OnMinimize();
+        QVERIFY(!h.desktop.taskbarHidden);
+        w.OnMaximize();
+        QVERIFY(h.desktop.taskbarHidden);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
