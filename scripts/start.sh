@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the book: the launcher on the sample book in build/disc/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build -j"$(nproc)"
+if [ -x build/disc/Porchlet ]; then
+  exec build/disc/Porchlet
+fi
+exec build/disc/Lumora
