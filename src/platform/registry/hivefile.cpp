@@ -1,0 +1,133 @@
+#include "platform/registry/hivefile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <utility>
+
+namespace Lumora {
+
+namespace {
+
+QString s_problem;
+// Damaged files that could not be set aside and were already reported, by path, size
+// and time, so the same file is not reported at every access.
+QSet<QString> s_reported;
+
+QString configFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // A relative value is ignored, as the base-directory convention asks: it would make
+    // the file's place depend on the current directory.
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    return QDir::homePath() + QLatin1String("/.config");
+}
+
+void report(const QString &notice)
+{
+    if (!s_problem.isEmpty())
+        s_problem += u'\n';
+    s_problem += notice;
+}
+
+} // namespace
+
+HiveFile::HiveFile()
+    : m_path(configFolder() + QLatin1String("/lumora/registry.reg"))
+{
+}
+
+Hive HiveFile::load()
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return Hive();
+
+    // Only a regular file is opened: reading a link could leave the folder, and a pipe or
+    // a device could block or never end.
+    if (info.isSymLink() || !info.isFile()) {
+        setAside(QStringLiteral("it is not a regular file"));
+        return Hive();
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(QStringLiteral("it cannot be read"));
+        return Hive();
+    }
+    const QByteArray bytes = file.read(Hive::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        setAside(QStringLiteral("it cannot be read"));
+        return Hive();
+    }
+    file.close();
+
+    QString why;
+    if (auto hive = Hive::parse(bytes, &why))
+        return std::move(*hive);
+    setAside(why);
+    return Hive();
+}
+
+bool HiveFile::save(const Hive &hive)
+{
+    if (m_blocked)
+        return false;
+    const QFileInfo info(m_path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return false;
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = hive.serialize();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString HiveFile::takeProblem()
+{
+    return std::exchange(s_problem, QString());
+}
+
+void HiveFile::setAside(const QString &why)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = m_path + QLatin1String(".damaged-") + stamp;
+    for (int n = 1; n <= 100; ++n) {
+        const QString target = n == 1 ? base : base + u'-' + QString::number(n);
+        const QFileInfo taken(target);
+        if (taken.exists() || taken.isSymLink())
+            continue;
+        // A plain rename: it moves a link itself, never what it points at.
+        if (QDir().rename(m_path, target)) {
+            report(QStringLiteral("The registry file %1 was damaged (%2); it was kept as %3 and a "
+                                  "new one was started")
+                       .arg(m_path, why, target));
+            return;
+        }
+        break;
+    }
+
+    m_blocked = true;
+    const QFileInfo info(m_path);
+    const QString identity = m_path + u'|' + QString::number(info.size()) + u'|'
+                             + QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (s_reported.contains(identity))
+        return;
+    s_reported.insert(identity);
+    report(QStringLiteral("The registry file %1 is damaged (%2) and could not be moved aside; "
+                          "settings are not saved until it is removed")
+               .arg(m_path, why));
+}
+
+} // namespace Lumora
