@@ -1,0 +1,49 @@
+#!/bin/sh
+# Runs every fuzz target of a fuzz build briefly over its seed corpus and fails when any
+# of them finds a crash, a sanitizer report, a leak or a timeout.
+#   fuzz/run-fuzzers.sh <fuzz-build-dir> [seconds-per-target, default 20]
+# Inputs the fuzzer finds go to a scratch folder, so the seeds in the repository stay as
+# they are; crashing inputs are kept in <fuzz-build-dir>/fuzz-artifacts/<target>/.
+set -u
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 <fuzz-build-dir> [seconds-per-target]" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd) || exit 2
+seconds=${2:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+
+status=0
+ran=0
+for dir in "$here"/*/; do
+    [ -f "$dir/CMakeLists.txt" ] || continue
+    name=$(basename "$dir")
+    exe="$build/fuzz/$name/fuzz_$name"
+    if [ ! -x "$exe" ]; then
+        echo "FAIL $name: $exe is not built" >&2
+        status=1
+        continue
+    fi
+    scratch=$(mktemp -d)
+    artifacts="$build/fuzz-artifacts/$name"
+    mkdir -p "$artifacts"
+    echo "== $name: $seconds s"
+    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" "$scratch" "$dir/corpus" >"$scratch.log" 2>&1; then
+        grep -E '^(stat::number_of_executed_units|Done)' "$scratch.log"
+        echo "ok   $name"
+    else
+        tail -n 60 "$scratch.log"
+        echo "FAIL $name (inputs in $artifacts)" >&2
+        status=1
+    fi
+    ran=$((ran + 1))
+    rm -rf "$scratch" "$scratch.log"
+done
+
+if [ "$ran" -eq 0 ]; then
+    echo "no fuzz targets found" >&2
+    exit 1
+fi
+exit $status
