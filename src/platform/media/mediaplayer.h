@@ -29,6 +29,7 @@ class MediaPlayer : public QObject
 
 public:
     enum class Device { None, Midi, Sampled };
+    Q_ENUM(Device)
 
     // Plays through the process-wide engine (AudioEngine::shared()).
     explicit MediaPlayer(QObject *parent = nullptr);

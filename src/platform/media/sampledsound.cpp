@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <sndfile.h>
@@ -14,6 +15,8 @@
 namespace Lumora {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "lumora.media.sound")
 
 struct SndFileCloser
 {
@@ -100,21 +103,24 @@ std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, co
     SF_INFO info{};
     std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
-        switch (sf_error(nullptr)) {
+        switch (const int code = sf_error(nullptr)) {
+        case SF_ERR_NO_ERROR:
+            raise(QStringLiteral("Unknown error code"));
         case SF_ERR_UNRECOGNISED_FORMAT:
             // The extension says what the file claims to be: a known sound type that does
             // not parse is damaged; an unknown one is a type nothing here plays.
             if (isKnownExtension(QFileInfo(path).suffix()))
                 raise(QStringLiteral("The sound file \"%1\" is damaged: its format is not recognised").arg(name));
             raise(QStringLiteral("The file \"%1\" is of a type that no sound device plays").arg(name));
-        case SF_ERR_MALFORMED_FILE:
-            raise(QStringLiteral("The sound file \"%1\" is damaged: its header is malformed").arg(name));
         case SF_ERR_UNSUPPORTED_ENCODING:
             raise(QStringLiteral("The sound file \"%1\" uses an encoding that no sound device plays").arg(name));
         case SF_ERR_SYSTEM:
             raise(QStringLiteral("The file \"%1\" cannot be read").arg(name));
         default:
-            raise(QStringLiteral("Unknown error code"));
+            // The file was readable, so every other code is one of libsndfile's many ways
+            // of saying the contents do not hold together.
+            qCDebug(lcSound) << name << sf_error_number(code);
+            raise(QStringLiteral("The sound file \"%1\" is damaged: it cannot be decoded").arg(name));
         }
     }
     if (info.channels <= 0 || info.samplerate <= 0)

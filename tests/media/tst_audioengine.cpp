@@ -1,0 +1,240 @@
+// The sound is real: MIDI pieces and the click rendered through the engine into buffers
+// are audible, last as long as they should and end in silence; the output without a sound
+// card keeps real time.
+
+#include "platform/core/cp1251.h"
+#include "platform/core/error.h"
+#include "platform/core/paths.h"
+#include "platform/core/textfile.h"
+#include "platform/media/audioengine.h"
+#include "platform/media/mediaplayer.h"
+#include "soundfixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lumora;
+using namespace SoundFixture;
+
+class TestAudioEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rendersMidiTune();
+    void stopSilencesMidiAtOnce();
+    void everyMidiDeviceHasItsOwnChannels();
+    void rendersClick_data();
+    void rendersClick();
+    void rendersSampleBookPieces();
+    void mixIsClipped();
+    void silentOutputKeepsRealTime();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Plays the open player to its end, pulling in engine-sized buffers plus a tail of
+    // silence; returns everything that was mixed.
+    std::vector<float> renderToEnd(MediaPlayer &player, qint64 tailFrames = 0);
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<AudioEngine> m_engine;
+};
+
+void TestAudioEngine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(writeBytes(path(QStringLiteral("tune.mid")), tune()));
+    QVERIFY(writeBytes(path(QStringLiteral("drums.mid")), drumTune()));
+    QVERIFY(writeClick(path(QStringLiteral("click.wav"))));
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Manual;
+    m_engine = std::make_shared<AudioEngine>(options);
+    if (!m_engine->waitForSoundFont())
+        QSKIP("no General MIDI SoundFont on this machine");
+}
+
+std::vector<float> TestAudioEngine::renderToEnd(MediaPlayer &player, qint64 tailFrames)
+{
+    std::vector<float> all;
+    player.play();
+    while (player.isPlaying()) {
+        const std::vector<float> buffer = m_engine->pull(512);
+        all.insert(all.end(), buffer.begin(), buffer.end());
+    }
+    const std::vector<float> tail = m_engine->pull(int(tailFrames));
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
+void TestAudioEngine::rendersMidiTune()
+{
+    MediaPlayer player(m_engine);
+    player.setFileName(path(QStringLiteral("tune.mid")));
+    player.open();
+    QCOMPARE(player.lengthFrames(), TuneFrames);
+    QCOMPARE(player.length(), qint64(1500));
+
+    const std::vector<float> sound = renderToEnd(player, 44100);
+    QCOMPARE(player.positionFrames(), TuneFrames);
+    const Level whole = measure(sound);
+    QVERIFY(whole.finite);
+    QVERIFY2(whole.rms > 0.01, qPrintable(QString::number(whole.rms)));
+    QVERIFY(whole.peak > 0.05 && whole.peak <= 1.0);
+    QVERIFY(whole.firstSounding < 441);
+    // The notes sound in the slow half and in the fast half, and the last note-off lets the
+    // sound die away within a second of the end.
+    QVERIFY(measure(sound.data(), 44100).rms > 0.01);
+    QVERIFY(measure(sound.data() + 2 * 44100, 22050).rms > 0.01);
+    QVERIFY(whole.lastSounding < TuneFrames + 44100 - 1);
+    QVERIFY(whole.lastSounding > TuneFrames - 4410);
+}
+
+void TestAudioEngine::stopSilencesMidiAtOnce()
+{
+    MediaPlayer player(m_engine);
+    player.setFileName(path(QStringLiteral("tune.mid")));
+    player.open();
+    player.play();
+    QVERIFY(measure(m_engine->pull(2048)).rms > 0.001);
+    player.stop();
+    // Stopped means silent, release and all, once the synthesizer has handed out the
+    // rest of the 64-frame block it rendered before the stop.
+    m_engine->pull(63);
+    QCOMPARE(measure(m_engine->pull(2048)).peak, 0.0);
+    QCOMPARE(player.positionFrames(), qint64(2048));
+}
+
+void TestAudioEngine::everyMidiDeviceHasItsOwnChannels()
+{
+    std::vector<std::unique_ptr<MediaPlayer>> players;
+    for (int i = 0; i < 16; ++i) {
+        players.push_back(std::make_unique<MediaPlayer>(m_engine));
+        players.back()->setFileName(path(i == 0 ? QStringLiteral("tune.mid") : QStringLiteral("drums.mid")));
+        players.back()->open();
+    }
+    // The first piece changes its program and volume; the drums of the last still sound,
+    // on the drum channel of the last block.
+    players.front()->play();
+    m_engine->pull(4410);
+    players.front()->stop();
+    players.back()->play();
+    QVERIFY(measure(m_engine->pull(4410)).rms > 0.001);
+    players.back()->stop();
+
+    MediaPlayer extra(m_engine);
+    extra.setFileName(path(QStringLiteral("tune.mid")));
+    try {
+        extra.open();
+        QFAIL("a seventeenth MIDI device opened");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), QStringLiteral("Too many MIDI files are open at once"));
+    }
+    // Closing one frees its channels for the next.
+    players.pop_back();
+    extra.open();
+    QVERIFY(extra.isOpen());
+}
+
+void TestAudioEngine::rendersClick_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("frames");
+    QTest::newRow("generated click") << path(QStringLiteral("click.wav")) << ClickEngineFrames;
+    const QString disc = qEnvironmentVariable("LUMORA_DISC_DIR");
+    const QString bookClick = QDir(disc).filePath(QStringLiteral("snd/click.wav"));
+    if (!disc.isEmpty() && QFile::exists(bookClick))
+        QTest::newRow("sample book click") << bookClick << qint64(-1);
+}
+
+void TestAudioEngine::rendersClick()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, frames);
+    MediaPlayer click(m_engine);
+    click.setFileName(file);
+    click.open();
+    if (frames >= 0)
+        QCOMPARE(click.lengthFrames(), frames);
+    const qint64 length = click.lengthFrames();
+    QVERIFY(length > 0);
+
+    const std::vector<float> sound = renderToEnd(click, 4410);
+    const Level level = measure(sound);
+    // The click sounds from its first buffer, not beyond its length, and loud enough.
+    QVERIFY(level.finite);
+    QVERIFY(level.firstSounding >= 0 && level.firstSounding < 64);
+    QVERIFY(level.lastSounding < length);
+    QVERIFY2(level.peak > 0.1, qPrintable(QString::number(level.peak)));
+    QVERIFY(measure(sound.data(), length).rms > 0.01);
+}
+
+void TestAudioEngine::rendersSampleBookPieces()
+{
+    const QString disc = qEnvironmentVariable("LUMORA_DISC_DIR");
+    const QString list = QDir(disc).filePath(QStringLiteral("midi/mus.lst"));
+    if (disc.isEmpty() || !QFile::exists(list))
+        QSKIP("the sample book is not laid out in the disc folder");
+
+    const QStringList pieces = FromCp1251(LoadLines(list));
+    QVERIFY(!pieces.isEmpty());
+    for (const QString &piece : pieces) {
+        MediaPlayer player(m_engine);
+        player.setFileName(JoinPath(QDir(disc).filePath(QStringLiteral("midi")), piece));
+        player.open();
+        const qint64 length = player.lengthFrames();
+        QVERIFY2(length > 44100, qPrintable(piece));
+        const std::vector<float> sound = renderToEnd(player, 22050);
+        // Every piece is audible throughout: no silent stretch of two seconds or more.
+        const Level level = measure(sound);
+        QVERIFY2(level.finite && level.rms > 0.01 && level.peak <= 1.0, qPrintable(piece));
+        QCOMPARE(qint64(sound.size() / 2), (length + 511) / 512 * 512 + 22050);
+        for (qint64 at = 0; at + 88200 <= length; at += 88200)
+            QVERIFY2(measure(sound.data() + 2 * at, 88200).peak > 0.001,
+                     qPrintable(QStringLiteral("%1 silent at %2 s").arg(piece).arg(at / 44100)));
+    }
+}
+
+void TestAudioEngine::mixIsClipped()
+{
+    const QString loud = path(QStringLiteral("loud.wav"));
+    QVERIFY(writeSound(loud, 44100, 2, 1000, [](int, int) { return 0.8f; }, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    MediaPlayer a(m_engine);
+    MediaPlayer b(m_engine);
+    for (MediaPlayer *p : {&a, &b}) {
+        p->setFileName(loud);
+        p->open();
+        p->play();
+    }
+    // Two loud voices together stay within full scale.
+    QCOMPARE(m_engine->pull(1)[0], 1.0f);
+}
+
+void TestAudioEngine::silentOutputKeepsRealTime()
+{
+    // The test runs with SDL_AUDIODRIVER=dummy: the engine must notice that nothing plays
+    // the samples and consume them itself, in real time.
+    AudioEngine::Options options;
+    options.soundFontFolders = {};
+    auto engine = std::make_shared<AudioEngine>(options);
+    QCOMPARE(engine->waitUntilStarted(), QStringLiteral("silent"));
+
+    const QString tenth = path(QStringLiteral("tenth.wav"));
+    QVERIFY(writeSound(tenth, 44100, 1, 4410, [](int, int) { return 0.1f; }));
+    MediaPlayer player(engine);
+    player.setFileName(tenth);
+    player.open();
+    QElapsedTimer clock;
+    clock.start();
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    QCOMPARE(player.positionFrames(), qint64(4410));
+    // 100 ms of sound cannot be used up faster than in 100 ms less the one buffer that may
+    // be taken at once.
+    QVERIFY2(clock.elapsed() >= 85, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestAudioEngine)
+#include "tst_audioengine.moc"
