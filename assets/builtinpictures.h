@@ -8,8 +8,10 @@
 // GlyphPrinter (32 x 16, 2 states), GlyphClose (36 x 18, 2 states), PanelBackground
 // (128 x 128), PanelBand (400 x 41), ProgramIcon (32 x 32), StockOK, StockCancel,
 // StockRetry, StockAbort (36 x 18, 2 states), and for the launcher LauncherBackground
-// (400 x 300), LauncherBand (400 x 41), LauncherEdgeH (400 x 12), LauncherEdgeV (12 x 400),
-// LauncherCorner (100 x 157), LauncherCover (400 x 453).
+// (400 x 300), LauncherBand (400 x 41), LauncherEdgeTop and LauncherEdgeBottom (400 x 12),
+// LauncherEdgeLeft and LauncherEdgeRight (12 x 400), LauncherCorner (100 x 157),
+// LauncherCover (400 x 453). The transparent colour of the glyph strips, the band and the
+// corner is their bottom-left pixel.
 
 #include <QImage>
 #include <QString>

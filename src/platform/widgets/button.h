@@ -20,9 +20,6 @@ public:
     void setCancelButton(bool on) { m_cancel = on; }
     bool isCancelButton() const { return m_cancel; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool m_default = false;
     bool m_cancel = false;

@@ -43,13 +43,16 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void applyPalette();
+
     QList<QByteArray> m_lines;
+    QColor m_paper;
+    QColor m_text;
     bool m_border = true;
-    bool m_pressOnEntry = false;
 };
 
 } // namespace Lumora

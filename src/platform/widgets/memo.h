@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -62,9 +63,15 @@ private:
     void showLines();
     void applyAlignment();
     void applyPalette();
-    QList<QByteArray> wrapped(const QByteArray &line) const;
+    void wrappedPieces(const QByteArray &line, QList<QByteArray> &out) const;
+    const QList<QByteArray> &visualLines() const;
 
     QList<QByteArray> m_lines;
+    // The wrapped lines, kept until the content, the font or the wrap width changes.
+    mutable QList<QByteArray> m_wrapped;
+    mutable int m_wrappedWidth = -1;
+    mutable QFont m_wrappedFont;
+    mutable bool m_wrappedValid = false;
     QColor m_paper;
     QColor m_text;
     bool m_wordWrap = true;

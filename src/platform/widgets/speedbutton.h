@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "platform/widgets/glyphstrip.h"
+
 namespace Lumora {
 
 class SpeedButton : public QAbstractButton
@@ -51,7 +53,7 @@ private:
     void updateAccessibleName();
 
     QImage m_strip;
-    QImage m_states[3];
+    GlyphStrip m_glyphs;
     int m_numGlyphs = 0;
     GlyphLayout m_layout = GlyphLayout::Left;
     QString m_hint;

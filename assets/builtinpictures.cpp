@@ -1,0 +1,42 @@
+#include "assets/builtinpictures.h"
+
+#include <QDir>
+#include <QImageReader>
+
+// The resources live in a static library: referencing the initialiser keeps them linked in.
+static void initBuiltinResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(lumora_assets);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace Lumora {
+
+QString BuiltinPicturePath(const QString &name)
+{
+    return QStringLiteral(":/assets/%1.bmp").arg(name);
+}
+
+QImage BuiltinPicture(const QString &name)
+{
+    initBuiltinResources();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return QImage();
+    QImageReader reader(BuiltinPicturePath(name), "bmp");
+    return reader.read();
+}
+
+QStringList BuiltinPictureNames()
+{
+    initBuiltinResources();
+    QStringList names;
+    const QStringList files = QDir(QStringLiteral(":/assets")).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        names.append(file.chopped(4));
+    return names;
+}
+
+} // namespace Lumora

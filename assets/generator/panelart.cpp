@@ -1,0 +1,204 @@
+#include "panelart.h"
+
+#include "painting.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+namespace Lumora::Art {
+
+QImage PanelBackground()
+{
+    // Warm parchment: a base tone with fine grain, a few darker fibres and soft blotches.
+    const int size = 128;
+    QImage image(size, size, QImage::Format_RGB32);
+    Noise noise(0x5eed1234u);
+    const QColor base(242, 226, 186);
+    QList<double> blotch(size * size, 0.0);
+    for (int k = 0; k < 18; ++k) {
+        const double cx = noise.range(0, size), cy = noise.range(0, size), r = noise.range(10, 34);
+        const double depth = noise.range(-0.05, 0.07);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double d = std::hypot(x - cx, y - cy) / r;
+                if (d < 1)
+                    blotch[y * size + x] += depth * (1 - d * d);
+            }
+    }
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double grain = noise.range(-0.035, 0.035);
+            const double shade = 1.0 - blotch[y * size + x] + grain;
+            image.setPixel(x, y, qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
+                                      qBound(0, int(base.blue() * shade * 0.98), 255)));
+        }
+    }
+    QPainter p(&image);
+    Smooth(p);
+    for (int k = 0; k < 40; ++k) {
+        const QPointF a(noise.range(0, size), noise.range(0, size));
+        const double angle = noise.range(-0.5, 0.5);
+        const double len = noise.range(4, 14);
+        p.setPen(QPen(QColor(170, 140, 96, int(noise.range(25, 60))), noise.range(0.4, 0.9)));
+        p.drawLine(a, a + QPointF(len * std::cos(angle), len * std::sin(angle)));
+    }
+    return image;
+}
+
+namespace {
+
+// One side of the vine: a wave running from the rosette outwards, with curls and leaves.
+void vineSide(QPainter &p, double cx, double cy, double dir, double length, double amp, const QColor &vine,
+              const QColor &leaf)
+{
+    QPainterPath stem;
+    const int steps = 120;
+    stem.moveTo(cx, cy);
+    for (int i = 1; i <= steps; ++i) {
+        const double t = i / double(steps);
+        const double x = cx + dir * t * length;
+        const double y = cy + amp * std::sin(t * 3 * M_PI);
+        stem.lineTo(x, y);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(vine.darker(150), 3.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
+    p.setPen(QPen(vine, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(stem);
+    for (int k = 0; k < 3; ++k) {
+        // A curl at each crest and a leaf on the other side.
+        const double t = (k + 0.5) / 3.0;
+        const double x = cx + dir * t * length;
+        const double y = cy + amp * std::sin(t * 3 * M_PI);
+        const double side = (k % 2 == 0) ? -1 : 1;
+        QPainterPath curl;
+        curl.moveTo(x, y);
+        curl.cubicTo(x + dir * 8, y + side * 9, x + dir * 16, y + side * 3, x + dir * 12, y - side * 1);
+        curl.cubicTo(x + dir * 9, y - side * 3, x + dir * 7, y + side * 2, x + dir * 10, y + side * 3);
+        p.setPen(QPen(vine.darker(150), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(curl);
+        p.setPen(QPen(vine, 1.3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(curl);
+        p.save();
+        p.translate(x - dir * 10, y - side * 2);
+        p.rotate(dir * (side > 0 ? -35 : 35) + (dir < 0 ? 180 : 0));
+        QPainterPath blade;
+        blade.moveTo(0, 0);
+        blade.cubicTo(4, -5, 11, -5, 14, 0);
+        blade.cubicTo(11, 5, 4, 5, 0, 0);
+        p.setPen(QPen(leaf.darker(160), 1.0));
+        p.setBrush(leaf);
+        p.drawPath(blade);
+        p.setPen(QPen(leaf.lighter(140), 0.7));
+        p.drawLine(QPointF(1, 0), QPointF(12, 0));
+        p.restore();
+    }
+    // A berry at the end.
+    const double ex = cx + dir * length;
+    const double ey = cy + amp * std::sin(3 * M_PI);
+    p.setPen(QPen(vine.darker(160), 1.0));
+    p.setBrush(QColor(190, 50, 40));
+    p.drawEllipse(QPointF(ex + dir * 3, ey), 3.2, 3.2);
+}
+
+} // namespace
+
+QImage Ornament(int w, int h, const QColor &vine, const QColor &leaf, const QColor &edgeBackground)
+{
+    QImage art = Canvas(w, h);
+    QPainter p(&art);
+    Smooth(p);
+    const double cx = w / 2.0, cy = h / 2.0;
+    const double amp = h * 0.2;
+    const double length = w / 2.0 - h * 0.55 - 6;
+    vineSide(p, cx - h * 0.45, cy, -1, length, amp, vine, leaf);
+    vineSide(p, cx + h * 0.45, cy, 1, length, amp, vine, leaf);
+    // The rosette: eight petals round a red heart.
+    const double r = h * 0.42;
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(cx, cy);
+        p.rotate(i * 45);
+        QPainterPath petal;
+        petal.moveTo(0, 0);
+        petal.cubicTo(r * 0.35, -r * 0.35, r * 0.75, -r * 0.3, r, 0);
+        petal.cubicTo(r * 0.75, r * 0.3, r * 0.35, r * 0.35, 0, 0);
+        QLinearGradient g(0, 0, r, 0);
+        g.setColorAt(0, vine.lighter(130));
+        g.setColorAt(1, vine);
+        p.setBrush(g);
+        p.setPen(QPen(vine.darker(170), 1.0));
+        p.drawPath(petal);
+        p.restore();
+    }
+    QRadialGradient heart(QPointF(cx - 1.5, cy - 1.5), h * 0.16);
+    heart.setColorAt(0, QColor(236, 110, 90));
+    heart.setColorAt(1, QColor(150, 30, 26));
+    p.setBrush(heart);
+    p.setPen(QPen(QColor(90, 30, 20), 1.0));
+    p.drawEllipse(QPointF(cx, cy), h * 0.15, h * 0.15);
+    p.end();
+    return Keyed(art, edgeBackground);
+}
+
+QImage PanelBand()
+{
+    return Ornament(400, 41, QColor(200, 150, 50), QColor(80, 140, 64), QColor(236, 218, 176));
+}
+
+QImage ProgramIcon()
+{
+    QImage art(32, 32, QImage::Format_ARGB32_Premultiplied);
+    art.fill(QColor(255, 255, 255));
+    QPainter p(&art);
+    Smooth(p);
+    // Sky and sunrise behind the book.
+    QLinearGradient sky(0, 0, 0, 20);
+    sky.setColorAt(0, QColor(70, 110, 200));
+    sky.setColorAt(1, QColor(250, 190, 110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
+    p.setBrush(QColor(255, 214, 60));
+    p.drawEllipse(QPointF(16, 17), 7, 7);
+    p.setPen(QPen(QColor(255, 230, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 7; ++i) {
+        const double a = M_PI + (i + 0.5) * M_PI / 7;
+        p.drawLine(QPointF(16 + 9 * std::cos(a), 17 + 9 * std::sin(a)), QPointF(16 + 12.5 * std::cos(a), 17 + 12.5 * std::sin(a)));
+    }
+    // The open book.
+    p.setPen(QPen(QColor(90, 50, 20), 1.2));
+    p.setBrush(QColor(140, 40, 30));
+    QPainterPath cover;
+    cover.moveTo(2, 20);
+    cover.lineTo(16, 23);
+    cover.lineTo(30, 20);
+    cover.lineTo(30, 29);
+    cover.lineTo(16, 31);
+    cover.lineTo(2, 29);
+    cover.closeSubpath();
+    p.drawPath(cover);
+    p.setBrush(QColor(252, 244, 222));
+    QPainterPath left, right;
+    left.moveTo(3.5, 19);
+    left.cubicTo(8, 17.5, 13, 18.5, 16, 21);
+    left.lineTo(16, 29);
+    left.cubicTo(13, 27, 8, 26.5, 3.5, 27.5);
+    left.closeSubpath();
+    right.moveTo(28.5, 19);
+    right.cubicTo(24, 17.5, 19, 18.5, 16, 21);
+    right.lineTo(16, 29);
+    right.cubicTo(19, 27, 24, 26.5, 28.5, 27.5);
+    right.closeSubpath();
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(QColor(150, 130, 110), 0.7));
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(QPointF(6, 21.5 + i * 1.8), QPointF(13.5, 22.2 + i * 1.8));
+        p.drawLine(QPointF(18.5, 22.2 + i * 1.8), QPointF(26, 21.5 + i * 1.8));
+    }
+    p.end();
+    return To256Colours(art);
+}
+
+} // namespace Lumora::Art

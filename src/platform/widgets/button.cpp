@@ -1,0 +1,19 @@
+#include "platform/widgets/button.h"
+
+namespace Lumora {
+
+Button::Button(QWidget *parent)
+    : Button(QString(), parent)
+{
+}
+
+Button::Button(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    // Qt's own default button would take Enter with rules of its own; InstallDialogKeys
+    // gives Enter and Esc the behaviour the windows expect.
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+} // namespace Lumora

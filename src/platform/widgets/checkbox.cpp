@@ -1,0 +1,40 @@
+#include "platform/widgets/checkbox.h"
+
+namespace Lumora {
+
+CheckBox::CheckBox(QWidget *parent)
+    : CheckBox(QString(), parent)
+{
+}
+
+CheckBox::CheckBox(const QString &caption, QWidget *parent)
+    : QCheckBox(caption, parent)
+{
+}
+
+void CheckBox::setPaperColor(const QColor &color)
+{
+    m_paper = color;
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(color.isValid());
+}
+
+void CheckBox::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, color);
+        pal.setColor(group, QPalette::ButtonText, color);
+    }
+    setPalette(pal);
+}
+
+QColor CheckBox::textColor() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+} // namespace Lumora

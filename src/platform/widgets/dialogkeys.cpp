@@ -1,0 +1,118 @@
+#include "platform/widgets/dialogkeys.h"
+
+#include "platform/widgets/button.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace Lumora {
+
+namespace {
+
+// True when a lies above b in the form's stacking: at their closest common ancestor, a's
+// branch comes later among the children (raise() moves a widget to the end).
+bool stackedAbove(const QWidget *a, const QWidget *b)
+{
+    QList<const QWidget *> chainA, chainB;
+    for (const QWidget *w = a; w; w = w->parentWidget())
+        chainA.prepend(w);
+    for (const QWidget *w = b; w; w = w->parentWidget())
+        chainB.prepend(w);
+    int i = 0;
+    while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i])
+        ++i;
+    if (i == 0 || i >= chainA.size() || i >= chainB.size())
+        return false;
+    const QObjectList &siblings = chainA[i - 1]->children();
+    return siblings.indexOf(const_cast<QWidget *>(chainA[i])) > siblings.indexOf(const_cast<QWidget *>(chainB[i]));
+}
+
+class DialogKeys : public QObject
+{
+public:
+    explicit DialogKeys(QWidget *form)
+        : QObject(form)
+        , m_form(form)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_form)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::AltModifier)
+            return false;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool esc = key->key() == Qt::Key_Escape;
+        if (!enter && !esc)
+            return false;
+
+        QWidget *focus = m_form->focusWidget();
+        if (focus && !m_form->isAncestorOf(focus))
+            focus = nullptr;
+        if (focus && usesKeyItself(focus, key->key()))
+            return false;
+
+        Button *target = nullptr;
+        if (enter && qobject_cast<QPushButton *>(focus)) {
+            // A push button with the focus answers Enter itself, in place of the default.
+            target = qobject_cast<Button *>(focus);
+        } else {
+            target = topMost(enter);
+        }
+        if (!target || !target->isEnabled())
+            return false;
+        target->click();
+        return true;
+    }
+
+private:
+    // Controls that take Enter or Esc for themselves: text boxes, and a drop-down list while
+    // its list is open.
+    static bool usesKeyItself(QWidget *focus, int key)
+    {
+        if (qobject_cast<QPlainTextEdit *>(focus))
+            return true;
+        if (auto *combo = qobject_cast<QComboBox *>(focus)) {
+            if (combo->view() && combo->view()->isVisible())
+                return true;
+        }
+        return key == Qt::Key_Return && focus->inherits("QLineEdit");
+    }
+
+    Button *topMost(bool wantDefault) const
+    {
+        Button *best = nullptr;
+        const QList<Button *> buttons = m_form->findChildren<Button *>();
+        for (Button *b : buttons) {
+            if (!(wantDefault ? b->isDefaultButton() : b->isCancelButton()))
+                continue;
+            if (!b->isVisibleTo(m_form) || !b->isEnabled())
+                continue;
+            if (!best || stackedAbove(b, best))
+                best = b;
+        }
+        return best;
+    }
+
+    QWidget *m_form;
+};
+
+} // namespace
+
+void InstallDialogKeys(QWidget *form)
+{
+    new DialogKeys(form);
+}
+
+} // namespace Lumora

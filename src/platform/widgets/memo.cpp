@@ -1,0 +1,235 @@
+#include "platform/widgets/memo.h"
+
+#include "platform/core/cp1251.h"
+#include "platform/core/textfile.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace Lumora {
+
+namespace {
+
+const int DocumentMargin = 2;
+
+} // namespace
+
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    document()->setDocumentMargin(DocumentMargin);
+    setWordWrap(true);
+    setBorder(true);
+    setScrollBarVertical(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStop(true);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    applyPalette();
+}
+
+void Memo::setLines(const QList<QByteArray> &lines)
+{
+    m_lines = lines;
+    m_wrappedValid = false;
+    showLines();
+}
+
+void Memo::clearLines()
+{
+    setLines({});
+}
+
+void Memo::loadFromFile(const QString &formedPath)
+{
+    setLines(LoadLines(formedPath));
+}
+
+void Memo::showLines()
+{
+    setPlainText(FromCp1251(m_lines).join(QLatin1Char('\n')));
+    applyAlignment();
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+int Memo::wrapWidth() const
+{
+    int width = contentsRect().width();
+    if (m_scrollBar)
+        width -= verticalScrollBar()->sizeHint().width();
+    return width - 2 * DocumentMargin;
+}
+
+void Memo::wrappedPieces(const QByteArray &line, QList<QByteArray> &out) const
+{
+    const QString text = FromCp1251(line);
+    if (text.isEmpty() || text.size() != line.size()) {
+        out.append(line);
+        return;
+    }
+    // The same breaking rule the display uses (word boundary, else anywhere), so that the
+    // counted pieces are the lines a reader sees.
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const qreal width = qMax(1, wrapWidth());
+    for (;;) {
+        QTextLine piece = layout.createLine();
+        if (!piece.isValid())
+            break;
+        piece.setLineWidth(width);
+        out.append(line.mid(piece.textStart(), piece.textLength()));
+    }
+    layout.endLayout();
+}
+
+const QList<QByteArray> &Memo::visualLines() const
+{
+    if (!m_wordWrap)
+        return m_lines;
+    const int width = wrapWidth();
+    if (!m_wrappedValid || m_wrappedWidth != width || m_wrappedFont != font()) {
+        m_wrapped.clear();
+        for (const QByteArray &line : m_lines)
+            wrappedPieces(line, m_wrapped);
+        m_wrappedWidth = width;
+        m_wrappedFont = font();
+        m_wrappedValid = true;
+    }
+    return m_wrapped;
+}
+
+QList<QByteArray> Memo::lines() const
+{
+    return visualLines();
+}
+
+int Memo::lineCount() const
+{
+    return visualLines().size();
+}
+
+QByteArray Memo::line(int index) const
+{
+    const QList<QByteArray> &all = visualLines();
+    return index >= 0 && index < all.size() ? all.at(index) : QByteArray();
+}
+
+void Memo::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    m_wrappedValid = false;
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void Memo::setCentered(bool on)
+{
+    m_centered = on;
+    applyAlignment();
+}
+
+void Memo::applyAlignment()
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(m_centered ? Qt::AlignHCenter : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
+}
+
+void Memo::setBorder(bool on)
+{
+    m_border = on;
+    if (on) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    m_wrappedValid = false;
+}
+
+void Memo::setPaperColor(const QColor &color)
+{
+    m_paper = color;
+    applyPalette();
+}
+
+QColor Memo::paperColor() const
+{
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+void Memo::setTextColor(const QColor &color)
+{
+    m_text = color;
+    applyPalette();
+}
+
+void Memo::applyPalette()
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (m_paper.isValid())
+            pal.setColor(group, QPalette::Base, m_paper);
+        if (m_text.isValid() && group != QPalette::Disabled)
+            pal.setColor(group, QPalette::Text, m_text);
+    }
+    // A disabled memo keeps its paper and draws its text greyed.
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    setPalette(pal);
+}
+
+void Memo::setScrollBarVertical(bool on)
+{
+    m_scrollBar = on;
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_wrappedValid = false;
+}
+
+void Memo::setTabStop(bool on)
+{
+    m_tabStop = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Memo::setReadOnly(bool on)
+{
+    QPlainTextEdit::setReadOnly(on);
+    // A read-only memo still has a text cursor that the arrow keys move.
+    if (on)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    QPointer<Memo> self(this);
+    emit keyDown(event->key(), event->modifiers());
+    if (self)
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void Memo::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QPointer<Memo> self(this);
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (self)
+        emit doubleClicked();
+}
+
+void Memo::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_wrappedValid = false;
+}
+
+} // namespace Lumora

@@ -1,0 +1,178 @@
+#include "platform/widgets/picturebox.h"
+
+#include "platform/bitmap/bitmap.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWheelEvent>
+
+namespace Lumora {
+
+namespace {
+
+// The picture with every pixel of its bottom-left colour made fully transparent.
+QImage masked(const QImage &picture)
+{
+    QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = rgb.pixel(0, rgb.height() - 1) | 0xff000000u;
+    for (int y = 0; y < rgb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(rgb.scanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if ((line[x] | 0xff000000u) == key)
+                line[x] = 0;
+        }
+    }
+    return rgb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    pictureChanged();
+}
+
+void PictureBox::clearPicture()
+{
+    m_picture = QImage();
+    pictureChanged();
+}
+
+void PictureBox::loadFromFile(const QString &formedPath)
+{
+    // LoadBitmap raises before anything here changes, so a failed load keeps the picture.
+    setPicture(LoadBitmap(formedPath));
+}
+
+void PictureBox::pictureChanged()
+{
+    m_masked = QImage();
+    m_maskedValid = false;
+    m_scaled = QPixmap();
+    m_scaledSize = QSize();
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+    updateGeometry();
+    update();
+}
+
+void PictureBox::setStretch(bool on)
+{
+    if (m_stretch == on)
+        return;
+    m_stretch = on;
+    update();
+}
+
+void PictureBox::setCenter(bool on)
+{
+    if (m_center == on)
+        return;
+    m_center = on;
+    update();
+}
+
+void PictureBox::setTransparent(bool on)
+{
+    if (m_transparent == on)
+        return;
+    m_transparent = on;
+    m_scaled = QPixmap();
+    m_scaledSize = QSize();
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return m_picture.isNull() ? QSize(105, 105) : m_picture.size();
+}
+
+const QImage &PictureBox::drawable()
+{
+    if (!m_transparent)
+        return m_picture;
+    if (!m_maskedValid) {
+        m_masked = masked(m_picture);
+        m_maskedValid = true;
+    }
+    return m_masked;
+}
+
+const QPixmap &PictureBox::scaledFor(const QSize &size)
+{
+    // The page picture is large and repainted often (tooltips, overlays): scale it once
+    // per box size rather than on every paint.
+    if (m_scaledSize != size || m_scaled.isNull()) {
+        m_scaled = QPixmap::fromImage(drawable().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaledSize = size;
+    }
+    return m_scaled;
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+        return;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.drawPixmap(0, 0, scaledFor(size()));
+        return;
+    }
+    const QImage &image = drawable();
+    QPoint at(0, 0);
+    if (m_center)
+        at = QPoint((width() - image.width()) / 2, (height() - image.height()) / 2);
+    painter.drawImage(at, image);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The release that ends a double-click is not a second click.
+    m_pressed = false;
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void PictureBox::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+} // namespace Lumora
