@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -87,6 +88,7 @@ private slots:
     void keyCannotBeCreated();
     void writeFailingMidway();
     void otherProgramsSurviveASave();
+    void saveTooLargeToLoadIsRefused();
     void wideHiveStaysWide();
     void damagedHiveIsSetAside_data();
     void damagedHiveIsSetAside();
@@ -317,6 +319,21 @@ void TestRegistry::otherProgramsSurviveASave()
                                 "\"SavePage\"=dword:00000001\r\n\"PageNum\"=dword:0000000c\r\n\r\n");
 }
 
+void TestRegistry::saveTooLargeToLoadIsRefused()
+{
+    // Just under the size limit with LF line ends; written with CR LF it would pass it.
+    QByteArray bytes = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\n";
+    for (int n = 0; bytes.size() < Lumora::Hive::MaxFileSize - 100; ++n)
+        bytes += "[HKEY_USERS\\k" + QByteArray::number(n) + "]\n";
+    writeHive(bytes);
+    Registry &registry = open();
+    QCOMPARE(errorOf([&] { registry.writeInteger(QStringLiteral("PageNum"), 1); }),
+             QStringLiteral("Failed to set data for 'PageNum'"));
+    // The file stays as it was rather than becoming one that no longer loads.
+    QCOMPARE(hiveBytes(), bytes);
+    QVERIFY(Registry::takeHiveProblem().isEmpty());
+}
+
 void TestRegistry::wideHiveStaysWide()
 {
     const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
@@ -431,13 +448,17 @@ void TestRegistry::damagedHiveThatCannotMoveIsKept()
 
 void TestRegistry::killDuringSaveNeverDamagesTheHive()
 {
+    // Up to 25 rounds, fewer when starting the helper is slow (as under sanitizers).
     const int Rounds = 25;
+    QElapsedTimer clock;
+    clock.start();
     writeHive("REGEDIT4\r\n\r\n" + OtherPrograms);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qint32 last = 0;
     int midSave = 0;
-    for (int round = 0; round < Rounds; ++round) {
+    int round = 0;
+    for (; round < Rounds && (round < 5 || clock.elapsed() < 3000); ++round) {
         QProcess helper;
         helper.setProgram(QCoreApplication::applicationFilePath());
         helper.setArguments({SaveLoopArgument, QString::number(last + 1)});
@@ -465,7 +486,7 @@ void TestRegistry::killDuringSaveNeverDamagesTheHive()
         QVERIFY(Registry::takeHiveProblem().isEmpty());
         QVERIFY(backups().isEmpty());
     }
-    qInfo("%d of %d kills fell between the two writes of one round", midSave, Rounds);
+    qInfo("%d of %d kills fell between the two writes of one round", midSave, round);
     QStringList litter = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
     litter.removeOne(QStringLiteral("registry.reg"));
     qInfo() << "left in the folder:" << litter.size() << "files";

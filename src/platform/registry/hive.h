@@ -51,8 +51,9 @@ public:
     // An empty hive in the "REGEDIT4" single-byte form.
     Hive();
 
-    // Largest file parse() takes; a registry file for a handful of programs is a few KiB.
-    static constexpr qsizetype MaxFileSize = 16 * 1024 * 1024;
+    // Largest file parse() takes. A registry file for a handful of programs is a few KiB;
+    // the limit keeps a hostile file from costing more than a fraction of a second.
+    static constexpr qsizetype MaxFileSize = 1024 * 1024;
 
     // The hive in bytes, or nothing with the reason in *problem when they are not one.
     static std::optional<Hive> parse(const QByteArray &bytes, QString *problem = nullptr);

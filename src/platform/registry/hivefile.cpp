@@ -80,13 +80,16 @@ bool HiveFile::save(const Hive &hive)
     const QFileInfo info(m_path);
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return false;
+    // A file that load() would refuse as too large is never written.
+    const QByteArray bytes = hive.serialize();
+    if (bytes.size() > Hive::MaxFileSize)
+        return false;
     if (!QDir().mkpath(info.absolutePath()))
         return false;
 
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = hive.serialize();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -30,7 +30,8 @@ public:
     const QString &path() const { return m_path; }
 
     Hive load();
-    // False when the file could not be written; the file on disk is then unchanged.
+    // False when the file could not be written, or would be too large to load again; the
+    // file on disk is then unchanged.
     bool save(const Hive &hive);
 
     // The notice about the last damaged file found, once; empty when there is none.
