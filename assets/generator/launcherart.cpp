@@ -21,14 +21,13 @@ QImage LauncherBackground()
     // Parchment glowing warm in the middle and deepening to amber at the edges, with a faint
     // pattern of small stars.
     QImage image(400, 300, QImage::Format_RGB32);
-    const QImage grain = PanelBackground();
+    const QImage grain = Parchment(400, 300, QColor(222, 222, 222), 0xbac6u);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const double dx = (x - 200) / 200.0, dy = (y - 150) / 150.0;
             const double d = std::min(1.0, std::sqrt(dx * dx + dy * dy) / 1.3);
             const QColor tone = Mix(Warm, Amber, d * d);
-            const QRgb g = grain.pixel(x % 128, y % 128);
-            const double shade = qGray(g) / 222.0;
+            const double shade = qGray(grain.pixel(x, y)) / 218.0;
             image.setPixel(x, y, qRgb(qBound(0, int(tone.red() * shade), 255), qBound(0, int(tone.green() * shade), 255),
                                       qBound(0, int(tone.blue() * shade), 255)));
         }
@@ -188,7 +187,7 @@ QImage LauncherCover()
     sky.setColorAt(0.6, QColor(250, 170, 110));
     sky.setColorAt(0.75, QColor(255, 220, 140));
     p.fillRect(scene, sky);
-    const QPointF sun(scene.center().x(), scene.top() + scene.height() * 0.66);
+    const QPointF sun(scene.center().x(), scene.top() + scene.height() * 0.58);
     QRadialGradient glow(sun, scene.width() * 0.6);
     glow.setColorAt(0, QColor(255, 240, 180, 200));
     glow.setColorAt(1, QColor(255, 240, 180, 0));
@@ -203,7 +202,7 @@ QImage LauncherCover()
     p.drawEllipse(sun, 36, 36);
     // Three ranges of hills, the nearest darkest, and a path winding towards the sun.
     const QColor hills[] = {QColor(120, 150, 110), QColor(78, 132, 72), QColor(46, 100, 50)};
-    const double tops[] = {0.62, 0.72, 0.84};
+    const double tops[] = {0.66, 0.76, 0.87};
     for (int k = 0; k < 3; ++k) {
         QPainterPath hill;
         const double y = scene.top() + scene.height() * tops[k];
@@ -221,12 +220,14 @@ QImage LauncherCover()
         p.setBrush(hills[k]);
         p.drawPath(hill);
     }
+    // The path narrows as it winds away over the nearer hills.
+    const double cx = scene.center().x();
+    const double far = scene.top() + scene.height() * 0.74;
     QPainterPath road;
-    road.moveTo(scene.center().x() - 60, scene.bottom());
-    road.cubicTo(scene.center().x() - 10, scene.bottom() - 30, scene.center().x() + 40, scene.bottom() - 40,
-                 scene.center().x() + 4, scene.top() + scene.height() * 0.72);
-    road.cubicTo(scene.center().x() + 30, scene.bottom() - 40, scene.center().x() + 20, scene.bottom() - 20,
-                 scene.center().x() + 40, scene.bottom());
+    road.moveTo(cx - 70, scene.bottom() + 2);
+    road.cubicTo(cx - 30, scene.bottom() - 40, cx + 50, scene.bottom() - 50, cx + 6, far);
+    road.lineTo(cx + 12, far);
+    road.cubicTo(cx + 64, scene.bottom() - 52, cx + 20, scene.bottom() - 30, cx + 40, scene.bottom() + 2);
     road.closeSubpath();
     p.setBrush(QColor(226, 196, 140));
     p.drawPath(road);

@@ -147,13 +147,36 @@ QImage To256Colours(const QImage &image)
     }
     if (used.size() <= 256)
         return Quantise(src, used);
-    // More than 256 colours: a 6 x 7 x 6 colour cube covers them evenly.
-    QList<QRgb> cube;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 7; ++g)
-            for (int b = 0; b < 6; ++b)
-                cube.append(qRgb(r * 51, g * 255 / 6, b * 51));
-    return Quantise(src, cube);
+    // More than 256 colours: group them by their top four bits per channel and keep the
+    // average colour of the 256 most used groups.
+    struct Group
+    {
+        long r = 0, g = 0, b = 0, n = 0;
+    };
+    QHash<int, Group> groups;
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const int id = ((qRed(in[x]) >> 4) << 8) | ((qGreen(in[x]) >> 4) << 4) | (qBlue(in[x]) >> 4);
+            Group &g = groups[id];
+            g.r += qRed(in[x]);
+            g.g += qGreen(in[x]);
+            g.b += qBlue(in[x]);
+            ++g.n;
+        }
+    }
+    QList<std::pair<long, int>> ranked;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        ranked.append({it.value().n, it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QList<QRgb> palette;
+    for (int i = 0; i < ranked.size() && i < 256; ++i) {
+        const Group &g = groups[ranked[i].second];
+        palette.append(qRgb(int(g.r / g.n), int(g.g / g.n), int(g.b / g.n)));
+    }
+    return Quantise(src, palette);
 }
 
 quint32 Noise::next()

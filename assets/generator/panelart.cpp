@@ -3,46 +3,54 @@
 #include "painting.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace Lumora::Art {
 
-QImage PanelBackground()
+QImage Parchment(int w, int h, const QColor &base, quint32 seed)
 {
-    // Warm parchment: a base tone with fine grain, a few darker fibres and soft blotches.
-    const int size = 128;
-    QImage image(size, size, QImage::Format_RGB32);
-    Noise noise(0x5eed1234u);
-    const QColor base(242, 226, 186);
-    QList<double> blotch(size * size, 0.0);
-    for (int k = 0; k < 18; ++k) {
-        const double cx = noise.range(0, size), cy = noise.range(0, size), r = noise.range(10, 34);
+    // A base tone with fine grain, soft blotches and a few darker fibres.
+    QImage image(w, h, QImage::Format_RGB32);
+    Noise noise(seed);
+    QList<double> blotch(qsizetype(w) * h, 0.0);
+    const int blotches = std::max(6, w * h / 900);
+    for (int k = 0; k < blotches; ++k) {
+        const double cx = noise.range(0, w), cy = noise.range(0, h), r = noise.range(10, 34);
         const double depth = noise.range(-0.05, 0.07);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
+        const int x0 = std::max(0, int(cx - r)), x1 = std::min(w - 1, int(cx + r));
+        const int y0 = std::max(0, int(cy - r)), y1 = std::min(h - 1, int(cy + r));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 const double d = std::hypot(x - cx, y - cy) / r;
                 if (d < 1)
-                    blotch[y * size + x] += depth * (1 - d * d);
+                    blotch[qsizetype(y) * w + x] += depth * (1 - d * d);
             }
     }
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
             const double grain = noise.range(-0.035, 0.035);
-            const double shade = 1.0 - blotch[y * size + x] + grain;
+            const double shade = 1.0 - blotch[qsizetype(y) * w + x] + grain;
             image.setPixel(x, y, qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
                                       qBound(0, int(base.blue() * shade * 0.98), 255)));
         }
     }
     QPainter p(&image);
     Smooth(p);
-    for (int k = 0; k < 40; ++k) {
-        const QPointF a(noise.range(0, size), noise.range(0, size));
+    const int fibres = std::max(10, w * h / 400);
+    for (int k = 0; k < fibres; ++k) {
+        const QPointF a(noise.range(0, w), noise.range(0, h));
         const double angle = noise.range(-0.5, 0.5);
         const double len = noise.range(4, 14);
         p.setPen(QPen(QColor(170, 140, 96, int(noise.range(25, 60))), noise.range(0.4, 0.9)));
         p.drawLine(a, a + QPointF(len * std::cos(angle), len * std::sin(angle)));
     }
     return image;
+}
+
+QImage PanelBackground()
+{
+    return Parchment(128, 128, QColor(242, 226, 186), 0x5eed1234u);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 namespace Lumora::Art {
 
+// Parchment of any size; the same seed gives the same sheet.
+QImage Parchment(int w, int h, const QColor &base, quint32 seed);
 // Parchment, 128 x 128.
 QImage PanelBackground();
 // A scrolling vine ornament with a centre rosette on the key colour, w x h; edgeBackground is
