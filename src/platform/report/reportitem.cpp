@@ -1,0 +1,10 @@
+#include "platform/report/reportitem.h"
+
+namespace Lumora {
+
+void ReportItem::setGeometry(qreal left, qreal top, qreal width, qreal height)
+{
+    m_box = QRectF(left, top, width, height);
+}
+
+} // namespace Lumora

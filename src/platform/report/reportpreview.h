@@ -1,0 +1,30 @@
+#pragma once
+// The print preview of a report: Qt's preview dialog over a printer set up for the report's
+// paper. The user looks at the page, picks a printer, copies and orientation, and prints
+// (to a printer or, through the print dialog, to a PDF file). exec returns only when the
+// dialog is closed; its own event loop keeps the program's other events flowing meanwhile.
+// With no printer installed the preview still works and prints to a file.
+
+#include <functional>
+
+class QWidget;
+
+namespace Lumora {
+
+class Report;
+
+class ReportPreview
+{
+public:
+    using Handler = std::function<void(const Report &report, QWidget *parent)>;
+
+    // Raises "Printing failed" when the page could not be drawn for the preview or for
+    // printing; the dialog has been closed by then.
+    static void exec(const Report &report, QWidget *parent);
+
+    // Replaces the dialog (tests record what would be previewed); an empty handler puts
+    // the dialog back. Returns the handler that was in force.
+    static Handler setHandler(Handler handler);
+};
+
+} // namespace Lumora
