@@ -1,0 +1,93 @@
+// The whole page turn as the reader does it: ShowPage of a 2000×2450 page and its text in
+// the main window laid out for a 1920×1080 screen, offscreen, through to the repainted
+// window, cycling over eight different pages read from disk each time.
+
+#include "benchfiles.h"
+
+#include "bookfixture.h"
+#include "recorders.h"
+
+#include "platform/core/cp1251.h"
+#include "platform/widgets/picturebox.h"
+#include "reader/window/layout.h"
+#include "reader/window/tfmmain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Lumora;
+using namespace Lumora::Bench;
+
+// The window on its content tree, built once and kept for every run of the benchmark.
+struct Reader
+{
+    Reader()
+    {
+        qputenv("XDG_CONFIG_HOME", (BenchFolder() + QStringLiteral("/config")).toUtf8());
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        ScreenWidth = 1920;
+        ScreenHeight = 1080;
+
+        QByteArray pages;
+        QByteArray titles;
+        for (int page = 1; page <= PageFiles; ++page) {
+            pages += QByteArray::number(page) + "\r\n";
+            titles += ToCp1251(QStringLiteral("Глава %1").arg(page)) + "\r\n";
+            const QString picture = book.path(QStringLiteral("pic/b%1.bmp").arg(page));
+            QFile::remove(picture);
+            if (!QFile::copy(PagePictures().at(page - 1), picture))
+                qFatal("cannot copy a page picture");
+            QString text;
+            for (int line = 0; line < 30; ++line)
+                text += QStringLiteral("Страница %1, строка %2: жили-были дед да баба, и была у них курочка Ряба.\r\n").arg(page).arg(line);
+            book.write(QStringLiteral("text/b%1.txt").arg(page), ToCp1251(text));
+        }
+        book.write(QStringLiteral("data/pages.dat"), pages);
+        book.write(QStringLiteral("label/label.dat"), titles);
+
+        window = std::make_unique<TFmMain>(book.executable());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    Test::BookFixture book;
+    Test::RecordingDesktop desktop;
+    Test::ErrorRecorder errors;
+    std::unique_ptr<TFmMain> window;
+};
+
+std::unique_ptr<Reader> reader;
+
+void PageTurn(benchmark::State &state)
+{
+    if (!reader) {
+        reader = std::make_unique<Reader>();
+        AtBenchEnd([] { reader.reset(); });
+    }
+    TFmMain &window = *reader->window;
+    if (!reader->errors.errors.isEmpty()) {
+        state.SkipWithError(qPrintable(reader->errors.errors.first()));
+        return;
+    }
+    int page = 0;
+    for (auto _ : state) {
+        page = page % PageFiles + 1;
+        window.state().CurrentPage = page;
+        window.ShowPage(page);
+        window.repaint();
+    }
+    if (!reader->errors.errors.isEmpty())
+        state.SkipWithError(qPrintable(reader->errors.errors.last()));
+    state.counters["box_width"] = window.Img->width();
+    state.counters["box_height"] = window.Img->height();
+}
+
+} // namespace
+
+BENCHMARK(PageTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
