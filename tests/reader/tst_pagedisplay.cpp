@@ -1,5 +1,7 @@
 #include "readerharness.h"
 
+#include "platform/core/error.h"
+
 #include "platform/core/cp1251.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/textlabel.h"

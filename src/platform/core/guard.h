@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace Lumora {
@@ -39,7 +40,13 @@ template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler](auto &&...args) {
-        Guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+        Guarded([&] {
+            // Like connect() itself, a handler may take fewer arguments than the signal gives.
+            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
     });
 }
 
