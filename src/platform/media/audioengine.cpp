@@ -16,7 +16,7 @@ namespace Lumora {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcEngine, "lumora.media.engine")
+Q_LOGGING_CATEGORY(lcEngine, "lumora.media.engine", QtInfoMsg)
 
 // Mixing works through a fixed scratch buffer, so any pull size is cut into chunks.
 constexpr int ChunkFrames = 2048;

@@ -14,7 +14,11 @@ namespace Lumora {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcOutput, "lumora.media.output")
+Q_LOGGING_CATEGORY(lcOutput, "lumora.media.output", QtInfoMsg)
+
+// SDL's set-up calls share global state (hints, the subsystem count); engines may start
+// on several threads at once.
+std::mutex sdlMutex;
 
 void sdlCallback(void *userData, Uint8 *stream, int bytes)
 {
@@ -31,10 +35,18 @@ AudioOutput::AudioOutput(Pull pull)
 
 AudioOutput::~AudioOutput()
 {
-    if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
-    if (m_sdlInitialised)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard lock(sdlMutex);
+        if (m_device != 0)
+            SDL_CloseAudioDevice(m_device);
+        if (m_sdlInitialised)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL keeps its hints until it quits altogether; nothing else in the program uses it.
+        if (m_triedSdl && SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+        if (m_triedSdl)
+            SDL_TLSCleanup();
+    }
     if (m_thread.joinable()) {
         {
             std::lock_guard lock(m_mutex);
@@ -47,13 +59,20 @@ AudioOutput::~AudioOutput()
 
 void AudioOutput::start(Kind kind, const QString &applicationName)
 {
-    if (kind == Kind::Automatic && startSdl(applicationName))
-        return;
-    startSilent();
+    const bool sdl = kind == Kind::Automatic && startSdl(applicationName);
+    if (kind == Kind::Automatic) {
+        // SDL frees a thread's error text by itself only on the threads it made.
+        std::lock_guard lock(sdlMutex);
+        SDL_TLSCleanup();
+    }
+    if (!sdl)
+        startSilent();
 }
 
 bool AudioOutput::startSdl(const QString &applicationName)
 {
+    std::lock_guard lock(sdlMutex);
+    m_triedSdl = true;
     // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer
     // end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

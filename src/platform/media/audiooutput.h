@@ -39,6 +39,7 @@ private:
     QString m_name;
     quint32 m_device = 0;
     bool m_sdlInitialised = false;
+    bool m_triedSdl = false;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -14,7 +14,7 @@ namespace Lumora {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSynth, "lumora.media.synth")
+Q_LOGGING_CATEGORY(lcSynth, "lumora.media.synth", QtInfoMsg)
 
 constexpr int ChannelsPerBlock = 16;
 constexpr int DrumChannel = 9;

@@ -16,7 +16,7 @@ namespace Lumora {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSound, "lumora.media.sound")
+Q_LOGGING_CATEGORY(lcSound, "lumora.media.sound", QtInfoMsg)
 
 struct SndFileCloser
 {
