@@ -38,6 +38,8 @@ TFmMain::TFmMain(const QString &executablePath, QWidget *parent)
     WireEvents();
     InstallDialogKeys(this);
     RunStartup();
+    // A single fixed border: the window keeps the size the start-up gave it.
+    setFixedSize(size());
 }
 
 TFmMain::~TFmMain() = default;
