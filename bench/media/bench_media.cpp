@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <time.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -191,16 +193,28 @@ void ClickLatency(benchmark::State &state)
         state.counters["period_ms"] = double(lastMix - firstMix) / double(mixes - 1) / 1e6;
 }
 
-// The engine's constructor, which is all the caller's thread pays.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The engine's constructor, which is all the caller's thread pays; the processor time
+// of that thread alone shows what waiting for a busy machine adds to it.
 void EngineConstruct(benchmark::State &state)
 {
+    double callerCpu = 0;
     for (auto _ : state) {
+        const double cpuStart = threadCpuSeconds();
         const auto start = Clock::now();
         auto engine = std::make_shared<AudioEngine>();
         const auto end = Clock::now();
+        callerCpu += threadCpuSeconds() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         engine->waitForSoundFont();
     }
+    state.counters["caller_cpu_ms"] = callerCpu / double(state.iterations()) * 1e3;
 }
 
 // Construction until the output runs (done on the engine's own thread).
@@ -286,9 +300,10 @@ public:
         const double output = seconds("EngineOutputReady");
         const double loaded = seconds("SoundFontReady");
         if (construct > 0 && loaded > 0)
-            std::printf("  %-34s %.3f ms on the caller's thread = %.4f of the %.1f ms until MIDI can sound "
-                        "(output ready after %.1f ms)\n",
-                        "EngineConstruct", construct * 1e3, construct / loaded, loaded * 1e3, output * 1e3);
+            std::printf("  %-34s %.3f ms on the caller's thread (%.3f ms of its processor time) = %.4f of the "
+                        "%.1f ms until MIDI can sound (output ready after %.1f ms)\n",
+                        "EngineConstruct", construct * 1e3, m_counters["EngineConstruct"]["caller_cpu_ms"],
+                        construct / loaded, loaded * 1e3, output * 1e3);
         const double openMidi = seconds("OpenFile/midi");
         const double openClick = seconds("OpenFile/click");
         if (openMidi > 0 && openClick > 0)

@@ -15,7 +15,7 @@ namespace Lumora {
 namespace {
 
 // Far beyond any real piece; it only keeps a hostile file from being read into memory.
-constexpr qint64 MaxMidiFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxMidiFileBytes = 8 * 1024 * 1024;
 
 [[noreturn]] void raiseNoDevice()
 {

@@ -2,14 +2,27 @@
 // A player with one sound device at a time, bound to one file.
 //
 // setFileName stores the path to open next. open() closes any open device first, then
-// opens one for the file, the device chosen by the file name's extension: ".mid",
-// ".midi", ".rmi" and ".kar" (any letter case) go to the MIDI synthesizer, anything else
-// to the sampled-sound decoder. open() returns when the device is ready; on failure it
-// raises Lumora::Error with a readable text and leaves no device open. play() starts
-// playback from the current position and returns at once (at the end of the file it
-// first rewinds to the start; while already playing it changes nothing); stop() halts
-// playback and keeps the position. play() and stop() raise "No MCI device open" when no
-// device is open. Nothing is reported when a piece ends: it stays open at its end.
+// opens one for the file (looked up ignoring letter case), the device chosen by the file
+// name's extension: ".mid", ".midi", ".rmi" and ".kar" (any letter case) go to the MIDI
+// synthesizer, anything else to the sampled-sound decoder. open() returns when the device
+// is ready; on failure it leaves no device open and raises Lumora::Error, %1 being the
+// file name as set:
+//   No sound file is named
+//   The file "%1" was not found
+//   "%1" is a folder, not a sound file
+//   The file "%1" cannot be read
+//   The file "%1" is of a type that no sound device plays
+//   The sound file "%1" uses an encoding that no sound device plays
+//   The MIDI file "%1" is damaged: <reason>  /  The sound file "%1" is damaged: <reason>
+//   The MIDI file "%1" is too large to play  /  The sound file "%1" is too long to play
+//   No General MIDI SoundFont is installed, so MIDI music cannot play
+//   The SoundFont "<its path>" cannot be loaded
+//   Too many MIDI files are open at once
+//   Unknown error code (where nothing better is known)
+// play() starts playback from the current position and returns at once (at the end of the
+// file it first rewinds to the start; while already playing it changes nothing); stop()
+// halts playback and keeps the position. play() and stop() raise "No MCI device open"
+// when no device is open. Nothing is reported when a piece ends: it stays open at its end.
 //
 // All members are called from the thread that owns the player; the sound itself is mixed
 // on the audio engine's thread, so several players sound together.

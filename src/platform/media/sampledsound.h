@@ -14,7 +14,7 @@ namespace Lumora {
 class SampledSound
 {
 public:
-    static constexpr int MaxSeconds = 15 * 60;
+    static constexpr int MaxSeconds = 10 * 60;
 
     // Decodes the file at path. Raises Lumora::Error with a readable text naming the file
     // as name when libsndfile cannot read it: an unknown type, a damaged file, an
