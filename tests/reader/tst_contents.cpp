@@ -3,6 +3,7 @@
 #include "platform/core/cp1251.h"
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 

@@ -312,6 +312,15 @@ void TFmMain::CreateControls()
     Reports1 = std::make_unique<PageReport>();
     Reports2 = std::make_unique<PhotoReport>();
 
+    // Names a screen reader announces for the controls that have no caption of their own.
+    Text->setAccessibleName(QStringLiteral("Текст страницы"));
+    LBContent->setAccessibleName(QStringLiteral("Содержание"));
+    CBMus->setAccessibleName(QStringLiteral("Музыка"));
+    MmA->setAccessibleName(QStringLiteral("О программе"));
+    MmFDiz->setAccessibleName(QStringLiteral("Описание"));
+    Img->setAccessibleName(QStringLiteral("Картинка страницы"));
+    ImFoto->setAccessibleName(QStringLiteral("Фотография"));
+
     // Tab order within the window and within each panel.
     setTabOrder(LBContent, PnlAbout);
     setTabOrder(CBMus, BitBtn1);
