@@ -32,11 +32,14 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Aggregate)
+                m_times[run.aggregate_name][name] = seconds;
+            else if (m_times["single"].count(name) == 0)
+                m_times["single"][name] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -44,19 +47,35 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nRatios (real time, same run):\n");
+        // With repetitions the median and the fastest repetition are given; the fastest
+        // is the figure least disturbed by other work on the machine.
+        const bool repeated = m_times.count("median") != 0;
+        std::printf("\nRatios (real time, same run%s):\n", repeated ? "; median, fastest repetition" : "");
         for (const auto &r : Ratios) {
-            const auto m = m_times.find(r.measured);
-            const auto b = m_times.find(r.baseline);
-            if (m == m_times.end() || b == m_times.end() || b->second <= 0)
-                continue;
-            std::printf("  %-22s / %-12s = %.2fx%s\n", r.measured, r.baseline, m->second / b->second, r.goal);
+            if (repeated) {
+                const double median = ratio("median", r.measured, r.baseline);
+                const double fastest = ratio("min", r.measured, r.baseline);
+                if (median > 0)
+                    std::printf("  %-22s / %-12s = %.2fx, %.2fx%s\n", r.measured, r.baseline, median, fastest, r.goal);
+            } else if (const double single = ratio("single", r.measured, r.baseline); single > 0) {
+                std::printf("  %-22s / %-12s = %.2fx%s\n", r.measured, r.baseline, single, r.goal);
+            }
         }
         std::fflush(stdout);
     }
 
 private:
-    std::map<std::string, double> m_times; // seconds per iteration
+    double ratio(const std::string &kind, const std::string &measured, const std::string &baseline)
+    {
+        const auto &times = m_times[kind];
+        const auto m = times.find(measured);
+        const auto b = times.find(baseline);
+        if (m == times.end() || b == times.end() || b->second <= 0)
+            return 0;
+        return m->second / b->second;
+    }
+
+    std::map<std::string, std::map<std::string, double>> m_times; // kind → name → seconds
 };
 
 } // namespace

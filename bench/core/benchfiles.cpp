@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <vector>
 
 namespace Lumora::Bench {
@@ -44,6 +45,11 @@ void RunBenchEnd()
     for (auto it = releases().rbegin(); it != releases().rend(); ++it)
         (*it)();
     releases().clear();
+}
+
+double Fastest(const std::vector<double> &times)
+{
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
 }
 
 QString BenchFolder()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace Lumora::Bench {
 
@@ -28,6 +29,9 @@ const QStringList &PagePictures();
 
 // A list file of about 4 MiB: Windows-1251 lines of varied length ended by CR LF.
 const QString &LargeListFile();
+
+// The fastest repetition, reported beside mean and median when a benchmark is repeated.
+double Fastest(const std::vector<double> &times);
 
 // Runs `release` after the last benchmark, while the application object still exists
 // (windows built by a benchmark must go before it).

@@ -40,5 +40,5 @@ void LoadLines(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LoadLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(LoadLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);

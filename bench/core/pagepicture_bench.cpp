@@ -82,6 +82,6 @@ void PictureFullThenScaled(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PagePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PictureFullThenScaled)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(PagePicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(PictureFullThenScaled)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);

@@ -72,12 +72,11 @@ ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixel
 template<typename RowsAt>
 QImage shrink(const BitmapFormat &format, QSize target, RowsAt rowsAt)
 {
-    BitmapScaler scaler(QSize(format.width, format.height), target);
+    const bool plain = format.isPlainBgr();
+    BitmapScaler scaler(QSize(format.width, format.height), target, plain ? format.bitsPerPixel / 8 : 4);
     if (!scaler.isValid())
         raiseNotValid();
     const int chunkRows = int(std::clamp<qint64>(ChunkBytes / format.stride, 1, format.height));
-    const bool plain = format.isPlainBgr();
-    const int step = format.bitsPerPixel / 8;
     std::vector<QRgb> decoded(plain ? 0 : size_t(format.width));
     for (int r = 0; r < format.height; r += chunkRows) {
         const int n = std::min(chunkRows, format.height - r);
@@ -87,7 +86,7 @@ QImage shrink(const BitmapFormat &format, QSize target, RowsAt rowsAt)
         for (int k = 0; k < n; ++k) {
             const uchar *row = rows + k * format.stride;
             if (plain) {
-                scaler.addBgrRow(format.imageRow(r + k), row, step);
+                scaler.addBgrRow(format.imageRow(r + k), row);
             } else {
                 format.decodeRow(row, decoded.data());
                 scaler.addRgbRow(format.imageRow(r + k), decoded.data());

@@ -1,5 +1,7 @@
 #include "platform/bitmap/bitmapformat.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <bit>
 
@@ -25,7 +27,7 @@ quint16 le16(const uchar *p)
 
 quint32 le32(const uchar *p)
 {
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+    return qFromLittleEndian<quint32>(p);
 }
 
 BitmapFormat::Channel channelFor(quint32 mask)
@@ -237,13 +239,16 @@ void BitmapFormat::decodeRow(const uchar *row, QRgb *out) const
         }
         break;
     case 24:
-        for (int x = 0; x < w; ++x, row += 3)
-            out[x] = qRgb(row[2], row[1], row[0]);
+        // B, G, R read as one little-endian word are the low three bytes of a QRgb; the
+        // last pixel is read bytewise, as its fourth byte may lie past the data.
+        for (int x = 0; x < w - 1; ++x)
+            out[x] = 0xFF000000u | (le32(row + 3 * x) & 0x00FFFFFFu);
+        out[w - 1] = qRgb(row[3 * (w - 1) + 2], row[3 * (w - 1) + 1], row[3 * (w - 1)]);
         break;
     case 32:
         if (standardMasks) {
-            for (int x = 0; x < w; ++x, row += 4)
-                out[x] = qRgb(row[2], row[1], row[0]);
+            for (int x = 0; x < w; ++x)
+                out[x] = 0xFF000000u | (le32(row + 4 * x) & 0x00FFFFFFu);
         } else {
             for (int x = 0; x < w; ++x) {
                 const quint32 p = le32(row + 4 * x);
