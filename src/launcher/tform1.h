@@ -1,0 +1,94 @@
+#pragma once
+// Porchlet's greeting window Form1: the book's title, its cover and the buttons "Читать"
+// and "Выход" on a borderless window with a 504 x 425 client area, centred on the screen.
+//
+// "Читать", a click on the cover and the thirtieth tick of Timer1 (1000 ms, counted in Tag)
+// run SpeedButton1Click: it starts "<the launcher's folder>/Lumora" directly, with no
+// arguments and that folder as working directory, and closes the window whether or not
+// the start succeeded. "Выход" runs SpeedButton2Click: the count starts again from 0 and
+// the timer stops while the exit question is open; Yes closes the window without a start,
+// No lets the timer run again. The question has no owner window, so the window keeps
+// taking clicks while it is open. Once the window has closed, nothing starts again.
+//
+// Starting a program and asking the question can be replaced, so tests run neither.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace Lumora {
+
+class PictureBox;
+class QuestionBox;
+class SpeedButton;
+class TextLabel;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Starts program in workingDirectory and tells whether it started.
+    using ProgramStarter = std::function<bool(const QString &program, const QString &workingDirectory)>;
+
+    // executablePath is the launcher's own full path; the reader lies in its folder.
+    explicit TForm1(const QString &executablePath, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // An empty starter puts StartProgram back.
+    void setProgramStarter(ProgramStarter starter);
+    // Not owned; nullptr puts the real question box back.
+    void setQuestionBox(QuestionBox *box);
+
+    // The reader's path and the working directory SpeedButton1Click passes.
+    QString readerPath() const;
+    QString readerWorkingDirectory() const;
+
+    // True once the launcher has closed its window for good.
+    bool hasEnded() const { return m_ended; }
+
+    // The exit question's text and caption.
+    static QString exitQuestion();
+    static QString exitCaption();
+
+    // Ticks since the window was created or since the last "Выход".
+    int Tag = 0;
+
+    // The controls, in painting order from back to front.
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
+    TextLabel *Label1 = nullptr;
+    PictureBox *Image3 = nullptr;
+    SpeedButton *SpeedButton1 = nullptr;
+    SpeedButton *SpeedButton2 = nullptr;
+    PictureBox *Image4 = nullptr;
+    PictureBox *Image5 = nullptr;
+    PictureBox *Image6 = nullptr;
+    PictureBox *Image7 = nullptr;
+    PictureBox *Image8 = nullptr;
+    PictureBox *Image9 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void describe();
+    void wireEvents();
+
+    QString m_executable;
+    ProgramStarter m_start;
+    std::unique_ptr<QuestionBox> m_ownQuestion;
+    QuestionBox *m_question = nullptr;
+    bool m_ended = false;
+};
+
+} // namespace Lumora
