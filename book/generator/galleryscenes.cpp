@@ -50,16 +50,17 @@ QFont mapFont(qreal px, bool bold = false)
 
 void label(QPainter &p, QPointF at, const QString &text, qreal px, const QColor &colour, bool bold = false)
 {
-    p.setFont(mapFont(px, bold));
-    const QRectF r(at.x() - 100, at.y() - px, 200, px * 2);
-    // A pale halo keeps the lettering legible over the drawing.
-    p.setPen(withAlpha(Parchment, 200));
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (dx || dy)
-                p.drawText(r.translated(dx * 0.6, dy * 0.6), Qt::AlignCenter, text);
-    p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, text);
+    // A pale outline under the letters keeps them legible over the drawing.
+    QPainterPath path;
+    path.addText(0, 0, mapFont(px, bold), text);
+    const QRectF b = path.boundingRect();
+    path.translate(at.x() - b.center().x(), at.y() - b.center().y());
+    p.setPen(QPen(withAlpha(Parchment, 220), px * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
 }
 
 void hills(QPainter &p, Rand &rnd, qreal baseY, qreal amp, int bumps, const QColor &top, const QColor &bottom)
@@ -124,15 +125,36 @@ void mapValley(QPainter &p)
         p.drawPolygon(tri);
         p.drawLine(t, t + QPointF(0, 2));
     }
-    // Star Mountain with its tower.
-    QPolygonF mountain;
-    mountain << QPointF(300, 90) << QPointF(332, 42) << QPointF(368, 90);
+    // Star Mountain with its tower: a peak with a shaded side and a smaller shoulder.
+    QPolygonF shoulder;
+    shoulder << QPointF(292, 92) << QPointF(308, 64) << QPointF(324, 92);
+    p.setPen(QPen(inkMap, 0.9));
+    p.setBrush(c(200, 184, 164));
+    p.drawPolygon(shoulder);
+    QPolygonF peak;
+    peak << QPointF(306, 92) << QPointF(332, 44) << QPointF(366, 92);
+    p.setBrush(c(214, 196, 172));
+    p.drawPolygon(peak);
+    QPolygonF shade;
+    shade << QPointF(332, 44) << QPointF(366, 92) << QPointF(340, 92) << QPointF(336, 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(150, 120, 100, 150));
+    p.drawPolygon(shade);
+    p.setPen(QPen(inkMap, 0.6));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(322 - i * 3, 62 + i * 8), QPointF(318 - i * 4, 68 + i * 8));
     p.setPen(QPen(inkMap, 1));
-    p.setBrush(c(190, 170, 150));
-    p.drawPolygon(mountain);
     p.setBrush(Stone);
     p.drawRect(QRectF(329, 30, 6, 14));
     p.drawRect(QRectF(327, 28, 10, 3));
+    // The meadow.
+    p.setPen(QPen(c(110, 150, 90), 0.7));
+    for (int i = 0; i < 12; ++i) {
+        const QPointF t(rnd.range(96, 150), rnd.range(150, 176));
+        p.drawLine(t, t + QPointF(-1.5, -3));
+        p.drawLine(t, t + QPointF(0, -3.5));
+        p.drawLine(t, t + QPointF(1.5, -3));
+    }
     // The mill.
     const QPointF mill(160, 178);
     p.setBrush(WoodLight);
@@ -164,7 +186,7 @@ void mapValley(QPainter &p)
     label(p, QPointF(306, 186), QStringLiteral("озеро Зеркальное"), 8, inkMap);
     label(p, QPointF(334, 102), QStringLiteral("Звёздная гора"), 8, inkMap, true);
     label(p, QPointF(260, 258), QStringLiteral("река Ясная"), 7.5, c(70, 110, 150));
-    label(p, QPointF(120, 150), QStringLiteral("луг"), 7.5, inkMap);
+    label(p, QPointF(122, 144), QStringLiteral("луг"), 7.5, inkMap);
     // Compass rose.
     const QPointF cr(368, 226);
     p.setPen(QPen(inkMap, 0.8));
@@ -248,35 +270,40 @@ void mill(QPainter &p)
     for (int i = 0; i < 40; ++i)
         S::pine(p, QPointF(200 + i * 5.5, 150 + (i % 3)), 18 + (i % 4) * 3, c(90, 120, 150), rnd);
     S::water(p, QRectF(0, 170, W, 100), c(160, 205, 235), c(110, 165, 215), c(240, 250, 255), rnd);
-    QPainterPath hill = S::smooth({QPointF(-20, 190), QPointF(60, 150), QPointF(150, 146), QPointF(220, 180), QPointF(260, 200)});
-    hill.lineTo(260, 300);
+    QPainterPath hill = S::smooth({QPointF(-20, 190), QPointF(60, 152), QPointF(150, 148), QPointF(220, 180), QPointF(270, 214),
+                                   QPointF(310, 250), QPointF(330, 290)});
     hill.lineTo(-20, 300);
     hill.closeSubpath();
     S::fillVertical(p, hill, c(140, 192, 88), c(90, 150, 60));
     S::rimLight(p, hill, c(200, 230, 150, 160), 2.5);
-    B::windmill(p, QPointF(100, 176), 170, 30);
+    B::windmill(p, QPointF(100, 180), 150, 30);
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(Ink, 0.6));
         p.setBrush(c(232, 214, 170));
-        p.drawRoundedRect(QRectF(140 + i * 12, 160 - (i % 2) * 3, 11, 14), 4, 4);
+        p.drawRoundedRect(QRectF(132 + i * 12, 166 - (i % 2) * 3, 11, 14), 4, 4);
     }
-    // A little bridge across the river.
-    p.setPen(QPen(Ink, 0.8));
-    p.setBrush(WoodLight);
-    QPainterPath bridge;
-    bridge.moveTo(230, 214);
-    bridge.quadTo(300, 180, 370, 214);
-    bridge.lineTo(370, 220);
-    bridge.quadTo(300, 188, 230, 220);
-    bridge.closeSubpath();
-    p.drawPath(bridge);
-    p.setPen(QPen(WoodDark, 1.2));
-    for (int i = 0; i <= 8; ++i) {
-        const qreal x = 236 + i * 16;
-        const qreal y = 214 - qSin((x - 230) / 140.0 * M_PI) * 17;
-        p.drawLine(QPointF(x, y), QPointF(x, y - 10));
+    // An arched footbridge from the mill's bank across the river, with its reflection.
+    const QPainterPath deck = S::smooth({QPointF(262, 222), QPointF(300, 198), QPointF(340, 190), QPointF(380, 196), QPointF(420, 214)});
+    p.save();
+    p.setOpacity(0.25);
+    p.translate(0, 2 * 224);
+    p.scale(1, -1);
+    p.setPen(QPen(WoodDark, 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(deck);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(WoodDark, 1.4));
+    for (int i = 0; i <= 12; ++i) {
+        const QPointF at = deck.pointAtPercent(i / 12.0);
+        p.drawLine(at, at + QPointF(0, -10));
     }
-    p.drawPath(S::smooth({QPointF(236, 204), QPointF(300, 174), QPointF(364, 204)}));
+    p.setPen(QPen(WoodDark, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(deck.translated(0, -10));
+    p.setPen(QPen(WoodDark, 5.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(deck);
+    p.setPen(QPen(WoodLight, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(deck);
     const QPainterPath bank = S::ridge(Area, 262, 8, 3, rnd);
     S::fillVertical(p, bank, c(120, 180, 80), c(80, 140, 60));
     S::reeds(p, QPointF(380, 270), 60, 8, rnd);
