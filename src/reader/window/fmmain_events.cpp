@@ -15,6 +15,8 @@
 #include "assets/builtinpictures.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -38,8 +40,11 @@ TFmMain::TFmMain(const QString &executablePath, QWidget *parent)
     WireEvents();
     InstallDialogKeys(this);
     RunStartup();
-    // A single fixed border: the window keeps the size the start-up gave it.
+    // A single fixed border: the window keeps the size the start-up gave it, centred on
+    // the desktop.
     setFixedSize(size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 TFmMain::~TFmMain() = default;
