@@ -10,7 +10,7 @@
 namespace {
 
 // Small enough that a lying header cannot make each run slow.
-constexpr qint64 Budget = 1 << 20;
+constexpr qint64 Budget = 1 << 18;
 
 } // namespace
 
