@@ -540,6 +540,7 @@ void TestBitmap::scaled_data()
     QTest::newRow("24-bit, shrunk") << int(Form::Bgr24) << page << box;
     QTest::newRow("24-bit top-down, shrunk") << int(Form::Bgr24TopDown) << page << box;
     QTest::newRow("24-bit, page to picture box ratio") << int(Form::Bgr24) << QSize(1000, 1225) << QSize(313, 384);
+    QTest::newRow("24-bit, odd sizes") << int(Form::Bgr24) << QSize(333, 517) << QSize(101, 97);
     QTest::newRow("24-bit, one side kept") << int(Form::Bgr24) << page << QSize(400, 100);
     QTest::newRow("32-bit, shrunk") << int(Form::Bgrx32) << page << box;
     QTest::newRow("16-bit, shrunk") << int(Form::Rgb555) << page << box;
