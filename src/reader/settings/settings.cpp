@@ -3,6 +3,7 @@
 
 #include "reader/window/tfmmain.h"
 
+#include "platform/core/error.h"
 #include "platform/core/errorbox.h"
 #include "platform/registry/registry.h"
 #include "platform/widgets/checkbox.h"
@@ -67,7 +68,13 @@ void TFmMain::SBSetClick()
 void TFmMain::BitBtn7Click()
 {
     ShowToolbar();
-    SaveSettings();
+    try {
+        SaveSettings();
+    } catch (const Error &e) {
+        // A failed save is reported and the panel still closes: stopping here would leave
+        // the panel up for good, over a disabled page text.
+        ShowError(e.message());
+    }
     SettingsPan->hide();
     ClickSound();
     Text->setEnabled(true);

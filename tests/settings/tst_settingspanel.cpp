@@ -1,0 +1,252 @@
+#include "readerharness.h"
+#include "settingsfixture.h"
+
+#include "platform/media/mediaplayer.h"
+#include "platform/widgets/bitbtn.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/listbox.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/speedbutton.h"
+#include "platform/widgets/textlabel.h"
+
+#include <QtTest>
+
+using namespace Lumora;
+using namespace Lumora::Test;
+
+namespace {
+
+QList<SpeedButton *> toolbar(TFmMain &w)
+{
+    return {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint};
+}
+
+bool toolbarHidden(TFmMain &w)
+{
+    const auto buttons = toolbar(w);
+    return std::all_of(buttons.begin(), buttons.end(), [](SpeedButton *b) { return b->isHidden(); });
+}
+
+bool toolbarShown(TFmMain &w)
+{
+    const auto buttons = toolbar(w);
+    return std::none_of(buttons.begin(), buttons.end(), [](SpeedButton *b) { return b->isHidden(); });
+}
+
+// What the window looked like at the moment the settings panel was shown or hidden.
+struct Moment
+{
+    bool clickPlaying = false;
+    bool textEnabled = false;
+    bool toolbarHidden = false;
+    bool toolbarShown = false;
+    QString storedSavePage;
+};
+
+class PanelWatcher : public QObject
+{
+public:
+    explicit PanelWatcher(TFmMain &w)
+        : m_w(w)
+    {
+        w.SettingsPan->installEventFilter(this);
+    }
+
+    Moment shown, hidden;
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The window itself is never shown in these tests: the panel's own show and hide
+        // arrive as the "to parent" events.
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            const auto v = Stored(QStringLiteral("SavePage"));
+            const Moment m{m_w.MPClick->isPlaying(), m_w.Text->isEnabled(), toolbarHidden(m_w), toolbarShown(m_w),
+                           v ? QString::number(*v) : QStringLiteral("-")};
+            (event->type() == QEvent::ShowToParent ? shown : hidden) = m;
+            ++changes;
+        }
+        return false;
+    }
+
+private:
+    TFmMain &m_w;
+};
+
+struct Sizes
+{
+    int text, about, contents;
+};
+
+Sizes pointSizes(TFmMain &w)
+{
+    return {FontPoints(w.Text), FontPoints(w.MmA), FontPoints(w.LBContent)};
+}
+
+Sizes pixelSizes(TFmMain &w)
+{
+    return {w.Text->font().pixelSize(), w.MmA->font().pixelSize(), w.LBContent->font().pixelSize()};
+}
+
+QString describe(Sizes s)
+{
+    return QStringLiteral("%1 %2 %3").arg(s.text).arg(s.about).arg(s.contents);
+}
+
+} // namespace
+
+class TestSettingsPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Opening: Text disabled, toolbar hidden, then the click, then the panel. Closing:
+    // toolbar back and the values saved before the panel hides, the click after it.
+    void openAndCloseSteps()
+    {
+        ReaderHarness h;
+        h.book.writeWave(QStringLiteral("snd/click.wav"), 3000); // long enough to be heard playing
+        TFmMain &w = h.start();
+        PanelWatcher watch(w);
+        const QString title = w.Label->caption();
+
+        w.MPClick->stop();
+        w.SBSet->click();
+        QCOMPARE(watch.changes, 1);
+        QVERIFY(!watch.shown.textEnabled);
+        QVERIFY(watch.shown.toolbarHidden);
+        QVERIFY(watch.shown.clickPlaying);
+        QVERIFY(!w.SettingsPan->isHidden());
+        QVERIFY(!w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(toolbarHidden(w));
+        QVERIFY(!w.ImGreen->isHidden());
+        QCOMPARE(w.Label->caption(), title);
+
+        // Page keys still turn the page under the panel.
+        w.FormKeyDown(Qt::Key_Right, {});
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 2"));
+
+        // The page is not shown again on closing: a change to its text file stays unseen.
+        h.book.write(QStringLiteral("text/b2.txt"), "changed\r\n");
+        const QList<QByteArray> text = w.Text->lines();
+
+        w.PageMem->setChecked(true);
+        w.MPClick->stop();
+        w.BitBtn7->click();
+        QCOMPARE(watch.changes, 2);
+        QVERIFY(watch.hidden.toolbarShown);
+        QCOMPARE(watch.hidden.storedSavePage, QStringLiteral("1"));
+        QVERIFY(!watch.hidden.clickPlaying);
+        QVERIFY(!watch.hidden.textEnabled);
+        QVERIFY(w.MPClick->isPlaying());
+        QVERIFY(w.SettingsPan->isHidden());
+        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(toolbarShown(w));
+        QCOMPARE(w.Text->lines(), text);
+        QCOMPARE(Stored(QStringLiteral("PageNum")), std::optional<qint32>(2));
+        QVERIFY(h.recorder.errors.isEmpty());
+    }
+
+    // A close request over the settings panel puts the confirmation above it; "Нет" brings
+    // the toolbar back and leaves the settings panel up.
+    void closeRequestOverPanel()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.SBSet->click();
+        QVERIFY(!w.close());
+        QVERIFY(!w.PnlClose->isHidden());
+        const QObjectList stack = w.children();
+        QVERIFY(stack.indexOf(w.PnlClose) > stack.indexOf(w.SettingsPan));
+        w.BitBtn5->click(); // "Нет"
+        QVERIFY(toolbarShown(w));
+        QVERIFY(!w.SettingsPan->isHidden());
+        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+    }
+
+    // At 96 dpi: page text 11, 15, 19 points (15, 20, 25 px); the About text and the
+    // contents list 12, 16, 20 (16, 21, 27 px). "+" is "Крупнее", "-" is "Мельче".
+    void textSizeSteps_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("pixels");
+        QTest::newRow("start") << "" << "11 12 12" << "15 16 16";
+        QTest::newRow("smaller at the start") << "-" << "11 12 12" << "15 16 16";
+        QTest::newRow("larger") << "+" << "15 16 16" << "20 21 21";
+        QTest::newRow("larger twice") << "++" << "19 20 20" << "25 27 27";
+        QTest::newRow("third larger does nothing") << "+++" << "19 20 20" << "25 27 27";
+        QTest::newRow("back one") << "++-" << "15 16 16" << "20 21 21";
+        QTest::newRow("back to the start") << "++--" << "11 12 12" << "15 16 16";
+        QTest::newRow("smaller past the start") << "++---" << "11 12 12" << "15 16 16";
+        QTest::newRow("up, down, up") << "+-+" << "15 16 16" << "20 21 21";
+    }
+
+    void textSizeSteps()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(QString, points);
+        QFETCH(QString, pixels);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        // The offscreen platform's screens report 96 logical dots per inch.
+        QCOMPARE(LogicalDpi(w.Text), 96);
+        w.SBSet->click();
+        for (QChar c : clicks)
+            (c == u'+' ? w.Button2 : w.Button1)->click();
+        QCOMPARE(describe(pointSizes(w)), points);
+        QCOMPARE(describe(pixelSizes(w)), pixels);
+        QVERIFY(h.recorder.errors.isEmpty());
+    }
+
+    // Only the page text's size is tested; the other two follow by 4 from where they are.
+    void limitsTestPageTextOnly()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        QCOMPARE(LogicalDpi(w.Text), 96);
+        SetFontPoints(w.MmA, 30);
+        SetFontPoints(w.LBContent, 8);
+        w.Button2->click();
+        QCOMPARE(describe(pointSizes(w)), QStringLiteral("15 34 12"));
+        w.Button2->click();
+        w.Button2->click();
+        QCOMPARE(describe(pointSizes(w)), QStringLiteral("19 38 16"));
+        SetFontPoints(w.Text, 12);
+        w.Button1->click();
+        QCOMPARE(describe(pointSizes(w)), QStringLiteral("8 34 12"));
+        w.Button1->click();
+        QCOMPARE(describe(pointSizes(w)), QStringLiteral("8 34 12"));
+    }
+
+    // The size buttons play no click and change no mode; sizes are not stored.
+    void sizesAreNotKept()
+    {
+        ReaderHarness h;
+        h.book.writeWave(QStringLiteral("snd/click.wav"), 3000);
+        TFmMain &w = h.start();
+        w.SBSet->click();
+        w.MPClick->stop();
+        w.Button2->click();
+        w.Button2->click();
+        w.Button1->click();
+        QVERIFY(!w.MPClick->isPlaying());
+        QVERIFY(!w.SettingsPan->isHidden());
+        QVERIFY(toolbarHidden(w));
+        QVERIFY(!w.Text->isEnabled());
+        w.BitBtn7->click();
+        QCOMPARE(describe(pointSizes(w)), QStringLiteral("15 16 16"));
+
+        h.window.reset();
+        TFmMain &again = h.start();
+        QCOMPARE(describe(pointSizes(again)), QStringLiteral("11 12 12"));
+        QVERIFY(!HiveBytes().contains("Font"));
+    }
+};
+
+QTEST_MAIN(TestSettingsPanel)
+#include "tst_settingspanel.moc"
