@@ -93,6 +93,7 @@ void MediaPlayer::play()
     if (!m_voice)
         raiseNoDevice();
     m_engine->play(m_voice);
+    emit playRequested();
 }
 
 void MediaPlayer::stop()

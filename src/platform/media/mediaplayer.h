@@ -75,6 +75,10 @@ public:
 
     AudioEngine &engine() const { return *m_engine; }
 
+signals:
+    // Emitted by every play() on an open device, whether or not the sound was already on.
+    void playRequested();
+
 private:
     std::shared_ptr<AudioEngine> m_engine;
     QString m_fileName;
