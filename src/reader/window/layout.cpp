@@ -1,10 +1,9 @@
-// Places every control of the main window in proportion to the screen. All values are
-// signed 32-bit; "/" truncates toward zero; a product is formed before it is divided and each
-// half is truncated by itself. Sizes that would come out negative on a tiny screen are 0.
+// The main window's one layout pass. Each edge or size is set by its own call, in a fixed
+// order, so that a pass cut short by a missing file leaves exactly the controls it had not
+// reached in their design boxes.
 
 #include "reader/window/layout.h"
 
-#include "platform/core/integer.h"
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/fonts.h"
@@ -36,212 +35,292 @@ void ReadScreenSize()
 
 namespace {
 
+// On a screen too small for the spread a width or height can come out negative; it is 0
+// instead, so the formulas that build on it stay within the screen and nothing inverts.
 qint32 size(qint32 v)
 {
     return v < 0 ? 0 : v;
 }
 
-void setW(QWidget *w, qint32 v) { SetWidth(w, size(v)); }
-void setH(QWidget *w, qint32 v) { SetHeight(w, size(v)); }
+void setWidth(QWidget *w, qint32 v)
+{
+    SetWidth(w, size(v));
+}
+
+void setHeight(QWidget *w, qint32 v)
+{
+    SetHeight(w, size(v));
+}
+
+void LayoutToolbar(TFmMain &w)
+{
+    const qint32 AreaWidth = w.state().AreaWidth;
+    const qint32 ToolbarTop = w.state().AreaHeight - 50;
+    SetLeft(w.SBNext, AreaWidth - 62);
+    SetTop(w.SBNext, ToolbarTop);
+    SetLeft(w.SBPrev, AreaWidth - 162);
+    SetTop(w.SBPrev, ToolbarTop);
+    SetTop(w.SBClose, ToolbarTop);
+    SetLeft(w.SBContent, AreaWidth - 112);
+    SetTop(w.SBContent, ToolbarTop);
+    for (SpeedButton *b : {w.SBAbout, w.SBMus, w.SBSet, w.SBPrint, w.SBFoto})
+        SetTop(b, ToolbarTop);
+    SetLeft(w.LbPNum, AreaWidth / 2 - 100);
+    SetTop(w.LbPNum, ToolbarTop);
+}
+
+void LayoutGreenMark(TFmMain &w)
+{
+    w.ImGreen->loadFromFile(QStringLiteral("./data/green.bmp"));
+    SetTop(w.ImGreen, 50);
+    SetLeft(w.ImGreen, 0);
+}
+
+void LayoutRules(TFmMain &w)
+{
+    const qint32 AreaWidth = w.state().AreaWidth;
+    const qint32 AreaHeight = w.state().AreaHeight;
+    w.ImTopMiddle->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
+    setWidth(w.ImTopMiddle, AreaWidth - 22);
+    setHeight(w.ImTopMiddle, 10);
+    SetTop(w.ImTopMiddle, 50);
+    SetLeft(w.ImTopMiddle, 11);
+
+    w.ImMiddleBottom->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
+    setWidth(w.ImMiddleBottom, AreaWidth - 22);
+    setHeight(w.ImMiddleBottom, 10);
+    SetTop(w.ImMiddleBottom, AreaHeight - 60);
+    SetLeft(w.ImMiddleBottom, 11);
+
+    w.ImMiddle->loadFromFile(QStringLiteral("./data/MiddleVert.bmp"));
+    setWidth(w.ImMiddle, 10);
+    setHeight(w.ImMiddle, AreaHeight - 118);
+    SetTop(w.ImMiddle, 59);
+    SetLeft(w.ImMiddle, AreaWidth / 2 - 10);
+}
+
+void LayoutFrame(TFmMain &w)
+{
+    const qint32 AreaWidth = w.state().AreaWidth;
+    const qint32 AreaHeight = w.state().AreaHeight;
+    w.ImTop->loadFromFile(QStringLiteral("./data/Top.bmp"));
+    SetLeft(w.ImTop, 0);
+    SetTop(w.ImTop, 0);
+    setWidth(w.ImTop, AreaWidth);
+    setHeight(w.ImTop, 12);
+
+    w.ImBottom->loadFromFile(QStringLiteral("./data/Bottom.bmp"));
+    SetLeft(w.ImBottom, 0);
+    SetTop(w.ImBottom, AreaHeight - 12);
+    setWidth(w.ImBottom, AreaWidth);
+    setHeight(w.ImBottom, 12);
+
+    w.ImLeft->loadFromFile(QStringLiteral("./data/Left.bmp"));
+    SetLeft(w.ImLeft, 0);
+    SetTop(w.ImLeft, 0);
+    setWidth(w.ImLeft, 12);
+    setHeight(w.ImLeft, AreaHeight);
+
+    w.ImRight->loadFromFile(QStringLiteral("./data/Right.bmp"));
+    SetLeft(w.ImRight, AreaWidth - 12);
+    SetTop(w.ImRight, 0);
+    setWidth(w.ImRight, 12);
+    setHeight(w.ImRight, AreaHeight);
+
+    // The corners size themselves to their pictures; their sizes are read after the load.
+    w.ImTopLeft->loadFromFile(QStringLiteral("./data/TopLeft.bmp"));
+    SetTop(w.ImTopLeft, 0);
+    SetLeft(w.ImTopLeft, 0);
+
+    w.ImTopRight->loadFromFile(QStringLiteral("./data/TopRight.bmp"));
+    SetTop(w.ImTopRight, 0);
+    SetLeft(w.ImTopRight, AreaWidth - w.ImTopRight->width());
+
+    w.ImBottomLeft->loadFromFile(QStringLiteral("./data/BottomLeft.bmp"));
+    SetTop(w.ImBottomLeft, AreaHeight - w.ImBottomLeft->height());
+    SetLeft(w.ImBottomLeft, 0);
+
+    w.ImBottomRight->loadFromFile(QStringLiteral("./data/BottomRight.bmp"));
+    SetTop(w.ImBottomRight, AreaHeight - w.ImBottomRight->height());
+    SetLeft(w.ImBottomRight, AreaWidth - w.ImBottomRight->width());
+}
+
+void LayoutTitle(TFmMain &w)
+{
+    setWidth(w.Label, w.state().AreaWidth - 24);
+    setHeight(w.Label, 38);
+    SetLeft(w.Label, 12);
+    SetTop(w.Label, 12);
+    QFont font = w.Label->font();
+    font.setFamily(QStringLiteral("CyrillicOld"));
+    w.Label->setFont(font);
+    SetFontPoints(w.Label, 22);
+}
+
+void LayoutOrnaments(TFmMain &w)
+{
+    ReaderState &s = w.state();
+    w.ImRushT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
+    w.ImRushB->loadFromFile(QStringLiteral("./data/rushb.bmp"));
+    w.ImRushTT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
+    w.ImRushBT->loadFromFile(QStringLiteral("./data/rushb.bmp"));
+    for (PictureBox *p : {w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT})
+        p->setAutoSize(false);
+
+    s.OrnamentWidth = size(s.AreaWidth / 2 - 22);
+    s.OrnamentHeight = s.OrnamentWidth * OrnamentAspectHeight / OrnamentAspectWidth;
+    const qint32 lowerTop = s.AreaHeight - (s.OrnamentHeight + 60);
+    const auto place = [&s](PictureBox *p, qint32 top, qint32 left) {
+        setWidth(p, s.OrnamentWidth);
+        setHeight(p, s.OrnamentHeight);
+        SetTop(p, top);
+        SetLeft(p, left);
+    };
+    place(w.ImRushT, 60, 12);
+    place(w.ImRushB, lowerTop, 12);
+    place(w.ImRushTT, 60, s.AreaWidth / 2 + 5);
+    place(w.ImRushBT, lowerTop, s.AreaWidth / 2 + 5);
+}
+
+// The left edge of the page picture: centred in the left ornament's span, each half
+// truncated by itself.
+qint32 pictureLeft(const ReaderState &s)
+{
+    return (s.OrnamentWidth - s.PictureWidth) / 2 + 12;
+}
+
+void LayoutPicture(TFmMain &w)
+{
+    ReaderState &s = w.state();
+    s.PictureHeight = size(s.AreaHeight - 120 - 2 * s.OrnamentHeight);
+    s.PictureWidth = s.PictureHeight * PictureAspectWidth / PictureAspectHeight;
+    setHeight(w.Img, s.PictureHeight);
+    setWidth(w.Img, s.PictureWidth);
+    SetTop(w.Img, s.OrnamentHeight + 60);
+    SetLeft(w.Img, pictureLeft(s));
+}
+
+void LayoutText(TFmMain &w)
+{
+    const ReaderState &s = w.state();
+    setWidth(w.Text, s.PictureWidth + 15);
+    setHeight(w.Text, s.PictureHeight);
+    SetLeft(w.Text, s.AreaWidth / 2 + (s.OrnamentWidth - s.PictureWidth) / 2);
+    SetTop(w.Text, s.OrnamentHeight + 60);
+    w.Text->setPaperColor(PaperColor());
+}
+
+// The contents list and the About panel share one box over both halves, starting at the
+// picture's left edge.
+void placeOverBothHalves(const ReaderState &s, QWidget *box)
+{
+    setWidth(box, s.AreaWidth - (s.OrnamentWidth - s.PictureWidth + 24));
+    setHeight(box, s.PictureHeight);
+    SetTop(box, s.OrnamentHeight + 60);
+    SetLeft(box, pictureLeft(s));
+}
+
+void LayoutContents(TFmMain &w)
+{
+    placeOverBothHalves(w.state(), w.LBContent);
+    w.LBContent->setPaperColor(PaperColor());
+}
+
+void LayoutAbout(TFmMain &w)
+{
+    placeOverBothHalves(w.state(), w.PnlAbout);
+    SetLeft(w.BitBtn6, (w.PnlAbout->width() - w.BitBtn6->width()) / 2);
+    SetTop(w.BitBtn6, w.PnlAbout->height() - w.BitBtn6->height() - 10);
+    w.MmA->setPaperColor(PaperColor());
+    w.MmA->loadFromFile(QStringLiteral("./data/about.txt"));
+}
+
+void LayoutClosePanel(TFmMain &w)
+{
+    const ReaderState &s = w.state();
+    setWidth(w.PnlClose, 408);
+    setHeight(w.PnlClose, 140);
+    SetTop(w.PnlClose, s.AreaHeight / 2 - 50);
+    SetLeft(w.PnlClose, s.AreaWidth / 2 - 204);
+}
+
+// Every dialog panel gets the close panel's left edge whatever its width, so only the
+// 408-pixel close panel is centred.
+void LayoutDialogs(TFmMain &w)
+{
+    const ReaderState &s = w.state();
+    w.OpenClickSound();
+    SetTop(w.PnlPrint, s.AreaHeight / 2 - 50);
+    SetLeft(w.PnlPrint, s.AreaWidth / 2 - 204);
+    SetTop(w.PnlMus, s.AreaHeight / 2 - 50);
+    SetLeft(w.PnlMus, s.AreaWidth / 2 - 204);
+    SetLeft(w.SettingsPan, s.AreaWidth / 2 - 204);
+    SetTop(w.SettingsPan, s.AreaHeight / 2 - 95);
+    w.LoadMusicList();
+}
+
+// The gallery's children are placed relative to the panel, from its size as read back.
+void LayoutGallery(TFmMain &w)
+{
+    const ReaderState &s = w.state();
+    setWidth(w.PnlFoto, s.AreaWidth - 24);
+    setHeight(w.PnlFoto, s.AreaHeight - 72);
+    SetTop(w.PnlFoto, 60);
+    SetLeft(w.PnlFoto, 12);
+    const qint32 GalleryWidth = w.PnlFoto->width();
+    const qint32 GalleryHeight = w.PnlFoto->height();
+
+    SetTop(w.SBFNext, GalleryHeight - 40);
+    SetLeft(w.SBFNext, GalleryWidth - 42);
+    SetTop(w.SBFPrev, GalleryHeight - 40);
+    SetLeft(w.SBFPrev, GalleryWidth - 83);
+    SetTop(w.SBFClose, GalleryHeight - 40);
+    SetLeft(w.SBFClose, 4);
+    SetTop(w.SBFPrint, GalleryHeight - 40);
+    SetLeft(w.SBFPrint, 44);
+
+    setWidth(w.MmFDiz, GalleryWidth - 168);
+    setHeight(w.MmFDiz, 70);
+    SetTop(w.MmFDiz, GalleryHeight - 72);
+    SetLeft(w.MmFDiz, 84);
+    w.MmFDiz->setPaperColor(PaperColor());
+
+    const qint32 PhotoWidth = size(800 * (GalleryHeight - 82) / 550);
+    setWidth(w.ImFoto, PhotoWidth);
+    setHeight(w.ImFoto, GalleryHeight - 82);
+    SetTop(w.ImFoto, 4);
+    SetLeft(w.ImFoto, (GalleryWidth - PhotoWidth) / 2);
+
+    setWidth(w.LBFList, GalleryWidth);
+    w.LoadGalleryList();
+}
 
 } // namespace
 
 void TFmMain::LayoutMainWindow()
 {
-    ReaderState &s = m_state;
+    // The window takes the screen's size; the client area is read back from it as it now
+    // stands and used everywhere after.
+    setWidth(this, ScreenWidth);
+    setHeight(this, ScreenHeight);
+    m_state.AreaWidth = width();
+    m_state.AreaHeight = height();
 
-    // 1-2. The window takes the screen's size; the client area is read back from it.
-    setW(this, ScreenWidth);
-    setH(this, ScreenHeight);
-    s.AreaWidth = width();
-    s.AreaHeight = height();
-    const qint32 AW = s.AreaWidth;
-    const qint32 AH = s.AreaHeight;
-
-    // 3. Background.
     ImBG->loadFromFile(QStringLiteral("./data/bg.bmp"));
+    LayoutToolbar(*this);
+    LayoutGreenMark(*this);
+    LayoutRules(*this);
+    LayoutFrame(*this);
+    LayoutTitle(*this);
+    LayoutOrnaments(*this);
+    LayoutPicture(*this);
+    LayoutText(*this);
+    LayoutContents(*this);
+    LayoutAbout(*this);
+    LayoutClosePanel(*this);
+    LayoutDialogs(*this);
+    LayoutGallery(*this);
 
-    // 4. Toolbar row.
-    const qint32 ToolbarTop = AH - 50;
-    SetLeft(SBNext, AW - 62);
-    SetTop(SBNext, ToolbarTop);
-    SetLeft(SBPrev, AW - 162);
-    SetTop(SBPrev, ToolbarTop);
-    SetTop(SBClose, ToolbarTop);
-    SetLeft(SBContent, AW - 112);
-    SetTop(SBContent, ToolbarTop);
-    for (SpeedButton *b : {SBAbout, SBMus, SBSet, SBPrint, SBFoto})
-        SetTop(b, ToolbarTop);
-    SetLeft(LbPNum, AW / 2 - 100);
-    SetTop(LbPNum, ToolbarTop);
-
-    // 5. Green corner mark.
-    ImGreen->loadFromFile(QStringLiteral("./data/green.bmp"));
-    SetTop(ImGreen, 50);
-    SetLeft(ImGreen, 0);
-
-    // 6. Rules.
-    ImTopMiddle->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
-    setW(ImTopMiddle, AW - 22);
-    setH(ImTopMiddle, 10);
-    SetTop(ImTopMiddle, 50);
-    SetLeft(ImTopMiddle, 11);
-    ImMiddleBottom->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
-    setW(ImMiddleBottom, AW - 22);
-    setH(ImMiddleBottom, 10);
-    SetTop(ImMiddleBottom, AH - 60);
-    SetLeft(ImMiddleBottom, 11);
-    ImMiddle->loadFromFile(QStringLiteral("./data/MiddleVert.bmp"));
-    setW(ImMiddle, 10);
-    setH(ImMiddle, AH - 118);
-    SetTop(ImMiddle, 59);
-    SetLeft(ImMiddle, AW / 2 - 10);
-
-    // 7. Frame: edges, then corners sized by their pictures.
-    ImTop->loadFromFile(QStringLiteral("./data/Top.bmp"));
-    SetLeft(ImTop, 0);
-    SetTop(ImTop, 0);
-    setW(ImTop, AW);
-    setH(ImTop, 12);
-    ImBottom->loadFromFile(QStringLiteral("./data/Bottom.bmp"));
-    SetLeft(ImBottom, 0);
-    SetTop(ImBottom, AH - 12);
-    setW(ImBottom, AW);
-    setH(ImBottom, 12);
-    ImLeft->loadFromFile(QStringLiteral("./data/Left.bmp"));
-    SetLeft(ImLeft, 0);
-    SetTop(ImLeft, 0);
-    setW(ImLeft, 12);
-    setH(ImLeft, AH);
-    ImRight->loadFromFile(QStringLiteral("./data/Right.bmp"));
-    SetLeft(ImRight, AW - 12);
-    SetTop(ImRight, 0);
-    setW(ImRight, 12);
-    setH(ImRight, AH);
-    ImTopLeft->loadFromFile(QStringLiteral("./data/TopLeft.bmp"));
-    SetTop(ImTopLeft, 0);
-    SetLeft(ImTopLeft, 0);
-    ImTopRight->loadFromFile(QStringLiteral("./data/TopRight.bmp"));
-    SetTop(ImTopRight, 0);
-    SetLeft(ImTopRight, AW - ImTopRight->width());
-    ImBottomLeft->loadFromFile(QStringLiteral("./data/BottomLeft.bmp"));
-    SetTop(ImBottomLeft, AH - ImBottomLeft->height());
-    SetLeft(ImBottomLeft, 0);
-    ImBottomRight->loadFromFile(QStringLiteral("./data/BottomRight.bmp"));
-    SetTop(ImBottomRight, AH - ImBottomRight->height());
-    SetLeft(ImBottomRight, AW - ImBottomRight->width());
-
-    // 8. Title line.
-    setW(Label, AW - 24);
-    setH(Label, 38);
-    SetLeft(Label, 12);
-    SetTop(Label, 12);
-    QFont titleFont = Label->font();
-    titleFont.setFamily(QStringLiteral("CyrillicOld"));
-    Label->setFont(titleFont);
-    SetFontPoints(Label, 22);
-
-    // 9. Ornaments.
-    ImRushT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
-    ImRushB->loadFromFile(QStringLiteral("./data/rushb.bmp"));
-    ImRushTT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
-    ImRushBT->loadFromFile(QStringLiteral("./data/rushb.bmp"));
-    for (PictureBox *p : {ImRushT, ImRushB, ImRushTT, ImRushBT})
-        p->setAutoSize(false);
-    s.OrnamentWidth = AW / 2 - 22;
-    s.OrnamentHeight = s.OrnamentWidth * OrnamentAspectHeight / OrnamentAspectWidth;
-    const qint32 OW = s.OrnamentWidth;
-    const qint32 OH = s.OrnamentHeight;
-    const auto ornament = [&](PictureBox *p, qint32 top, qint32 left) {
-        setW(p, OW);
-        setH(p, OH);
-        SetTop(p, top);
-        SetLeft(p, left);
-    };
-    ornament(ImRushT, 60, 12);
-    ornament(ImRushB, AH - (OH + 60), 12);
-    ornament(ImRushTT, 60, AW / 2 + 5);
-    ornament(ImRushBT, AH - (OH + 60), AW / 2 + 5);
-
-    // 10. Page picture.
-    s.PictureHeight = AH - 120 - 2 * OH;
-    s.PictureWidth = s.PictureHeight * PictureAspectWidth / PictureAspectHeight;
-    const qint32 PH = s.PictureHeight;
-    const qint32 PW = s.PictureWidth;
-    setH(Img, PH);
-    setW(Img, PW);
-    SetTop(Img, OH + 60);
-    SetLeft(Img, (OW - PW) / 2 + 12);
-
-    // 11. Page text.
-    setW(Text, PW + 15);
-    setH(Text, PH);
-    SetLeft(Text, AW / 2 + (OW - PW) / 2);
-    SetTop(Text, OH + 60);
-    Text->setPaperColor(PaperColor());
-
-    // 12. Contents list over both halves.
-    setW(LBContent, AW - (OW - PW + 24));
-    setH(LBContent, PH);
-    SetTop(LBContent, OH + 60);
-    SetLeft(LBContent, (OW - PW) / 2 + 12);
-    LBContent->setPaperColor(PaperColor());
-
-    // 13. About panel in the same box, its close button centred near the bottom.
-    setW(PnlAbout, LBContent->width());
-    setH(PnlAbout, LBContent->height());
-    SetTop(PnlAbout, LBContent->y());
-    SetLeft(PnlAbout, LBContent->x());
-    SetLeft(BitBtn6, (PnlAbout->width() - BitBtn6->width()) / 2);
-    SetTop(BitBtn6, PnlAbout->height() - BitBtn6->height() - 10);
-    MmA->setPaperColor(PaperColor());
-    MmA->loadFromFile(QStringLiteral("./data/about.txt"));
-
-    // 14. Close confirmation.
-    setW(PnlClose, 408);
-    setH(PnlClose, 140);
-    SetTop(PnlClose, AH / 2 - 50);
-    SetLeft(PnlClose, AW / 2 - 204);
-
-    // 15. Click sound, dialog panels, music list.
-    OpenClickSound();
-    SetTop(PnlPrint, AH / 2 - 50);
-    SetLeft(PnlPrint, AW / 2 - 204);
-    SetTop(PnlMus, AH / 2 - 50);
-    SetLeft(PnlMus, AW / 2 - 204);
-    SetLeft(SettingsPan, AW / 2 - 204);
-    SetTop(SettingsPan, AH / 2 - 95);
-    LoadMusicList();
-
-    // 16. Gallery panel and its children.
-    setW(PnlFoto, AW - 24);
-    setH(PnlFoto, AH - 72);
-    SetTop(PnlFoto, 60);
-    SetLeft(PnlFoto, 12);
-    const qint32 GalleryWidth = PnlFoto->width();
-    const qint32 GalleryHeight = PnlFoto->height();
-    SetTop(SBFNext, GalleryHeight - 40);
-    SetLeft(SBFNext, GalleryWidth - 42);
-    SetTop(SBFPrev, GalleryHeight - 40);
-    SetLeft(SBFPrev, GalleryWidth - 83);
-    SetTop(SBFClose, GalleryHeight - 40);
-    SetLeft(SBFClose, 4);
-    SetTop(SBFPrint, GalleryHeight - 40);
-    SetLeft(SBFPrint, 44);
-    setW(MmFDiz, GalleryWidth - 168);
-    setH(MmFDiz, 70);
-    SetTop(MmFDiz, GalleryHeight - 72);
-    SetLeft(MmFDiz, 84);
-    MmFDiz->setPaperColor(PaperColor());
-    const qint32 PhotoWidth = 800 * (GalleryHeight - 82) / 550;
-    setW(ImFoto, PhotoWidth);
-    setH(ImFoto, GalleryHeight - 82);
-    SetTop(ImFoto, 4);
-    SetLeft(ImFoto, (GalleryWidth - PhotoWidth) / 2);
-    setW(LBFList, GalleryWidth);
-    LoadGalleryList();
-
-    // 17. The page area appears.
     Img->show();
     Text->show();
     Label->show();

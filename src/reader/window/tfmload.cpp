@@ -8,6 +8,8 @@
 #include "platform/widgets/picturebox.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -34,8 +36,6 @@ TFmLoad::TFmLoad(const QString &executablePath, QWidget *parent)
     Timer1->setInterval(2000);
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     Timer1->start();
-    // Once closed the splash is never shown again; its ticks would change nothing.
-    connect(this, &QDialog::finished, Timer1, &QTimer::stop);
 
     try {
         FormCreate();
@@ -47,16 +47,39 @@ TFmLoad::TFmLoad(const QString &executablePath, QWidget *parent)
 void TFmLoad::FormCreate()
 {
     Image1->loadFromFile(JoinPath(FolderOf(m_executablePath), QStringLiteral("\\data\\FirstP.bmp")));
-    fitToPicture();
+    // Image1 has sized itself to the picture; the window follows it.
+    resize(Image1->size());
 }
 
-void TFmLoad::fitToPicture()
+void TFmLoad::showEvent(QShowEvent *event)
 {
-    resize(Image1->size());
+    // Centred for the size it has when shown, also when the picture could not be loaded.
+    // The whole screen counts, not only its work area.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    QDialog::showEvent(event);
+}
+
+void TFmLoad::hideEvent(QHideEvent *event)
+{
+    // A splash that was on screen is never shown again, so its ticks would change nothing.
+    // A close before the first showing (a third tick while an error box from creation was
+    // up) leaves the timer running, so the splash still closes by itself when it shows.
+    if (!event->spontaneous())
+        Timer1->stop();
+    QDialog::hideEvent(event);
+}
+
+void TFmLoad::keyPressEvent(QKeyEvent *event)
+{
+    // The splash has no cancel button: Esc does not close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFmLoad::Timer1Timer()

@@ -1,7 +1,12 @@
 #pragma once
-// The splash window: one borderless picture, centred on the screen and on top, shown
-// modally on the main window's first showing. It closes at the third tick of its two-second
-// timer, which runs from the window's creation, or at once when clicked.
+// The splash window: one borderless picture, on top, centred on the screen whenever it is
+// shown; the main window shows it modally on its first showing. The window takes the size of
+// the picture "<executable's folder>\data\FirstP.bmp", loaded when it is created; a picture
+// that cannot be loaded is reported in the error box and the empty window keeps its design
+// size 399 x 492. Its two-second timer runs from creation, so ticks that come before the
+// window is shown count: the third tick closes it (accepted), and so does a click on it;
+// Esc does not.
+// SplashTicks counts the ticks for the whole run and is never reset.
 
 #include <QDialog>
 
@@ -26,8 +31,12 @@ public:
     void Timer1Timer();
     void Image1Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    void fitToPicture();
     QString m_executablePath;
 };
 

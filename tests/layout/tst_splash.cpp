@@ -1,0 +1,225 @@
+// The splash window: its size and place from the picture, closing at the third tick or on a
+// click, ticks counted from creation, a missing picture, and its one showing per run.
+
+#include "readerharness.h"
+
+#include "reader/window/tfmload.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Lumora;
+using namespace Lumora::Test;
+
+namespace {
+
+// The place that centres a window of this size on the whole primary screen.
+QPoint centredFor(QSize size)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2};
+}
+
+// Counts the splash's showings and closes each with a click from inside its modal loop,
+// noting whether the taskbar was already hidden while it was up.
+class SplashWatcher : public QObject
+{
+public:
+    SplashWatcher(TFmLoad *splash, const RecordingDesktop *desktop)
+        : m_splash(splash)
+        , m_desktop(desktop)
+    {
+        splash->installEventFilter(this);
+    }
+
+    int shows = 0;
+    bool taskbarHiddenWhileUp = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_splash && event->type() == QEvent::Show) {
+            ++shows;
+            taskbarHiddenWhileUp = taskbarHiddenWhileUp || m_desktop->taskbarHidden;
+            QMetaObject::invokeMethod(m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    TFmLoad *m_splash;
+    const RecordingDesktop *m_desktop;
+};
+
+} // namespace
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The timer runs from creation; the first two ticks count, the third closes the splash.
+    void closesOnThirdTick()
+    {
+        BookFixture book;
+        ErrorRecorder recorder;
+        TFmLoad splash(book.executable());
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.Timer1->interval(), 2000);
+        QSignalSpy accepted(&splash, &QDialog::accepted);
+        splash.open();
+        QVERIFY(splash.isVisible());
+        splash.Timer1Timer();
+        splash.Timer1Timer();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.SplashTicks, 2);
+        splash.Timer1Timer();
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(splash.result(), int(QDialog::Accepted));
+        // Closed for good: its timer no longer runs.
+        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(recorder.errors.isEmpty());
+    }
+
+    // The picture covers the window, so a click anywhere closes it before any tick.
+    void clickCloses_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("centre") << QPoint(200, 245);
+        QTest::newRow("top left corner") << QPoint(0, 0);
+        QTest::newRow("bottom right corner") << QPoint(399, 489);
+    }
+
+    void clickCloses()
+    {
+        QFETCH(QPoint, at);
+        BookFixture book;
+        ErrorRecorder recorder;
+        TFmLoad splash(book.executable());
+        splash.open();
+        QVERIFY(splash.rect().contains(at));
+        QTest::mouseClick(splash.Image1, Qt::LeftButton, {}, at);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(splash.result(), int(QDialog::Accepted));
+        QCOMPARE(splash.SplashTicks, 0);
+    }
+
+    // Ticks that come before the splash is shown count toward its three, so a late show
+    // closes it that much sooner; a third tick before the show (while an error box was up)
+    // still leaves it to close by itself once shown.
+    void lateFirstShow_data()
+    {
+        QTest::addColumn<int>("ticksBeforeShow");
+        QTest::addColumn<int>("ticksWhileUp");
+        QTest::newRow("none") << 0 << 3;
+        QTest::newRow("one") << 1 << 2;
+        QTest::newRow("two") << 2 << 1;
+        QTest::newRow("three") << 3 << 1;
+    }
+
+    void lateFirstShow()
+    {
+        QFETCH(int, ticksBeforeShow);
+        QFETCH(int, ticksWhileUp);
+        BookFixture book;
+        ErrorRecorder recorder;
+        TFmLoad splash(book.executable());
+        for (int i = 0; i < ticksBeforeShow; ++i)
+            splash.Timer1Timer();
+        QVERIFY(splash.Timer1->isActive());
+        splash.open();
+        for (int i = 1; i < ticksWhileUp; ++i) {
+            splash.Timer1Timer();
+            QVERIFY(splash.isVisible());
+        }
+        splash.Timer1Timer();
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(splash.result(), int(QDialog::Accepted));
+    }
+
+    // The window takes the picture's exact size, whatever its design size, and is centred
+    // on the screen for that size; it has no border and stays on top.
+    void takesThePictureSize_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("300x200") << QSize(300, 200);
+        QTest::newRow("design size") << QSize(399, 492);
+        QTest::newRow("tall") << QSize(120, 560);
+        QTest::newRow("odd") << QSize(401, 301);
+    }
+
+    void takesThePictureSize()
+    {
+        QFETCH(QSize, picture);
+        BookFixture book;
+        ErrorRecorder recorder;
+        book.writeBitmap(QStringLiteral("data/FirstP.bmp"), QColor(30, 120, 200), picture);
+        TFmLoad splash(book.executable());
+        QVERIFY(recorder.errors.isEmpty());
+        QCOMPARE(splash.size(), picture);
+        QCOMPARE(splash.Image1->geometry(), QRect(QPoint(0, 0), picture));
+        splash.open();
+        QCOMPARE(splash.pos(), centredFor(picture));
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(splash.Image1->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // A missing picture is reported; the empty window keeps its design size, is centred
+    // and closes as usual.
+    void missingPicture()
+    {
+        BookFixture book;
+        ErrorRecorder recorder;
+        book.remove(QStringLiteral("data/FirstP.bmp"));
+        TFmLoad splash(book.executable());
+        QCOMPARE(recorder.errors, QStringList{QStringLiteral("Cannot open file %1/data/FirstP.bmp.").arg(book.folder())});
+        QCOMPARE(splash.size(), QSize(399, 492));
+        splash.open();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.pos(), centredFor(QSize(399, 492)));
+        for (int i = 0; i < 3; ++i)
+            splash.Timer1Timer();
+        QVERIFY(!splash.isVisible());
+    }
+
+    // Only a tick or a click closes it: it has no cancel button for Esc.
+    void escapeDoesNotClose()
+    {
+        BookFixture book;
+        ErrorRecorder recorder;
+        TFmLoad splash(book.executable());
+        splash.open();
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+    }
+
+    // The main window shows the splash on its first showing only; the taskbar is hidden
+    // once the splash has gone, not before.
+    void shownOncePerRun()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        TFmLoad splash(h.book.executable(), &w);
+        w.setSplash(&splash);
+        SplashWatcher watcher(&splash, &h.desktop);
+        w.show();
+        QTRY_VERIFY(!w.state().FirstShow);
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(!watcher.taskbarHiddenWhileUp);
+        QVERIFY(h.desktop.taskbarHidden);
+
+        w.hide();
+        w.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(watcher.shows, 1);
+        QCOMPARE(h.desktop.calls.count(QStringLiteral("hideTaskbar")), 1);
+    }
+};
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
