@@ -3,7 +3,6 @@
 
 #include "reader/window/tfmmain.h"
 
-#include "platform/core/error.h"
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
 #include "platform/core/cp1251.h"
@@ -14,17 +13,21 @@
 
 namespace Lumora {
 
+namespace {
+
+// An entry outside the list reads as empty, which names the music folder itself: its open
+// then fails with the player's own text.
+QString musicPath(const QString &programFolder, const QByteArray &entry)
+{
+    return JoinPath(programFolder, QStringLiteral("./midi/") + FromCp1251(entry));
+}
+
+} // namespace
+
 void TFmMain::OpenClickSound()
 {
     MPClick->setFileName(QStringLiteral("./snd/click.wav"));
-    try {
-        MPClick->open();
-    } catch (const Error &) {
-        // Reported once here; the commands then go on without their click.
-        m_state.ClickUnavailable = true;
-        throw;
-    }
-    m_state.ClickUnavailable = false;
+    MPClick->open();
 }
 
 void TFmMain::LoadMusicList()
@@ -35,6 +38,9 @@ void TFmMain::LoadMusicList()
 
 void TFmMain::ClickSound()
 {
+    // Without a click device (its open failed at start, or start-up ended before it) the
+    // commands go on silently: failing here would stop every command, Exit and "Да"
+    // included, and leave no way out of the reader. The open error was reported once then.
     if (!MPClick->isOpen())
         return;
     MPClick->play();
@@ -42,13 +48,14 @@ void TFmMain::ClickSound()
 
 void TFmMain::OpenStartMusic()
 {
-    MPMus->setFileName(JoinPath(m_state.ProgramFolder, QStringLiteral("./midi/") + FromCp1251(CBMus->line(m_state.MusicIndex))));
+    MPMus->setFileName(musicPath(m_state.ProgramFolder, CBMus->line(m_state.MusicIndex)));
     MPMus->open();
 }
 
 void TFmMain::PlayMusic(qint32 k)
 {
-    MPMus->setFileName(JoinPath(m_state.ProgramFolder, QStringLiteral("./midi/") + FromCp1251(CBMus->line(k))));
+    MPMus->setFileName(musicPath(m_state.ProgramFolder, CBMus->line(k)));
+    // Opening closes the device before, so even the same piece starts again from its start.
     MPMus->open();
     MPMus->play();
 }
