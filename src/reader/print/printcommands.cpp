@@ -4,7 +4,6 @@
 #include "reader/window/tfmmain.h"
 
 #include "platform/core/desktop.h"
-#include "platform/core/error.h"
 #include "platform/core/paths.h"
 #include "platform/bitmap/bitmap.h"
 #include "platform/report/reportpreview.h"
@@ -22,20 +21,23 @@ namespace {
 void previewSequence(TFmMain &w, const Report &report)
 {
     const QString folder = w.state().ProgramFolder;
+    const auto restore = [&w, &folder] {
+        // The print dialog may have left another folder current; a failure here is ignored.
+        TheDesktop().setCurrentDirectory(folder);
+        TheDesktop().hideTaskbar();
+        w.move(w.x(), 0);
+    };
     w.move(w.x(), -1000);
     TheDesktop().showTaskbar();
     try {
         ReportPreview::exec(report, &w);
-    } catch (const Error &) {
-        // A failed preview still gives the window and the taskbar back before the error shows.
-        TheDesktop().setCurrentDirectory(folder);
-        TheDesktop().hideTaskbar();
-        w.move(w.x(), 0);
+    } catch (...) {
+        // Whatever ends the preview, the window and the taskbar come back before the error
+        // box shows, so the reader is never left off the screen.
+        restore();
         throw;
     }
-    TheDesktop().setCurrentDirectory(folder);
-    TheDesktop().hideTaskbar();
-    w.move(w.x(), 0);
+    restore();
 }
 
 } // namespace
