@@ -3,6 +3,7 @@
 
 #include "mediaprobe.h"
 
+#include "platform/core/cp1251.h"
 #include "platform/media/audioengine.h"
 #include "platform/registry/registry.h"
 #include "platform/widgets/bitbtn.h"
@@ -268,6 +269,24 @@ private slots:
         ActAll(w, QStringLiteral("BitBtn3"));
         QVERIFY(w.PnlMus->isHidden());
         QVERIFY(w.Text->isEnabled());
+    }
+
+    // A Windows-1251 entry finds its file under its UTF-8 name, whatever the letter case; the
+    // list shows the entry as written.
+    void entryNamesFindTheirFiles()
+    {
+        ReaderHarness h;
+        h.book.write(QStringLiteral("midi/mus.lst"), ToCp1251(QStringLiteral("Утро.MID\r\n")) + MusicList(5).toLatin1());
+        h.book.writeMidi(QStringLiteral("midi/утро.mid"));
+        TFmMain &w = h.start();
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        QCOMPARE(w.CBMus->currentText(), QStringLiteral("Утро.MID"));
+        QCOMPARE(MusicState(w), QStringLiteral("tune4.mid on"));
+        ActAll(w, QStringLiteral("SBMus BitBtn2"));
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/Утро.MID"));
+        QVERIFY(w.MPMus->isPlaying());
+        QCOMPARE(w.MPMus->device(), MediaPlayer::Device::Midi);
     }
 
     // A piece that reaches its end stays there, open and silent; nothing else follows.
