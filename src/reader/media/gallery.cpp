@@ -36,7 +36,8 @@ void TFmMain::SBFotoClick()
     try {
         ShowPhoto(0);
     } catch (const Error &) {
-        // Opening failed at its first item: back to the page view, nothing left hidden.
+        // Opening failed at its first item. Left as it is, the toolbar would stay hidden with
+        // no panel up and only a close request as a way back: restore the page view instead.
         Label->setCaption(pageTitle);
         ShowToolbar();
         throw;
