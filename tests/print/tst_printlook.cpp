@@ -116,7 +116,9 @@ private slots:
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];
-        QCOMPARE(page.size(), QSize(qRound(210 / 25.4 * Dpi), qRound(297 / 25.4 * Dpi)));
+        // A4 portrait; poppler rounds the pixel size up.
+        QVERIFY2(qAbs(page.width() - 210 / 25.4 * Dpi) < 1 && qAbs(page.height() - 297 / 25.4 * Dpi) < 1,
+                 qPrintable(QStringLiteral("%1 x %2 pixels").arg(page.width()).arg(page.height())));
         qInfo("page report: \"%s\", %lld text lines; PNG beside %s", qPrintable(w.Reports1->QRLabel2.caption()),
               qint64(w.Reports1->QRMemo1.lines().size()), qPrintable(m_out));
 
