@@ -1,0 +1,107 @@
+"""The reader from the disc folder at two screen sizes: the splash picture comes up centred and
+unscaled above the main window, and once it has gone the window covers the whole screen with
+its frame corners in the screen's corners. Screenshots of both go to the artifacts folder."""
+
+import os
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+from xdesktop import XDesktop
+
+DISC = os.environ["LUMORA_DISC_DIR"]
+ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
+
+
+def bitmap_size(path):
+    with open(path, "rb") as f:
+        header = f.read(26)
+    width, height = struct.unpack("<ii", header[18:26])
+    return width, abs(height)
+
+
+def geometry(desk, window):
+    out = desk.xdotool("getwindowgeometry", "--shell", window).stdout
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def differing_pixels(screenshot, x, y, picture, part=None):
+    """How many pixels of the screenshot's box at (x, y) differ from the picture file, or from
+    the part (left, top, width, height) of it."""
+    width, height = bitmap_size(picture)
+    left, top, width, height = part or (0, 0, width, height)
+
+    def crop(path, cx, cy):
+        return subprocess.run(["convert", path, "-crop", f"{width}x{height}+{cx}+{cy}", "+repage", "png:-"],
+                              capture_output=True, check=True, timeout=60).stdout
+
+    with tempfile.NamedTemporaryFile(suffix=".png") as expected:
+        expected.write(crop(picture, left, top))
+        expected.flush()
+        result = subprocess.run(["compare", "-metric", "AE", "png:-", expected.name, "null:"],
+                                input=crop(screenshot, x, y), capture_output=True, timeout=60)
+    return int(float(result.stderr.decode().split()[0]))
+
+
+class ScreensTest(unittest.TestCase):
+    def run_at(self, width, height):
+        tag = f"screens-{width}x{height}"
+        picture = os.path.join(DISC, "data", "FirstP.bmp")
+        pw, ph = bitmap_size(picture)
+        with XDesktop(width, height) as desk:
+            reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
+            try:
+                splash = desk.wait_window("^FmLoad$", timeout=90)
+                time.sleep(0.8)
+                shot = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-splash.png"))
+                # The splash takes the picture's size and is centred on the whole screen.
+                self.assertEqual(geometry(desk, splash), ((width - pw) // 2, (height - ph) // 2, pw, ph))
+                # It shows the picture unscaled, above the main window.
+                self.assertEqual(differing_pixels(shot, (width - pw) // 2, (height - ph) // 2, picture), 0)
+
+                desk.wait_no_window("^FmLoad$", timeout=30)
+                window = desk.wait_window("Зорелия", timeout=30)
+                deadline = time.time() + 20
+                while geometry(desk, window) != (0, 0, width, height) and time.time() < deadline:
+                    time.sleep(0.3)
+                # After the splash the window takes the full-screen state and covers the screen.
+                self.assertEqual(geometry(desk, window), (0, 0, width, height))
+                time.sleep(1.0)
+                shot = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-page.png"))
+                # The frame corners, laid out from the screen size, sit in the screen's corners.
+                # The toolbar's right-hand button lies over the bottom-right corner up to 21
+                # pixels from the right edge; the strip beside it must show the corner.
+                top_left = os.path.join(DISC, "data", "TopLeft.bmp")
+                top_right = os.path.join(DISC, "data", "TopRight.bmp")
+                bottom_right = os.path.join(DISC, "data", "BottomRight.bmp")
+                cw, ch = bitmap_size(top_right)
+                self.assertEqual(differing_pixels(shot, 0, 0, top_left), 0)
+                self.assertEqual(differing_pixels(shot, width - cw, 0, top_right), 0)
+                bw, bh = bitmap_size(bottom_right)
+                strip = min(21, bw)
+                self.assertEqual(differing_pixels(shot, width - strip, height - bh, bottom_right,
+                                                  (bw - strip, 0, strip, bh)), 0)
+
+                desk.key("alt+F4", window=window)
+                desk.key("Return", window=window)
+                status = reader.wait(30)
+            finally:
+                if reader.poll() is None:
+                    reader.kill()
+                    reader.wait(10)
+            output = reader.stdout.read().decode(errors="replace")
+            reader.stdout.close()
+            self.assertEqual(status, 1, output)
+
+    def test_1280x1024(self):
+        self.run_at(1280, 1024)
+
+    def test_1024x768(self):
+        self.run_at(1024, 768)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
