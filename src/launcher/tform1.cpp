@@ -104,6 +104,9 @@ void TForm1::describe()
     Label1->setFont(PixelFont(QStringLiteral("Bookman Old Style"), 37, true, true));
     Label1->setTextColor(QColor(0, 0, 255));
     Label1->setTransparent(true);
+    // The box fits the title in the font it was designed with; a substitute font with a
+    // taller line would lose its descenders at the bottom edge, so the box grows down.
+    Label1->resize(Label1->width(), qMax(Label1->height(), Label1->fontMetrics().height()));
 
     Image3 = picture(this, "Image3", {8, 360, 497, 65}, "LauncherBand", Fit::Centre, true);
     SpeedButton1 = button(this, "SpeedButton1", {360, 288, 129, 33}, QStringLiteral("Читать"), QColor(255, 0, 0));

@@ -50,6 +50,9 @@ class LauncherTest(unittest.TestCase):
                 self.assertEqual(launcher.wait(20), 0)
                 reader = desk.wait_window("Зорелия", timeout=60)
                 reader_pid = int(desk.xdotool("getwindowpid", reader).stdout.strip() or 0) or None
+                if reader_pid:
+                    # Started in the disc folder.
+                    self.assertEqual(os.readlink(f"/proc/{reader_pid}/cwd"), os.path.realpath(DISC))
 
                 # The reader's splash closes by itself after about six seconds.
                 time.sleep(7.5)
@@ -59,6 +62,7 @@ class LauncherTest(unittest.TestCase):
             finally:
                 if launcher.poll() is None:
                     launcher.kill()
+                launcher.stdout.close()
                 if reader_pid:
                     try:
                         os.kill(reader_pid, signal.SIGKILL)
@@ -80,6 +84,7 @@ class LauncherTest(unittest.TestCase):
             finally:
                 if launcher.poll() is None:
                     launcher.kill()
+                launcher.stdout.close()
 
 
 if __name__ == "__main__":

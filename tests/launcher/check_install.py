@@ -131,10 +131,11 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (32, 32))
 
-    # A prefix with spaces, Cyrillic letters and the characters Exec must escape.
+    # A prefix with spaces, Cyrillic letters and the characters Exec must escape (not the
+    # backslash: CMake takes it for a separator and cannot install there).
     def test_install_into_awkward_prefix(self):
         with tempfile.TemporaryDirectory() as tmp:
-            prefix = os.path.join(tmp, 'Книги детям', 'Зорелия "100%" $HOME `x` \\ конец')
+            prefix = os.path.join(tmp, 'Книги детям', 'Зорелия "100%" $HOME `x` конец')
             install(prefix)
             self.check_prefix(prefix, prefix)
 

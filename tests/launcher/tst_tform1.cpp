@@ -151,7 +151,14 @@ private slots:
         Launcher l;
         QWidget *w = control(l.form, name);
         QVERIFY(w);
-        QCOMPARE(w->geometry(), box);
+        if (name == QLatin1String("Label1")) {
+            // The title's box grows down when the font's line is taller, never cutting a letter.
+            QCOMPARE(w->geometry().topLeft(), box.topLeft());
+            QCOMPARE(w->width(), box.width());
+            QCOMPARE(w->height(), qMax(box.height(), w->fontMetrics().height()));
+        } else {
+            QCOMPARE(w->geometry(), box);
+        }
         QCOMPARE(w->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
         // Painting order is the order of the table.
