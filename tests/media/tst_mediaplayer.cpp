@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Lumora;
@@ -35,6 +36,7 @@ private slots:
     void namesMatchIgnoringCase();
     void openErrors_data();
     void openErrors();
+    void pipeIsRefused();
     void unreadableFile();
     void noSoundFontInstalled();
     void damagedSoundFont();
@@ -359,6 +361,22 @@ void TestMediaPlayer::openErrors()
         QFAIL("opened a file that cannot play");
     } catch (const Error &e) {
         QCOMPARE(e.message(), message.contains(QLatin1String("%1")) ? message.arg(name) : message);
+    }
+    QVERIFY(!player.isOpen());
+}
+
+// A music list entry naming a pipe must not block the reader in open().
+void TestMediaPlayer::pipeIsRefused()
+{
+    const QString p = path(QStringLiteral("fifo.mid"));
+    QVERIFY(::mkfifo(QFile::encodeName(p).constData(), 0600) == 0);
+    MediaPlayer player(m_engine);
+    player.setFileName(p);
+    try {
+        player.open();
+        QFAIL("opened a pipe");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), QStringLiteral("The file \"%1\" cannot be read").arg(p));
     }
     QVERIFY(!player.isOpen());
 }

@@ -64,6 +64,9 @@ void MediaPlayer::open()
         raise(QStringLiteral("The file \"%1\" was not found").arg(name));
     if (info.isDir())
         raise(QStringLiteral("\"%1\" is a folder, not a sound file").arg(name));
+    // A pipe or a device would block the open; only a regular file is a sound file.
+    if (!info.isFile())
+        raise(QStringLiteral("The file \"%1\" cannot be read").arg(name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         raise(QStringLiteral("The file \"%1\" cannot be read").arg(name));

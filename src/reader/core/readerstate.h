@@ -24,8 +24,6 @@ struct ReaderState
     qint32 OrnamentHeight = 0;
     qint32 PictureHeight = 0;
     qint32 PictureWidth = 0;
-    // Set when the click sound could not be opened: commands then go on without the click.
-    bool ClickUnavailable = false;
 };
 
 } // namespace Lumora

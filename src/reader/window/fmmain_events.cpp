@@ -77,8 +77,8 @@ void TFmMain::WireEvents()
     click(BitBtn7, &TFmMain::BitBtn7Click);
     click(Button1, &TFmMain::Button1Click);
     click(Button2, &TFmMain::Button2Click);
-    // "Отключить" drops its errors itself.
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BtOffMusClick(); });
+    // "Отключить" drops its own errors; the guard still stands behind it.
+    click(BitBtn1, &TFmMain::BtOffMusClick);
 
     ConnectGuarded(LBContent, &ListBox::picked, this, [this] { LBContentClick(); });
     ConnectGuarded(CBMus, &ComboBox::userChanged, this, [this] { BtSelectClick(); });
