@@ -13,8 +13,11 @@
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Lumora;
@@ -118,6 +121,31 @@ private slots:
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         // The command leaves its panel open.
         QVERIFY(!(report == QLatin1String("QuickRep1") ? w.PnlPrint : w.PnlFoto)->isHidden());
+    }
+
+    // The real preview dialog: the window stands up and the taskbar shows while it is open,
+    // and the command goes on once it closes.
+    void realPreviewDialog()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        h.desktop.hideTaskbar();
+        w.SBPrint->click();
+        PrintJournal journal(h, w);
+        ReportPreview::setHandler({});
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            seen = dialog ? QStringLiteral("preview dialog, ") + journal.where() : QStringLiteral("no dialog");
+            if (dialog)
+                dialog->reject();
+        });
+        w.BitBtn9->click();
+
+        QCOMPARE(seen, QStringLiteral("preview dialog, top -1000, taskbar shown"));
+        QCOMPARE(journal.log.last(), QStringLiteral("hideTaskbar, top -1000, taskbar hidden"));
+        QCOMPARE(w.y(), 0);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
     }
 
     // A preview that fails gives the window, the taskbar and the folder back before the
