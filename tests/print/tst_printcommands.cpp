@@ -404,21 +404,18 @@ private slots:
         QFETCH(QString, printer);
         QFETCH(QString, closer);
         ReaderHarness h;
-        h.book.writeWave(QStringLiteral("snd/click.wav"), 20000); // outlasts the test
         TFmMain &w = h.start();
         QVERIFY(w.MPClick->isOpen());
         PrintJournal journal(h, w);
+        QSignalSpy clicks(w.MPClick, &MediaPlayer::playRequested);
 
         button(w, opener)->click();
-        QVERIFY(w.MPClick->isPlaying());
-        w.MPClick->stop();
-
+        QCOMPARE(clicks.size(), 1);
         button(w, printer)->click();
         QCOMPARE(journal.previews.size(), 1);
-        QVERIFY(!w.MPClick->isPlaying());
-
+        QCOMPARE(clicks.size(), 1);
         button(w, closer)->click();
-        QVERIFY(w.MPClick->isPlaying());
+        QCOMPARE(clicks.size(), 2);
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
     }
 };
