@@ -1,0 +1,28 @@
+#pragma once
+// One run of a program under test on the benchmark's X display: started at construction with
+// a private home and configuration folder, killed and reaped at destruction.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Lumora::Bench {
+
+class StartedProgram
+{
+public:
+    StartedProgram(const std::vector<std::string> &args, const std::string &home);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram &) = delete;
+    StartedProgram &operator=(const StartedProgram &) = delete;
+
+    bool started() const { return m_pid > 0; }
+    bool running() const;
+    // The process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
+    long peakKiB() const;
+
+private:
+    pid_t m_pid = -1;
+};
+
+} // namespace Lumora::Bench
