@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     splash.setPixmap(picture);
     splash.resize(picture.size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    splash.move(screen.x() + (screen.width() - picture.width()) / 2,
-                screen.y() + (screen.height() - picture.height()) / 2);
+    splash.move(
+        screen.x() + (screen.width() - picture.width()) / 2, screen.y() + (screen.height() - picture.height()) / 2);
     splash.show();
     return app.exec();
 }

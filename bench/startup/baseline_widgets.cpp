@@ -18,8 +18,7 @@ namespace {
 
 int Controls = 0;
 
-template <typename W>
-W *add(QWidget *parent, int i)
+template <typename W> W *add(QWidget *parent, int i)
 {
     auto *w = new W(parent);
     w->setGeometry(10 + (i * 37) % 700, 10 + (i * 53) % 500, 40, 38);
@@ -55,8 +54,8 @@ int main(int argc, char *argv[])
     for (int n = 0; n < 5; ++n, ++i)
         add<QPlainTextEdit>(parentOf(i), i)->setPlainText(QStringLiteral("Text"));
     for (int n = 0; n < 2; ++n, ++i)
-        add<QListWidget>(parentOf(i), i)->addItems({QStringLiteral("Утро"), QStringLiteral("Дорога")});
-    add<QComboBox>(parentOf(i), i)->addItems({QStringLiteral("a.mid"), QStringLiteral("b.mid")});
+        add<QListWidget>(parentOf(i), i)->addItems({ QStringLiteral("Утро"), QStringLiteral("Дорога") });
+    add<QComboBox>(parentOf(i), i)->addItems({ QStringLiteral("a.mid"), QStringLiteral("b.mid") });
     ++i;
     for (int n = 0; n < 2; ++n, ++i)
         add<QWidget>(parentOf(i), i)->hide(); // media players
@@ -78,8 +77,8 @@ int main(int argc, char *argv[])
     splash.setPixmap(picture);
     splash.resize(picture.size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    splash.move(screen.x() + (screen.width() - picture.width()) / 2,
-                screen.y() + (screen.height() - picture.height()) / 2);
+    splash.move(
+        screen.x() + (screen.width() - picture.width()) / 2, screen.y() + (screen.height() - picture.height()) / 2);
     splash.show();
     return app.exec();
 }

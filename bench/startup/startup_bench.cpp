@@ -45,11 +45,11 @@ std::vector<std::string> commandFor(Program program)
 {
     switch (program) {
     case Program::Reader:
-        return {ReaderPath};
+        return { ReaderPath };
     case Program::PictureBaseline:
-        return {STARTUP_BENCH_PICTURE_BASELINE, TheSetup.picturePath};
+        return { STARTUP_BENCH_PICTURE_BASELINE, TheSetup.picturePath };
     case Program::WidgetsBaseline:
-        return {STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath};
+        return { STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath };
     }
     return {};
 }
@@ -108,9 +108,8 @@ void registerAll()
     {
         const char *name;
         Program program;
-    } programs[] = {{"Lumora", Program::Reader},
-                    {"QtPicture", Program::PictureBaseline},
-                    {"QtWidgets98", Program::WidgetsBaseline}};
+    } programs[] = { { "Lumora", Program::Reader }, { "QtPicture", Program::PictureBaseline },
+        { "QtWidgets98", Program::WidgetsBaseline } };
     for (const auto &p : programs) {
         benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program)
             ->UseManualTime()
@@ -146,7 +145,7 @@ public:
         std::printf("\nMedians, same run:\n");
         for (const auto &[program, seconds] : m_seconds)
             std::printf("  %-12s start to picture %7.1f ms, peak %6.1f MiB\n", program.c_str(), seconds * 1000,
-                        m_peakMiB[program]);
+                m_peakMiB[program]);
         ratio("start to splash picture", m_seconds, "Lumora", "QtPicture", "1.2");
         ratio("peak memory", m_peakMiB, "Lumora", "QtWidgets98", "1.5");
         std::fflush(stdout);
@@ -154,7 +153,7 @@ public:
 
 private:
     static void ratio(const char *what, const std::map<std::string, double> &values, const char *measured,
-                      const char *baseline, const char *goal)
+        const char *baseline, const char *goal)
     {
         const auto m = values.find(measured);
         const auto b = values.find(baseline);
@@ -199,7 +198,7 @@ int main(int argc, char **argv)
     }
     TheSetup.probe = &probe;
     std::printf("Xvfb %s at %dx%d with openbox; splash picture %dx%d\n", session.display().c_str(), session.width(),
-                session.height(), TheSetup.picture.width(), TheSetup.picture.height());
+        session.height(), TheSetup.picture.width(), TheSetup.picture.height());
 
     registerAll();
     RatioReporter reporter;

@@ -60,14 +60,14 @@ XSession::XSession(int width, int height)
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    m_server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                      std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                     &actions);
+    m_server = spawn({ "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp" },
+        &actions);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
 
     std::string number;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p { fds[0], POLLIN, 0 };
     while (m_server > 0 && number.find('\n') == std::string::npos && ::poll(&p, 1, 20000) > 0) {
         char chunk[16];
         const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
@@ -85,7 +85,7 @@ XSession::XSession(int width, int height)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    m_windowManager = spawn({"openbox"}, &actions);
+    m_windowManager = spawn({ "openbox" }, &actions);
     posix_spawn_file_actions_destroy(&actions);
     // openbox needs a moment to take the screen over; no window is mapped before that.
     std::this_thread::sleep_for(std::chrono::seconds(1));

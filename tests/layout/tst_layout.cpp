@@ -36,23 +36,27 @@ QWidget *control(TFmMain &w, const QString &name)
 // Compares a control's box with {left, top, width, height}, skipping Any.
 bool boxMatches(const QWidget *c, const QList<int> &box, QString *why)
 {
-    const int actual[4] = {c->x(), c->y(), c->width(), c->height()};
+    const int actual[4] = { c->x(), c->y(), c->width(), c->height() };
     for (int i = 0; i < 4; ++i) {
         if (box.at(i) != Any && box.at(i) != actual[i]) {
-            *why = QStringLiteral("%1 is at (%2, %3) %4 x %5").arg(c->objectName()).arg(actual[0]).arg(actual[1])
-                       .arg(actual[2]).arg(actual[3]);
+            *why = QStringLiteral("%1 is at (%2, %3) %4 x %5")
+                       .arg(c->objectName())
+                       .arg(actual[0])
+                       .arg(actual[1])
+                       .arg(actual[2])
+                       .arg(actual[3]);
             return false;
         }
     }
     return true;
 }
 
-#define COMPARE_BOX(control, box)                                                                              \
-    do {                                                                                                       \
-        QWidget *c_ = (control);                                                                               \
-        QVERIFY(c_);                                                                                           \
-        QString why_;                                                                                          \
-        QVERIFY2(boxMatches(c_, (box), &why_), qPrintable(why_));                                              \
+#define COMPARE_BOX(control, box)                                                                                      \
+    do {                                                                                                               \
+        QWidget *c_ = (control);                                                                                       \
+        QVERIFY(c_);                                                                                                   \
+        QString why_;                                                                                                  \
+        QVERIFY2(boxMatches(c_, (box), &why_), qPrintable(why_));                                                      \
     } while (false)
 
 QColor centreColor(const PictureBox *box)
@@ -112,141 +116,141 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("box");
-        row(1018, 743, "ImBG", {0, 0, 1018, 743});
-        row(1018, 743, "SBNext", {956, 693, 41, 38});
-        row(1018, 743, "SBPrev", {856, 693, 41, 38});
-        row(1018, 743, "SBClose", {11, 693, 39, 38});
-        row(1018, 743, "SBContent", {906, 693, 41, 38});
-        row(1018, 743, "SBAbout", {130, 693, 40, 38});
-        row(1018, 743, "SBMus", {91, 693, 40, 38});
-        row(1018, 743, "SBSet", {170, 693, 40, 38});
-        row(1018, 743, "SBPrint", {210, 693, 39, 38});
-        row(1018, 743, "SBFoto", {50, 693, 40, 38});
-        row(1018, 743, "LbPNum", {409, 693, Any, Any});
-        row(1018, 743, "ImGreen", {0, 50, 100, 156});
-        row(1018, 743, "ImTopMiddle", {11, 50, 996, 10});
-        row(1018, 743, "ImMiddleBottom", {11, 683, 996, 10});
-        row(1018, 743, "ImMiddle", {499, 59, 10, 625});
-        row(1018, 743, "ImTop", {0, 0, 1018, 12});
-        row(1018, 743, "ImBottom", {0, 731, 1018, 12});
-        row(1018, 743, "ImLeft", {0, 0, 12, 743});
-        row(1018, 743, "ImRight", {1006, 0, 12, 743});
-        row(1018, 743, "ImTopLeft", {0, 0, 12, 12});
-        row(1018, 743, "ImTopRight", {1006, 0, 12, 12});
-        row(1018, 743, "ImBottomLeft", {0, 731, 12, 12});
-        row(1018, 743, "ImBottomRight", {1006, 731, 12, 12});
-        row(1018, 743, "Label", {12, 12, 994, 38});
-        row(1018, 743, "ImRushT", {12, 60, 487, 49});
-        row(1018, 743, "ImRushB", {12, 634, 487, 49});
-        row(1018, 743, "ImRushTT", {514, 60, 487, 49});
-        row(1018, 743, "ImRushBT", {514, 634, 487, 49});
-        row(1018, 743, "Img", {41, 109, 428, 525});
-        row(1018, 743, "Text", {538, 109, 443, 525});
-        row(1018, 743, "LBContent", {41, 109, 935, 525});
-        row(1018, 743, "PnlAbout", {41, 109, 935, 525});
-        row(1018, 743, "BitBtn6", {418, 482, 98, 33});
-        row(1018, 743, "PnlClose", {305, 321, 408, 140});
-        row(1018, 743, "PnlPrint", {305, 321, 421, 243});
-        row(1018, 743, "PnlMus", {305, 321, 409, 186});
-        row(1018, 743, "SettingsPan", {305, 276, 461, 307});
-        row(1018, 743, "PnlFoto", {12, 60, 994, 671});
-        row(1018, 743, "SBFNext", {952, 631, 40, 31});
-        row(1018, 743, "SBFPrev", {911, 631, 40, 31});
-        row(1018, 743, "SBFClose", {4, 631, 33, 35});
-        row(1018, 743, "SBFPrint", {44, 631, 33, 35});
-        row(1018, 743, "MmFDiz", {84, 599, 826, 70});
-        row(1018, 743, "ImFoto", {69, 4, 856, 589});
-        row(1018, 743, "LBFList", {Any, Any, 994, Any});
-        row(1019, 743, "ImBG", {0, 0, 1019, 743});
-        row(1019, 743, "SBNext", {957, 693, 41, 38});
-        row(1019, 743, "SBPrev", {857, 693, 41, 38});
-        row(1019, 743, "SBClose", {11, 693, 39, 38});
-        row(1019, 743, "SBContent", {907, 693, 41, 38});
-        row(1019, 743, "SBAbout", {130, 693, 40, 38});
-        row(1019, 743, "SBMus", {91, 693, 40, 38});
-        row(1019, 743, "SBSet", {170, 693, 40, 38});
-        row(1019, 743, "SBPrint", {210, 693, 39, 38});
-        row(1019, 743, "SBFoto", {50, 693, 40, 38});
-        row(1019, 743, "LbPNum", {409, 693, Any, Any});
-        row(1019, 743, "ImGreen", {0, 50, 100, 156});
-        row(1019, 743, "ImTopMiddle", {11, 50, 997, 10});
-        row(1019, 743, "ImMiddleBottom", {11, 683, 997, 10});
-        row(1019, 743, "ImMiddle", {499, 59, 10, 625});
-        row(1019, 743, "ImTop", {0, 0, 1019, 12});
-        row(1019, 743, "ImBottom", {0, 731, 1019, 12});
-        row(1019, 743, "ImLeft", {0, 0, 12, 743});
-        row(1019, 743, "ImRight", {1007, 0, 12, 743});
-        row(1019, 743, "ImTopLeft", {0, 0, 12, 12});
-        row(1019, 743, "ImTopRight", {1007, 0, 12, 12});
-        row(1019, 743, "ImBottomLeft", {0, 731, 12, 12});
-        row(1019, 743, "ImBottomRight", {1007, 731, 12, 12});
-        row(1019, 743, "Label", {12, 12, 995, 38});
-        row(1019, 743, "ImRushT", {12, 60, 487, 49});
-        row(1019, 743, "ImRushB", {12, 634, 487, 49});
-        row(1019, 743, "ImRushTT", {514, 60, 487, 49});
-        row(1019, 743, "ImRushBT", {514, 634, 487, 49});
-        row(1019, 743, "Img", {41, 109, 428, 525});
-        row(1019, 743, "Text", {538, 109, 443, 525});
-        row(1019, 743, "LBContent", {41, 109, 936, 525});
-        row(1019, 743, "PnlAbout", {41, 109, 936, 525});
-        row(1019, 743, "BitBtn6", {419, 482, 98, 33});
-        row(1019, 743, "PnlClose", {305, 321, 408, 140});
-        row(1019, 743, "PnlPrint", {305, 321, 421, 243});
-        row(1019, 743, "PnlMus", {305, 321, 409, 186});
-        row(1019, 743, "SettingsPan", {305, 276, 461, 307});
-        row(1019, 743, "PnlFoto", {12, 60, 995, 671});
-        row(1019, 743, "SBFNext", {953, 631, 40, 31});
-        row(1019, 743, "SBFPrev", {912, 631, 40, 31});
-        row(1019, 743, "SBFClose", {4, 631, 33, 35});
-        row(1019, 743, "SBFPrint", {44, 631, 33, 35});
-        row(1019, 743, "MmFDiz", {84, 599, 827, 70});
-        row(1019, 743, "ImFoto", {69, 4, 856, 589});
-        row(1019, 743, "LBFList", {Any, Any, 995, Any});
-        row(1018, 900, "ImBG", {0, 0, 1018, 900});
-        row(1018, 900, "SBNext", {956, 850, 41, 38});
-        row(1018, 900, "SBPrev", {856, 850, 41, 38});
-        row(1018, 900, "SBClose", {11, 850, 39, 38});
-        row(1018, 900, "SBContent", {906, 850, 41, 38});
-        row(1018, 900, "SBAbout", {130, 850, 40, 38});
-        row(1018, 900, "SBMus", {91, 850, 40, 38});
-        row(1018, 900, "SBSet", {170, 850, 40, 38});
-        row(1018, 900, "SBPrint", {210, 850, 39, 38});
-        row(1018, 900, "SBFoto", {50, 850, 40, 38});
-        row(1018, 900, "LbPNum", {409, 850, Any, Any});
-        row(1018, 900, "ImGreen", {0, 50, 100, 156});
-        row(1018, 900, "ImTopMiddle", {11, 50, 996, 10});
-        row(1018, 900, "ImMiddleBottom", {11, 840, 996, 10});
-        row(1018, 900, "ImMiddle", {499, 59, 10, 782});
-        row(1018, 900, "ImTop", {0, 0, 1018, 12});
-        row(1018, 900, "ImBottom", {0, 888, 1018, 12});
-        row(1018, 900, "ImLeft", {0, 0, 12, 900});
-        row(1018, 900, "ImRight", {1006, 0, 12, 900});
-        row(1018, 900, "ImTopLeft", {0, 0, 12, 12});
-        row(1018, 900, "ImTopRight", {1006, 0, 12, 12});
-        row(1018, 900, "ImBottomLeft", {0, 888, 12, 12});
-        row(1018, 900, "ImBottomRight", {1006, 888, 12, 12});
-        row(1018, 900, "Label", {12, 12, 994, 38});
-        row(1018, 900, "ImRushT", {12, 60, 487, 49});
-        row(1018, 900, "ImRushB", {12, 791, 487, 49});
-        row(1018, 900, "ImRushTT", {514, 60, 487, 49});
-        row(1018, 900, "ImRushBT", {514, 791, 487, 49});
-        row(1018, 900, "Img", {-22, 109, 556, 682});
-        row(1018, 900, "Text", {475, 109, 571, 682});
-        row(1018, 900, "LBContent", {-22, 109, 1063, 682});
-        row(1018, 900, "PnlAbout", {-22, 109, 1063, 682});
-        row(1018, 900, "BitBtn6", {482, 639, 98, 33});
-        row(1018, 900, "PnlClose", {305, 400, 408, 140});
-        row(1018, 900, "PnlPrint", {305, 400, 421, 243});
-        row(1018, 900, "PnlMus", {305, 400, 409, 186});
-        row(1018, 900, "SettingsPan", {305, 355, 461, 307});
-        row(1018, 900, "PnlFoto", {12, 60, 994, 828});
-        row(1018, 900, "SBFNext", {952, 788, 40, 31});
-        row(1018, 900, "SBFPrev", {911, 788, 40, 31});
-        row(1018, 900, "SBFClose", {4, 788, 33, 35});
-        row(1018, 900, "SBFPrint", {44, 788, 33, 35});
-        row(1018, 900, "MmFDiz", {84, 756, 826, 70});
-        row(1018, 900, "ImFoto", {-45, 4, 1085, 746});
-        row(1018, 900, "LBFList", {Any, Any, 994, Any});
+        row(1018, 743, "ImBG", { 0, 0, 1018, 743 });
+        row(1018, 743, "SBNext", { 956, 693, 41, 38 });
+        row(1018, 743, "SBPrev", { 856, 693, 41, 38 });
+        row(1018, 743, "SBClose", { 11, 693, 39, 38 });
+        row(1018, 743, "SBContent", { 906, 693, 41, 38 });
+        row(1018, 743, "SBAbout", { 130, 693, 40, 38 });
+        row(1018, 743, "SBMus", { 91, 693, 40, 38 });
+        row(1018, 743, "SBSet", { 170, 693, 40, 38 });
+        row(1018, 743, "SBPrint", { 210, 693, 39, 38 });
+        row(1018, 743, "SBFoto", { 50, 693, 40, 38 });
+        row(1018, 743, "LbPNum", { 409, 693, Any, Any });
+        row(1018, 743, "ImGreen", { 0, 50, 100, 156 });
+        row(1018, 743, "ImTopMiddle", { 11, 50, 996, 10 });
+        row(1018, 743, "ImMiddleBottom", { 11, 683, 996, 10 });
+        row(1018, 743, "ImMiddle", { 499, 59, 10, 625 });
+        row(1018, 743, "ImTop", { 0, 0, 1018, 12 });
+        row(1018, 743, "ImBottom", { 0, 731, 1018, 12 });
+        row(1018, 743, "ImLeft", { 0, 0, 12, 743 });
+        row(1018, 743, "ImRight", { 1006, 0, 12, 743 });
+        row(1018, 743, "ImTopLeft", { 0, 0, 12, 12 });
+        row(1018, 743, "ImTopRight", { 1006, 0, 12, 12 });
+        row(1018, 743, "ImBottomLeft", { 0, 731, 12, 12 });
+        row(1018, 743, "ImBottomRight", { 1006, 731, 12, 12 });
+        row(1018, 743, "Label", { 12, 12, 994, 38 });
+        row(1018, 743, "ImRushT", { 12, 60, 487, 49 });
+        row(1018, 743, "ImRushB", { 12, 634, 487, 49 });
+        row(1018, 743, "ImRushTT", { 514, 60, 487, 49 });
+        row(1018, 743, "ImRushBT", { 514, 634, 487, 49 });
+        row(1018, 743, "Img", { 41, 109, 428, 525 });
+        row(1018, 743, "Text", { 538, 109, 443, 525 });
+        row(1018, 743, "LBContent", { 41, 109, 935, 525 });
+        row(1018, 743, "PnlAbout", { 41, 109, 935, 525 });
+        row(1018, 743, "BitBtn6", { 418, 482, 98, 33 });
+        row(1018, 743, "PnlClose", { 305, 321, 408, 140 });
+        row(1018, 743, "PnlPrint", { 305, 321, 421, 243 });
+        row(1018, 743, "PnlMus", { 305, 321, 409, 186 });
+        row(1018, 743, "SettingsPan", { 305, 276, 461, 307 });
+        row(1018, 743, "PnlFoto", { 12, 60, 994, 671 });
+        row(1018, 743, "SBFNext", { 952, 631, 40, 31 });
+        row(1018, 743, "SBFPrev", { 911, 631, 40, 31 });
+        row(1018, 743, "SBFClose", { 4, 631, 33, 35 });
+        row(1018, 743, "SBFPrint", { 44, 631, 33, 35 });
+        row(1018, 743, "MmFDiz", { 84, 599, 826, 70 });
+        row(1018, 743, "ImFoto", { 69, 4, 856, 589 });
+        row(1018, 743, "LBFList", { Any, Any, 994, Any });
+        row(1019, 743, "ImBG", { 0, 0, 1019, 743 });
+        row(1019, 743, "SBNext", { 957, 693, 41, 38 });
+        row(1019, 743, "SBPrev", { 857, 693, 41, 38 });
+        row(1019, 743, "SBClose", { 11, 693, 39, 38 });
+        row(1019, 743, "SBContent", { 907, 693, 41, 38 });
+        row(1019, 743, "SBAbout", { 130, 693, 40, 38 });
+        row(1019, 743, "SBMus", { 91, 693, 40, 38 });
+        row(1019, 743, "SBSet", { 170, 693, 40, 38 });
+        row(1019, 743, "SBPrint", { 210, 693, 39, 38 });
+        row(1019, 743, "SBFoto", { 50, 693, 40, 38 });
+        row(1019, 743, "LbPNum", { 409, 693, Any, Any });
+        row(1019, 743, "ImGreen", { 0, 50, 100, 156 });
+        row(1019, 743, "ImTopMiddle", { 11, 50, 997, 10 });
+        row(1019, 743, "ImMiddleBottom", { 11, 683, 997, 10 });
+        row(1019, 743, "ImMiddle", { 499, 59, 10, 625 });
+        row(1019, 743, "ImTop", { 0, 0, 1019, 12 });
+        row(1019, 743, "ImBottom", { 0, 731, 1019, 12 });
+        row(1019, 743, "ImLeft", { 0, 0, 12, 743 });
+        row(1019, 743, "ImRight", { 1007, 0, 12, 743 });
+        row(1019, 743, "ImTopLeft", { 0, 0, 12, 12 });
+        row(1019, 743, "ImTopRight", { 1007, 0, 12, 12 });
+        row(1019, 743, "ImBottomLeft", { 0, 731, 12, 12 });
+        row(1019, 743, "ImBottomRight", { 1007, 731, 12, 12 });
+        row(1019, 743, "Label", { 12, 12, 995, 38 });
+        row(1019, 743, "ImRushT", { 12, 60, 487, 49 });
+        row(1019, 743, "ImRushB", { 12, 634, 487, 49 });
+        row(1019, 743, "ImRushTT", { 514, 60, 487, 49 });
+        row(1019, 743, "ImRushBT", { 514, 634, 487, 49 });
+        row(1019, 743, "Img", { 41, 109, 428, 525 });
+        row(1019, 743, "Text", { 538, 109, 443, 525 });
+        row(1019, 743, "LBContent", { 41, 109, 936, 525 });
+        row(1019, 743, "PnlAbout", { 41, 109, 936, 525 });
+        row(1019, 743, "BitBtn6", { 419, 482, 98, 33 });
+        row(1019, 743, "PnlClose", { 305, 321, 408, 140 });
+        row(1019, 743, "PnlPrint", { 305, 321, 421, 243 });
+        row(1019, 743, "PnlMus", { 305, 321, 409, 186 });
+        row(1019, 743, "SettingsPan", { 305, 276, 461, 307 });
+        row(1019, 743, "PnlFoto", { 12, 60, 995, 671 });
+        row(1019, 743, "SBFNext", { 953, 631, 40, 31 });
+        row(1019, 743, "SBFPrev", { 912, 631, 40, 31 });
+        row(1019, 743, "SBFClose", { 4, 631, 33, 35 });
+        row(1019, 743, "SBFPrint", { 44, 631, 33, 35 });
+        row(1019, 743, "MmFDiz", { 84, 599, 827, 70 });
+        row(1019, 743, "ImFoto", { 69, 4, 856, 589 });
+        row(1019, 743, "LBFList", { Any, Any, 995, Any });
+        row(1018, 900, "ImBG", { 0, 0, 1018, 900 });
+        row(1018, 900, "SBNext", { 956, 850, 41, 38 });
+        row(1018, 900, "SBPrev", { 856, 850, 41, 38 });
+        row(1018, 900, "SBClose", { 11, 850, 39, 38 });
+        row(1018, 900, "SBContent", { 906, 850, 41, 38 });
+        row(1018, 900, "SBAbout", { 130, 850, 40, 38 });
+        row(1018, 900, "SBMus", { 91, 850, 40, 38 });
+        row(1018, 900, "SBSet", { 170, 850, 40, 38 });
+        row(1018, 900, "SBPrint", { 210, 850, 39, 38 });
+        row(1018, 900, "SBFoto", { 50, 850, 40, 38 });
+        row(1018, 900, "LbPNum", { 409, 850, Any, Any });
+        row(1018, 900, "ImGreen", { 0, 50, 100, 156 });
+        row(1018, 900, "ImTopMiddle", { 11, 50, 996, 10 });
+        row(1018, 900, "ImMiddleBottom", { 11, 840, 996, 10 });
+        row(1018, 900, "ImMiddle", { 499, 59, 10, 782 });
+        row(1018, 900, "ImTop", { 0, 0, 1018, 12 });
+        row(1018, 900, "ImBottom", { 0, 888, 1018, 12 });
+        row(1018, 900, "ImLeft", { 0, 0, 12, 900 });
+        row(1018, 900, "ImRight", { 1006, 0, 12, 900 });
+        row(1018, 900, "ImTopLeft", { 0, 0, 12, 12 });
+        row(1018, 900, "ImTopRight", { 1006, 0, 12, 12 });
+        row(1018, 900, "ImBottomLeft", { 0, 888, 12, 12 });
+        row(1018, 900, "ImBottomRight", { 1006, 888, 12, 12 });
+        row(1018, 900, "Label", { 12, 12, 994, 38 });
+        row(1018, 900, "ImRushT", { 12, 60, 487, 49 });
+        row(1018, 900, "ImRushB", { 12, 791, 487, 49 });
+        row(1018, 900, "ImRushTT", { 514, 60, 487, 49 });
+        row(1018, 900, "ImRushBT", { 514, 791, 487, 49 });
+        row(1018, 900, "Img", { -22, 109, 556, 682 });
+        row(1018, 900, "Text", { 475, 109, 571, 682 });
+        row(1018, 900, "LBContent", { -22, 109, 1063, 682 });
+        row(1018, 900, "PnlAbout", { -22, 109, 1063, 682 });
+        row(1018, 900, "BitBtn6", { 482, 639, 98, 33 });
+        row(1018, 900, "PnlClose", { 305, 400, 408, 140 });
+        row(1018, 900, "PnlPrint", { 305, 400, 421, 243 });
+        row(1018, 900, "PnlMus", { 305, 400, 409, 186 });
+        row(1018, 900, "SettingsPan", { 305, 355, 461, 307 });
+        row(1018, 900, "PnlFoto", { 12, 60, 994, 828 });
+        row(1018, 900, "SBFNext", { 952, 788, 40, 31 });
+        row(1018, 900, "SBFPrev", { 911, 788, 40, 31 });
+        row(1018, 900, "SBFClose", { 4, 788, 33, 35 });
+        row(1018, 900, "SBFPrint", { 44, 788, 33, 35 });
+        row(1018, 900, "MmFDiz", { 84, 756, 826, 70 });
+        row(1018, 900, "ImFoto", { -45, 4, 1085, 746 });
+        row(1018, 900, "LBFList", { Any, Any, 994, Any });
     }
 
     void placement()
@@ -265,11 +269,11 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QList<int>>("values"); // OrnamentWidth, OrnamentHeight, PictureHeight, PictureWidth
-        QTest::newRow("1018x743") << QSize(1018, 743) << QList<int>{487, 49, 525, 428};
-        QTest::newRow("1019x743") << QSize(1019, 743) << QList<int>{487, 49, 525, 428};
-        QTest::newRow("1018x900") << QSize(1018, 900) << QList<int>{487, 49, 682, 556};
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << QList<int>{618, 63, 778, 635};
-        QTest::newRow("1024x768") << QSize(1024, 768) << QList<int>{490, 50, 548, 447};
+        QTest::newRow("1018x743") << QSize(1018, 743) << QList<int> { 487, 49, 525, 428 };
+        QTest::newRow("1019x743") << QSize(1019, 743) << QList<int> { 487, 49, 525, 428 };
+        QTest::newRow("1018x900") << QSize(1018, 900) << QList<int> { 487, 49, 682, 556 };
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << QList<int> { 618, 63, 778, 635 };
+        QTest::newRow("1024x768") << QSize(1024, 768) << QList<int> { 490, 50, 548, 447 };
     }
 
     void layoutValues()
@@ -281,7 +285,7 @@ private slots:
         ScreenHeight = screen.height();
         const ReaderState &s = h.start().state();
         QCOMPARE(QSize(s.AreaWidth, s.AreaHeight), screen);
-        QCOMPARE((QList<int>{s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth}), values);
+        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
     }
 
     // The spread reads top to bottom as frame, title, rule, ornaments, picture and text,
@@ -337,23 +341,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
         const QList<QPair<const char *, const char *>> rows = {
-            {"ImBG", "bg"},
-            {"ImGreen", "green"},
-            {"ImTopMiddle", "MiddleHor"},
-            {"ImMiddleBottom", "MiddleHor"},
-            {"ImMiddle", "MiddleVert"},
-            {"ImTop", "Top"},
-            {"ImBottom", "Bottom"},
-            {"ImLeft", "Left"},
-            {"ImRight", "Right"},
-            {"ImTopLeft", "TopLeft"},
-            {"ImTopRight", "TopRight"},
-            {"ImBottomLeft", "BottomLeft"},
-            {"ImBottomRight", "BottomRight"},
-            {"ImRushT", "rusht"},
-            {"ImRushTT", "rusht"},
-            {"ImRushB", "rushb"},
-            {"ImRushBT", "rushb"},
+            { "ImBG", "bg" },
+            { "ImGreen", "green" },
+            { "ImTopMiddle", "MiddleHor" },
+            { "ImMiddleBottom", "MiddleHor" },
+            { "ImMiddle", "MiddleVert" },
+            { "ImTop", "Top" },
+            { "ImBottom", "Bottom" },
+            { "ImLeft", "Left" },
+            { "ImRight", "Right" },
+            { "ImTopLeft", "TopLeft" },
+            { "ImTopRight", "TopRight" },
+            { "ImBottomLeft", "BottomLeft" },
+            { "ImBottomRight", "BottomRight" },
+            { "ImRushT", "rusht" },
+            { "ImRushTT", "rusht" },
+            { "ImRushB", "rushb" },
+            { "ImRushBT", "rushb" },
         };
         for (const auto &[name, file] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(file);
@@ -403,10 +407,10 @@ private slots:
         QVERIFY(w.MPClick->isOpen());
         QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
         // The overlays stay hidden; the pass only places them.
-        for (QWidget *panel : {static_cast<QWidget *>(w.LBContent), static_cast<QWidget *>(w.PnlAbout),
-                               static_cast<QWidget *>(w.PnlClose), static_cast<QWidget *>(w.PnlPrint),
-                               static_cast<QWidget *>(w.PnlMus), static_cast<QWidget *>(w.SettingsPan),
-                               static_cast<QWidget *>(w.PnlFoto)})
+        for (QWidget *panel : { static_cast<QWidget *>(w.LBContent), static_cast<QWidget *>(w.PnlAbout),
+                 static_cast<QWidget *>(w.PnlClose), static_cast<QWidget *>(w.PnlPrint),
+                 static_cast<QWidget *>(w.PnlMus), static_cast<QWidget *>(w.SettingsPan),
+                 static_cast<QWidget *>(w.PnlFoto) })
             QVERIFY2(panel->isHidden(), qPrintable(panel->objectName()));
     }
 
@@ -414,14 +418,15 @@ private slots:
     void cornerPicture20x16()
     {
         ReaderHarness h;
-        for (const char *corner : {"TopLeft", "TopRight", "BottomLeft", "BottomRight"})
-            h.book.writeBitmap(QStringLiteral("data/%1.bmp").arg(QLatin1String(corner)), QColor(90, 60, 30), QSize(20, 16));
+        for (const char *corner : { "TopLeft", "TopRight", "BottomLeft", "BottomRight" })
+            h.book.writeBitmap(
+                QStringLiteral("data/%1.bmp").arg(QLatin1String(corner)), QColor(90, 60, 30), QSize(20, 16));
         TFmMain &w = h.start();
         QVERIFY(h.recorder.errors.isEmpty());
-        COMPARE_BOX(w.ImTopLeft, (QList<int>{0, 0, 20, 16}));
-        COMPARE_BOX(w.ImTopRight, (QList<int>{998, 0, 20, 16}));
-        COMPARE_BOX(w.ImBottomLeft, (QList<int>{0, 727, 20, 16}));
-        COMPARE_BOX(w.ImBottomRight, (QList<int>{998, 727, 20, 16}));
+        COMPARE_BOX(w.ImTopLeft, (QList<int> { 0, 0, 20, 16 }));
+        COMPARE_BOX(w.ImTopRight, (QList<int> { 998, 0, 20, 16 }));
+        COMPARE_BOX(w.ImBottomLeft, (QList<int> { 0, 727, 20, 16 }));
+        COMPARE_BOX(w.ImBottomRight, (QList<int> { 998, 727, 20, 16 }));
     }
 
     // The first file that cannot be loaded ends the pass and the start-up: what came before
@@ -436,29 +441,33 @@ private slots:
         QTest::addColumn<QList<int>>("designBox");
         const QString cannotOpen = QStringLiteral("Cannot open file ./%1.");
         QTest::newRow("background") << "data/bg.bmp" << cannotOpen.arg("data/bg.bmp") << "FmMain"
-                                    << QList<int>{Any, Any, 1018, 743} << "SBNext" << QList<int>{356, 262, 41, 38};
+                                    << QList<int> { Any, Any, 1018, 743 } << "SBNext"
+                                    << QList<int> { 356, 262, 41, 38 };
         QTest::newRow("green mark") << "data/green.bmp" << cannotOpen.arg("data/green.bmp") << "SBNext"
-                                    << QList<int>{956, 693, 41, 38} << "ImGreen" << QList<int>{19, 79, 100, 156};
+                                    << QList<int> { 956, 693, 41, 38 } << "ImGreen" << QList<int> { 19, 79, 100, 156 };
         QTest::newRow("vertical rule") << "data/MiddleVert.bmp" << cannotOpen.arg("data/MiddleVert.bmp")
-                                       << "ImMiddleBottom" << QList<int>{11, 683, 996, 10} << "ImMiddle"
-                                       << QList<int>{339, 185, 10, 72};
+                                       << "ImMiddleBottom" << QList<int> { 11, 683, 996, 10 } << "ImMiddle"
+                                       << QList<int> { 339, 185, 10, 72 };
         QTest::newRow("top edge") << "data/Top.bmp" << cannotOpen.arg("data/Top.bmp") << "ImMiddle"
-                                  << QList<int>{499, 59, 10, 625} << "ImTop" << QList<int>{142, 1, 405, 12};
+                                  << QList<int> { 499, 59, 10, 625 } << "ImTop" << QList<int> { 142, 1, 405, 12 };
         QTest::newRow("last corner") << "data/BottomRight.bmp" << cannotOpen.arg("data/BottomRight.bmp")
-                                     << "ImBottomLeft" << QList<int>{0, 731, 12, 12} << "Label"
-                                     << QList<int>{294, 30, 49, 17};
+                                     << "ImBottomLeft" << QList<int> { 0, 731, 12, 12 } << "Label"
+                                     << QList<int> { 294, 30, 49, 17 };
         // The upper ornament was loaded but not yet resized when the lower one failed.
         QTest::newRow("lower ornament") << "data/rushb.bmp" << cannotOpen.arg("data/rushb.bmp") << "Label"
-                                        << QList<int>{12, 12, 994, 38} << "ImRushT" << QList<int>{130, 61, 85, 23};
+                                        << QList<int> { 12, 12, 994, 38 } << "ImRushT"
+                                        << QList<int> { 130, 61, 85, 23 };
         QTest::newRow("about text") << "data/about.txt" << cannotOpen.arg("data/about.txt") << "BitBtn6"
-                                    << QList<int>{418, 482, 98, 33} << "PnlClose" << QList<int>{147, 203, 411, 150};
+                                    << QList<int> { 418, 482, 98, 33 } << "PnlClose"
+                                    << QList<int> { 147, 203, 411, 150 };
         QTest::newRow("click sound") << "snd/click.wav" << QStringLiteral("The file \"./snd/click.wav\" was not found.")
-                                     << "PnlClose" << QList<int>{305, 321, 408, 140} << "PnlPrint"
-                                     << QList<int>{388, -210, 421, 243};
+                                     << "PnlClose" << QList<int> { 305, 321, 408, 140 } << "PnlPrint"
+                                     << QList<int> { 388, -210, 421, 243 };
         QTest::newRow("music list") << "midi/mus.lst" << cannotOpen.arg("midi/mus.lst") << "SettingsPan"
-                                    << QList<int>{305, 276, 461, 307} << "PnlFoto" << QList<int>{332, 237, 357, 212};
+                                    << QList<int> { 305, 276, 461, 307 } << "PnlFoto"
+                                    << QList<int> { 332, 237, 357, 212 };
         QTest::newRow("gallery list") << "fotos/list.dat" << cannotOpen.arg("fotos/list.dat") << "ImFoto"
-                                      << QList<int>{69, 4, 856, 589} << QString() << QList<int>{};
+                                      << QList<int> { 69, 4, 856, 589 } << QString() << QList<int> {};
     }
 
     void stopsAtFirstMissingFile()
@@ -472,7 +481,7 @@ private slots:
         ReaderHarness h;
         h.book.remove(missing);
         TFmMain &w = h.start();
-        QCOMPARE(h.recorder.errors, QStringList{error});
+        QCOMPARE(h.recorder.errors, QStringList { error });
         COMPARE_BOX(control(w, placed), placedBox);
         if (!untouched.isEmpty())
             COMPARE_BOX(control(w, untouched), designBox);
@@ -492,12 +501,14 @@ private slots:
         QTest::addColumn<QList<int>>("text");
         QTest::addColumn<QList<int>>("contents");
         QTest::addColumn<QList<int>>("photo");
-        QTest::newRow("30x100") << QSize(30, 100) << QList<int>{0, 0, 0, 0} << QList<int>{12, 60, 0, 0}
-                                << QList<int>{15, 60, 15, 0} << QList<int>{12, 60, 6, 0} << QList<int>{3, 4, 0, 0};
-        QTest::newRow("100x30") << QSize(100, 30) << QList<int>{28, 2, 0, 0} << QList<int>{26, 62, 0, 0}
-                                << QList<int>{64, 62, 15, 0} << QList<int>{26, 62, 48, 0} << QList<int>{38, 4, 0, 0};
-        QTest::newRow("1x1") << QSize(1, 1) << QList<int>{0, 0, 0, 0} << QList<int>{12, 60, 0, 0}
-                             << QList<int>{0, 60, 15, 0} << QList<int>{12, 60, 0, 0} << QList<int>{0, 4, 0, 0};
+        QTest::newRow("30x100") << QSize(30, 100) << QList<int> { 0, 0, 0, 0 } << QList<int> { 12, 60, 0, 0 }
+                                << QList<int> { 15, 60, 15, 0 } << QList<int> { 12, 60, 6, 0 }
+                                << QList<int> { 3, 4, 0, 0 };
+        QTest::newRow("100x30") << QSize(100, 30) << QList<int> { 28, 2, 0, 0 } << QList<int> { 26, 62, 0, 0 }
+                                << QList<int> { 64, 62, 15, 0 } << QList<int> { 26, 62, 48, 0 }
+                                << QList<int> { 38, 4, 0, 0 };
+        QTest::newRow("1x1") << QSize(1, 1) << QList<int> { 0, 0, 0, 0 } << QList<int> { 12, 60, 0, 0 }
+                             << QList<int> { 0, 60, 15, 0 } << QList<int> { 12, 60, 0, 0 } << QList<int> { 0, 4, 0, 0 };
     }
 
     void tinyScreens()
@@ -514,7 +525,7 @@ private slots:
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         const ReaderState &s = w.state();
-        QCOMPARE((QList<int>{s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth}), values);
+        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
         COMPARE_BOX(w.Img, img);
         COMPARE_BOX(w.Text, text);
         COMPARE_BOX(w.LBContent, contents);

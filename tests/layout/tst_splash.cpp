@@ -19,7 +19,7 @@ namespace {
 QPoint centredFor(QSize size)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2};
+    return { screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2 };
 }
 
 // Counts the splash's showings and closes each with a click from inside its modal loop,
@@ -43,7 +43,8 @@ protected:
         if (watched == m_splash && event->type() == QEvent::Show) {
             ++shows;
             taskbarHiddenWhileUp = taskbarHiddenWhileUp || m_desktop->taskbarHidden;
-            QMetaObject::invokeMethod(m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -176,7 +177,8 @@ private slots:
         ErrorRecorder recorder;
         book.remove(QStringLiteral("data/FirstP.bmp"));
         TFmLoad splash(book.executable());
-        QCOMPARE(recorder.errors, QStringList{QStringLiteral("Cannot open file %1/data/FirstP.bmp.").arg(book.folder())});
+        QCOMPARE(
+            recorder.errors, QStringList { QStringLiteral("Cannot open file %1/data/FirstP.bmp.").arg(book.folder()) });
         QCOMPARE(splash.size(), QSize(399, 492));
         splash.open();
         QVERIFY(splash.isVisible());

@@ -63,7 +63,7 @@ void LayoutToolbar(TFmMain &w)
     SetTop(w.SBClose, ToolbarTop);
     SetLeft(w.SBContent, AreaWidth - 112);
     SetTop(w.SBContent, ToolbarTop);
-    for (SpeedButton *b : {w.SBAbout, w.SBMus, w.SBSet, w.SBPrint, w.SBFoto})
+    for (SpeedButton *b : { w.SBAbout, w.SBMus, w.SBSet, w.SBPrint, w.SBFoto })
         SetTop(b, ToolbarTop);
     SetLeft(w.LbPNum, AreaWidth / 2 - 100);
     SetTop(w.LbPNum, ToolbarTop);
@@ -164,7 +164,7 @@ void LayoutOrnaments(TFmMain &w)
     w.ImRushB->loadFromFile(QStringLiteral("./data/rushb.bmp"));
     w.ImRushTT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
     w.ImRushBT->loadFromFile(QStringLiteral("./data/rushb.bmp"));
-    for (PictureBox *p : {w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT})
+    for (PictureBox *p : { w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT })
         p->setAutoSize(false);
 
     s.OrnamentWidth = size(s.AreaWidth / 2 - 22);
