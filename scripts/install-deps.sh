@@ -13,7 +13,7 @@ packages=(
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
   # headless desktop for end-to-end tests
-  xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils
+  xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
   # benchmarks, fuzzing, sanitizers
   libbenchmark-dev clang libclang-rt-14-dev
   # looking at results: screenshots, PDF pages, sound files
