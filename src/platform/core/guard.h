@@ -40,13 +40,11 @@ template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler](auto &&...args) {
-        Guarded([&] {
-            // Like connect() itself, a handler may take fewer arguments than the signal gives.
-            if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
+        // Like connect() itself, a handler may take fewer arguments than the signal gives.
+        if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
+            Guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+        else
+            Guarded([&] { handler(); });
     });
 }
 
