@@ -35,16 +35,23 @@ void Silenced(F &&handler)
     }
 }
 
+// Like connect() itself, a handler may take fewer arguments than the signal gives: it gets
+// all of them or none.
+template <typename Handler, typename... Args>
+void CallWithSignalArguments(const Handler &handler, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<const Handler &, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 // connect() whose slot runs through Guarded.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, Handler handler)
 {
     return QObject::connect(sender, signal, context, [handler](auto &&...args) {
-        // Like connect() itself, a handler may take fewer arguments than the signal gives.
-        if constexpr (std::is_invocable_v<const Handler &, decltype(args)...>)
-            Guarded([&] { handler(std::forward<decltype(args)>(args)...); });
-        else
-            Guarded([&] { handler(); });
+        Guarded([&] { CallWithSignalArguments(handler, std::forward<decltype(args)>(args)...); });
     });
 }
 
