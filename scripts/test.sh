@@ -24,7 +24,7 @@ if [ -f fuzz/run-fuzzers.sh ]; then
   echo "== fuzzing"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON \
     -DLUMORA_BOOK=OFF -DLUMORA_BENCH=OFF
-  cmake --build build-fuzz -j"$jobs"
+  cmake --build build-fuzz -j"$jobs" --target fuzz_splitlines fuzz_strtoint fuzz_bitmap
   bash fuzz/run-fuzzers.sh build-fuzz 15
 fi
 
