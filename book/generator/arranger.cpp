@@ -32,11 +32,11 @@ QList<int> voicing(int root, const QList<int> &intervals, int octave)
 
 } // namespace
 
-Arranger::Arranger(PieceSpec spec) : m_spec(std::move(spec))
+Arranger::Arranger(PieceScore score) : m_score(std::move(score))
 {
-    m_beat = Tpq * 4 / m_spec.beatUnit;
-    m_pulse = m_spec.beatUnit == 8 ? 3 * m_beat : m_beat;
-    m_bar = m_spec.beatsPerBar * m_beat;
+    m_beat = Tpq * 4 / m_score.beatUnit;
+    m_pulse = m_score.beatUnit == 8 ? 3 * m_beat : m_beat;
+    m_bar = m_score.beatsPerBar * m_beat;
 }
 
 bool Arranger::parseMelody(const QString &text, int start, int bars, QList<Note> *notes, QString *error) const
@@ -48,20 +48,20 @@ bool Arranger::parseMelody(const QString &text, int start, int bars, QList<Note>
     for (const QString &t : tokens) {
         if (t == QLatin1String("|")) {
             if ((tick - start) % m_bar != 0) {
-                *error = QStringLiteral("%1: bar line at tick %2 is not on a bar").arg(m_spec.fileName).arg(tick - start);
+                *error = QStringLiteral("%1: bar line at tick %2 is not on a bar").arg(m_score.fileName).arg(tick - start);
                 return false;
             }
             continue;
         }
         const QRegularExpressionMatch m = token.match(t);
         if (!m.hasMatch()) {
-            *error = QStringLiteral("%1: bad note %2").arg(m_spec.fileName, t);
+            *error = QStringLiteral("%1: bad note %2").arg(m_score.fileName, t);
             return false;
         }
         if (!m.captured(4).isEmpty()) {
             const int denominator = m.captured(4).toInt();
             if (denominator <= 0 || (Tpq * 4) % denominator != 0) {
-                *error = QStringLiteral("%1: bad length in %2").arg(m_spec.fileName, t);
+                *error = QStringLiteral("%1: bad length in %2").arg(m_score.fileName, t);
                 return false;
             }
             length = Tpq * 4 / denominator;
@@ -75,7 +75,7 @@ bool Arranger::parseMelody(const QString &text, int start, int bars, QList<Note>
         tick += length;
     }
     if (tick - start != bars * m_bar) {
-        *error = QStringLiteral("%1: melody lasts %2 ticks, the chords %3").arg(m_spec.fileName).arg(tick - start).arg(bars * m_bar);
+        *error = QStringLiteral("%1: melody lasts %2 ticks, the chords %3").arg(m_score.fileName).arg(tick - start).arg(bars * m_bar);
         return false;
     }
     return true;
@@ -89,14 +89,14 @@ bool Arranger::parseChords(const QString &text, int start, QList<Chord> *chords,
     for (int b = 0; b < barTexts.size(); ++b) {
         const QStringList names = barTexts[b].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (names.isEmpty() || m_bar % names.size() != 0) {
-            *error = QStringLiteral("%1: bar %2 of the chords is empty or cannot be shared").arg(m_spec.fileName).arg(b + 1);
+            *error = QStringLiteral("%1: bar %2 of the chords is empty or cannot be shared").arg(m_score.fileName).arg(b + 1);
             return false;
         }
         const int share = m_bar / int(names.size());
         for (int i = 0; i < names.size(); ++i) {
             const QRegularExpressionMatch m = symbol.match(names[i]);
             if (!m.hasMatch()) {
-                *error = QStringLiteral("%1: bad chord %2").arg(m_spec.fileName, names[i]);
+                *error = QStringLiteral("%1: bad chord %2").arg(m_score.fileName, names[i]);
                 return false;
             }
             const QString kind = m.captured(3);
@@ -205,24 +205,24 @@ void Arranger::accompany(MidiFile *out, int track, const Voice &voice, const Cho
 
 bool Arranger::build(MidiFile *out, QString *error)
 {
-    out->setTitle(m_spec.title);
-    out->setTempo(0, m_spec.bpm);
-    out->setTimeSignature(0, m_spec.beatsPerBar, m_spec.beatUnit);
-    if (m_spec.order.isEmpty() || m_spec.sections.isEmpty()) {
-        *error = QStringLiteral("%1: no sections").arg(m_spec.fileName);
+    out->setTitle(m_score.title);
+    out->setTempo(0, m_score.bpm);
+    out->setTimeSignature(0, m_score.beatsPerBar, m_score.beatUnit);
+    if (m_score.order.isEmpty() || m_score.sections.isEmpty()) {
+        *error = QStringLiteral("%1: no sections").arg(m_score.fileName);
         return false;
     }
 
     // Lay the sections end to end after the introduction.
     QList<QList<Note>> melodies;
     QList<QList<Chord>> harmonies;
-    int tick = m_spec.introBars * m_bar;
-    for (int index : m_spec.order) {
-        if (index < 0 || index >= m_spec.sections.size()) {
-            *error = QStringLiteral("%1: no section %2").arg(m_spec.fileName).arg(index);
+    int tick = m_score.introBars * m_bar;
+    for (int index : m_score.order) {
+        if (index < 0 || index >= m_score.sections.size()) {
+            *error = QStringLiteral("%1: no section %2").arg(m_score.fileName).arg(index);
             return false;
         }
-        const Section &s = m_spec.sections[index];
+        const Section &s = m_score.sections[index];
         QList<Chord> chords;
         int bars = 0;
         if (!parseChords(s.chords, tick, &chords, &bars, error))
@@ -238,17 +238,17 @@ bool Arranger::build(MidiFile *out, QString *error)
     const Chord first = harmonies.first().first();
     const Chord last = harmonies.last().last();
 
-    for (const Voice &v : m_spec.voices) {
+    for (const Voice &v : m_score.voices) {
         const int track = out->addTrack(v.name);
         if (v.role != Role::Drums)
             out->program(track, 0, v.channel, v.program);
-        out->controller(track, 0, v.channel, 7, m_spec.volume);
+        out->controller(track, 0, v.channel, 7, m_score.volume);
         out->controller(track, 0, v.channel, 10, v.pan);
         out->controller(track, 0, v.channel, 91, 64);
         out->controller(track, 0, v.channel, 93, v.role == Role::Pad ? 30 : 8);
         const bool melodic = v.role == Role::Melody || v.role == Role::MelodyLow;
         if (!melodic) {
-            for (int b = 0; b < m_spec.introBars; ++b)
+            for (int b = 0; b < m_score.introBars; ++b)
                 accompany(out, track, v, Chord{b * m_bar, m_bar, first.root, first.intervals});
         }
         for (int k = 0; k < melodies.size(); ++k) {
@@ -276,7 +276,7 @@ bool Arranger::build(MidiFile *out, QString *error)
             out->note(track, endTick, m_bar, v.channel, 12 * (v.octave + 1) + last.root, v.velocity - 10);
         }
     }
-    m_seconds = (endTick + m_bar * 3 / 2) / double(Tpq) * 60.0 / m_spec.bpm;
+    m_seconds = (endTick + m_bar * 3 / 2) / double(Tpq) * 60.0 / m_score.bpm;
     return true;
 }
 

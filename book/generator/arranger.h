@@ -35,7 +35,7 @@ struct Section
     QString chords;
 };
 
-struct PieceSpec
+struct PieceScore
 {
     QString fileName;
     QString title;
@@ -52,7 +52,7 @@ struct PieceSpec
 class Arranger
 {
 public:
-    explicit Arranger(PieceSpec spec);
+    explicit Arranger(PieceScore score);
 
     // False, with the reason, when the notation is inconsistent (bar lines, lengths, symbols).
     bool build(MidiFile *out, QString *error);
@@ -78,7 +78,7 @@ private:
     void accompany(MidiFile *out, int track, const Voice &voice, const Chord &chord) const;
     int velocity(const Voice &voice, int tick) const;
 
-    PieceSpec m_spec;
+    PieceScore m_score;
     int m_beat = 480;
     int m_pulse = 480;
     int m_bar = 1920;

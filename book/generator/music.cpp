@@ -49,9 +49,9 @@ Voice voice(const QString &name, Role role, int program, int channel, int octave
     return v;
 }
 
-PieceSpec morning()
+PieceScore morning()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Утро в Ясноречье.mid");
     s.title = QStringLiteral("Утро в Ясноречье");
     s.bpm = 99;
@@ -78,9 +78,9 @@ PieceSpec morning()
     return s;
 }
 
-PieceSpec mill()
+PieceScore mill()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Мельница.mid");
     s.title = QStringLiteral("Мельница");
     s.bpm = 126;
@@ -105,9 +105,9 @@ PieceSpec mill()
     return s;
 }
 
-PieceSpec forest()
+PieceScore forest()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Шепчущий лес.mid");
     s.title = QStringLiteral("Шепчущий лес");
     s.bpm = 80;
@@ -132,9 +132,9 @@ PieceSpec forest()
     return s;
 }
 
-PieceSpec heron()
+PieceScore heron()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Белая цапля.mid");
     s.title = QStringLiteral("Белая цапля");
     s.bpm = 108;
@@ -159,9 +159,9 @@ PieceSpec heron()
     return s;
 }
 
-PieceSpec zorelia()
+PieceScore zorelia()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Зорелия.mid");
     s.title = QStringLiteral("Зорелия");
     s.bpm = 96;
@@ -187,9 +187,9 @@ PieceSpec zorelia()
     return s;
 }
 
-PieceSpec starMountain()
+PieceScore starMountain()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Звёздная гора.mid");
     s.title = QStringLiteral("Звёздная гора");
     s.bpm = 84;
@@ -214,9 +214,9 @@ PieceSpec starMountain()
     return s;
 }
 
-PieceSpec lullaby()
+PieceScore lullaby()
 {
-    PieceSpec s;
+    PieceScore s;
     s.fileName = QStringLiteral("Колыбельная.mid");
     s.title = QStringLiteral("Колыбельная");
     s.bpm = 84;
@@ -276,21 +276,21 @@ bool writeMusicFolder(const QString &folder, QString *error)
         return false;
     }
     // The reader starts entry 4 (the fifth line) by itself: the book's own theme.
-    const QList<PieceSpec> pieces = {morning(), mill(), forest(), heron(), zorelia(), starMountain(), lullaby()};
+    const QList<PieceScore> pieces = {morning(), mill(), forest(), heron(), zorelia(), starMountain(), lullaby()};
     QByteArray list;
-    for (const PieceSpec &spec : pieces) {
+    for (const PieceScore &score : pieces) {
         MidiFile midi;
-        Arranger arranger(spec);
+        Arranger arranger(score);
         if (!arranger.build(&midi, error))
             return false;
         if (arranger.seconds() < 30 || arranger.seconds() > 90) {
-            *error = QStringLiteral("%1 lasts %2 s, outside 30 to 90 s").arg(spec.fileName).arg(arranger.seconds());
+            *error = QStringLiteral("%1 lasts %2 s, outside 30 to 90 s").arg(score.fileName).arg(arranger.seconds());
             return false;
         }
-        if (!writeFile(folder + QLatin1Char('/') + spec.fileName, midi.toBytes(), error))
+        if (!writeFile(folder + QLatin1Char('/') + score.fileName, midi.toBytes(), error))
             return false;
-        if (!toCp1251(spec.fileName, &list)) {
-            *error = QStringLiteral("%1 cannot be written in Windows-1251").arg(spec.fileName);
+        if (!toCp1251(score.fileName, &list)) {
+            *error = QStringLiteral("%1 cannot be written in Windows-1251").arg(score.fileName);
             return false;
         }
         list.append("\r\n");
