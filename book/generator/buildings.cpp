@@ -14,12 +14,6 @@ using namespace Palette;
 
 namespace {
 
-QColor withAlpha(QColor c, int a)
-{
-    c.setAlpha(a);
-    return c;
-}
-
 // A window with a carved white frame (nalichnik) and two shutters.
 void carvedWindow(QPainter &p, const QRectF &r, bool lit, const QColor &shutter)
 {

@@ -14,12 +14,6 @@ using namespace Palette;
 
 namespace {
 
-QColor withAlpha(QColor c, int a)
-{
-    c.setAlpha(a);
-    return c;
-}
-
 // Direction of a limb: angle in degrees from straight down, turning outwards on `side`.
 QPointF limb(int side, qreal degrees, qreal length)
 {

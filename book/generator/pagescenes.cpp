@@ -26,20 +26,6 @@ constexpr qreal W = 400;
 constexpr qreal H = 490;
 const QRectF Page(0, 0, W, H);
 
-QColor withAlpha(QColor c, int a)
-{
-    c.setAlpha(a);
-    return c;
-}
-
-QGradientStops stops(std::initializer_list<std::pair<qreal, QColor>> list)
-{
-    QGradientStops s;
-    for (const auto &e : list)
-        s << QGradientStop(e.first, e.second);
-    return s;
-}
-
 void daySky(QPainter &p, qreal horizon)
 {
     S::sky(p, QRectF(0, 0, W, horizon + 40),

@@ -4,6 +4,30 @@
 // meadow greens, the blue roof of Zorelia's house and the dawn pinks of her dress.
 
 #include <QColor>
+#include <QGradient>
+
+#include <initializer_list>
+#include <utility>
+
+namespace Lumora::Book {
+
+// A colour with another opacity.
+inline QColor withAlpha(QColor c, int a)
+{
+    c.setAlpha(a);
+    return c;
+}
+
+// Gradient stops written as a list of (position, colour) pairs.
+inline QGradientStops stops(std::initializer_list<std::pair<qreal, QColor>> list)
+{
+    QGradientStops s;
+    for (const auto &e : list)
+        s << QGradientStop(e.first, e.second);
+    return s;
+}
+
+} // namespace Lumora::Book
 
 namespace Lumora::Book::Palette {
 

@@ -10,12 +10,6 @@ namespace Lumora::Book::Scenery {
 
 namespace {
 
-QColor withAlpha(QColor c, int a)
-{
-    c.setAlpha(a);
-    return c;
-}
-
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
