@@ -3,6 +3,7 @@
 // the shrinking path matches a full decode followed by smooth scaling.
 
 #include "platform/bitmap/bitmap.h"
+#include "platform/bitmap/picturememory.h"
 #include "platform/core/error.h"
 
 #include <QDir>
@@ -295,6 +296,8 @@ private slots:
     void scaled_data();
     void scaled();
     void scaledWithoutArea();
+    void newPicture_data();
+    void newPicture();
 };
 
 void TestBitmap::decode_data()
@@ -584,6 +587,37 @@ void TestBitmap::scaledWithoutArea()
         const QString diff = firstDifference(LoadBitmapScaled(path, target), trueColour());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
+}
+
+void TestBitmap::newPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::newRow("small") << QSize(30, 20) << int(QImage::Format_RGB32);
+    QTest::newRow("screen-sized") << QSize(1280, 1024) << int(QImage::Format_RGB32);
+    QTest::newRow("just over 2 MiB, odd width") << QSize(1023, 513) << int(QImage::Format_RGB32);
+    QTest::newRow("large, with alpha") << QSize(1000, 800) << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Pictures from NewPicture behave as any QImage: every pixel writable, copies that part
+// when one of them is written, and freed when the last copy goes.
+void TestBitmap::newPicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QImage picture = NewPicture(size, QImage::Format(format));
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(int(picture.format()), format);
+    QCOMPARE(picture.bytesPerLine(), qsizetype(size.width()) * 4);
+    picture.fill(qRgb(10, 20, 30));
+    picture.setPixel(size.width() - 1, size.height() - 1, qRgb(200, 100, 50));
+
+    QImage copy = picture;
+    copy.setPixel(0, 0, qRgb(1, 2, 3));
+    QCOMPARE(picture.pixel(0, 0), qRgb(10, 20, 30));
+    QCOMPARE(copy.pixel(size.width() - 1, size.height() - 1), qRgb(200, 100, 50));
+    picture = QImage();
+    QCOMPARE(copy.pixel(1, 1), qRgb(10, 20, 30));
 }
 
 QTEST_GUILESS_MAIN(TestBitmap)

@@ -1,5 +1,5 @@
 """The reader from the disc folder at two screen sizes: the splash picture comes up centred and
-unscaled above the main window, and once it has gone the window covers the whole screen with
+unscaled above the main window, which paints under it, and once it has gone the window covers the whole screen with
 its frame corners in the screen's corners. Screenshots of both go to the artifacts folder."""
 
 import os
@@ -26,6 +26,13 @@ def geometry(desk, window):
     out = desk.xdotool("getwindowgeometry", "--shell", window).stdout
     values = dict(line.split("=", 1) for line in out.split() if "=" in line)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def colours_in(screenshot, x, y, width, height):
+    """How many different colours the screenshot's box at (x, y) holds."""
+    result = subprocess.run(["convert", screenshot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                             "-format", "%k", "info:"], capture_output=True, check=True, timeout=60)
+    return int(result.stdout.decode().strip())
 
 
 def differing_pixels(screenshot, x, y, picture, part=None):
@@ -61,6 +68,9 @@ class ScreensTest(unittest.TestCase):
                 self.assertEqual(geometry(desk, splash), ((width - pw) // 2, (height - ph) // 2, pw, ph))
                 # It shows the picture unscaled, above the main window.
                 self.assertEqual(differing_pixels(shot, (width - pw) // 2, (height - ph) // 2, picture), 0)
+                # The main window has painted under it: beside the splash lies the page, not an
+                # empty screen.
+                self.assertGreater(colours_in(shot, 0, height // 4, (width - pw) // 2, height // 2), 50)
 
                 desk.wait_no_window("^FmLoad$", timeout=30)
                 window = desk.wait_window("Зорелия", timeout=30)

@@ -54,6 +54,43 @@ private:
     const RecordingDesktop *m_desktop;
 };
 
+// Notes the order in which the splash and the main window first paint, and closes the
+// splash with a click once the main window has painted under it.
+class PaintOrder : public QObject
+{
+public:
+    PaintOrder(TFmLoad *splash, QWidget *window)
+        : m_splash(splash)
+        , m_window(window)
+    {
+        splash->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+
+    QStringList order;
+    bool windowPaintedUnderSplash = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QString who = watched == m_splash ? QStringLiteral("splash") : QStringLiteral("window");
+        if (!order.contains(who))
+            order << who;
+        if (watched == m_window && m_splash->isVisible() && !windowPaintedUnderSplash) {
+            windowPaintedUnderSplash = true;
+            QMetaObject::invokeMethod(
+                m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    TFmLoad *m_splash;
+    QWidget *m_window;
+};
+
 } // namespace
 
 class TestSplash : public QObject
@@ -220,6 +257,22 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(watcher.shows, 1);
         QCOMPARE(h.desktop.calls.count(QStringLiteral("hideTaskbar")), 1);
+    }
+
+    // On the first showing the splash paints first; the main window then paints under it
+    // while it is still up, and paints as usual after it.
+    void splashPaintsFirst()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        TFmLoad splash(h.book.executable(), &w);
+        w.setSplash(&splash);
+        PaintOrder paints(&splash, &w);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.state().FirstShow, 10000);
+        QCOMPARE(paints.order, QStringList({QStringLiteral("splash"), QStringLiteral("window")}));
+        QVERIFY(paints.windowPaintedUnderSplash);
+        QVERIFY(w.updatesEnabled());
     }
 };
 

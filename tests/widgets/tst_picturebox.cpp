@@ -148,6 +148,44 @@ private slots:
         QCOMPARE(QColor(box.picture().pixel(3, 0)), QColor(Blue));
     }
 
+    // A stretched, opaque box reads the file at its own size and shows it unchanged; boxes
+    // that need the whole picture (transparent, auto-size, not stretched) keep it whole.
+    void loadFromFileKeepsWhatTheBoxShows_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("stretched") << true << false << false << QSize(10, 6);
+        QTest::newRow("stretched, transparent") << true << true << false << QSize(40, 20);
+        QTest::newRow("stretched, auto-size") << true << false << true << QSize(40, 20);
+        QTest::newRow("centred") << false << false << false << QSize(40, 20);
+    }
+
+    void loadFromFileKeepsWhatTheBoxShows()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparent);
+        QFETCH(bool, autoSize);
+        QFETCH(QSize, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.bmp"));
+        QVERIFY(sample().scaled(40, 20).save(path, "BMP"));
+        PictureBox box;
+        box.resize(10, 6);
+        box.setStretch(stretch);
+        box.setTransparent(transparent);
+        box.setAutoSize(autoSize);
+        box.loadFromFile(path);
+        QCOMPARE(box.picture().size(), kept);
+        if (stretch && !autoSize) {
+            // Whichever way it was kept, the stretched picture fills the box.
+            const QImage out = rendered(box);
+            QCOMPARE(QColor(out.pixel(1, 1)), QColor(Red));
+            QCOMPARE(QColor(out.pixel(8, 1)), QColor(Blue));
+        }
+    }
+
     // A failed load raises the loader's message and leaves the picture on show as it was.
     void failedLoadKeepsPicture_data()
     {

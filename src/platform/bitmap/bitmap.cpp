@@ -2,11 +2,13 @@
 
 #include "platform/bitmap/bitmapformat.h"
 #include "platform/bitmap/bitmapscaler.h"
+#include "platform/bitmap/picturememory.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 
 #include <algorithm>
 #include <vector>
@@ -37,7 +39,7 @@ bool parse(BitmapFormat &format, const QByteArray &bytes, qint64 fileSize, qint6
 
 QImage decodeFull(const BitmapFormat &format, const uchar *data)
 {
-    QImage image(format.width, format.height, QImage::Format_RGB32);
+    QImage image = NewPicture(QSize(format.width, format.height));
     if (image.isNull())
         return image;
     if (format.encoding == BitmapFormat::Encoding::Uncompressed) {
@@ -51,7 +53,7 @@ QImage decodeFull(const BitmapFormat &format, const uchar *data)
     return image;
 }
 
-enum class ScalePath { Unscaled, Shrink, DecodeThenScale };
+enum class ScalePath { Unscaled, Scaled };
 
 ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixels)
 {
@@ -60,10 +62,48 @@ ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixel
         return ScalePath::Unscaled;
     if (target == QSize(format.width, format.height))
         return ScalePath::Unscaled;
-    if (format.encoding == BitmapFormat::Encoding::Uncompressed && target.width() <= format.width
-        && target.height() <= format.height)
-        return ScalePath::Shrink;
-    return ScalePath::DecodeThenScale;
+    return ScalePath::Scaled;
+}
+
+// A picture goes to its target size in up to two steps: first shrunk by area averaging to
+// the smaller of the two sizes on each side, then enlarged smoothly where the target is
+// larger.
+QSize shrunkSize(const BitmapFormat &format, QSize target)
+{
+    return QSize(std::min(format.width, target.width()), std::min(format.height, target.height()));
+}
+
+QImage enlarge(const QImage &part, QSize target)
+{
+    if (part.size() == target)
+        return part;
+    QImage out = NewPicture(target);
+    if (out.isNull())
+        raiseNotValid();
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), target), part);
+    return out;
+}
+
+// Shrinks a decoded picture row by row.
+QImage shrinkDecoded(const QImage &full, QSize target)
+{
+    if (full.size() == target)
+        return full;
+    BitmapScaler scaler(full.size(), target, 4);
+    if (!scaler.isValid())
+        raiseNotValid();
+    for (int y = 0; y < full.height(); ++y)
+        scaler.addRgbRow(y, reinterpret_cast<const QRgb *>(full.constScanLine(y)));
+    return scaler.result();
+}
+
+// How many stored rows make one chunk of streamed reading.
+int chunkRowsFor(const BitmapFormat &format)
+{
+    return int(std::clamp<qint64>(ChunkBytes / format.stride, 1, format.height));
 }
 
 // Feeds every stored row to a scaler. rowsAt(r, n) gives n consecutive stored rows from
@@ -72,11 +112,12 @@ ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixel
 template<typename RowsAt>
 QImage shrink(const BitmapFormat &format, QSize target, RowsAt rowsAt)
 {
+    // Only ever called with a target smaller than the picture on at least one side.
     const bool plain = format.isPlainBgr();
     BitmapScaler scaler(QSize(format.width, format.height), target, plain ? format.bitsPerPixel / 8 : 4);
     if (!scaler.isValid())
         raiseNotValid();
-    const int chunkRows = int(std::clamp<qint64>(ChunkBytes / format.stride, 1, format.height));
+    const int chunkRows = chunkRowsFor(format);
     std::vector<QRgb> decoded(plain ? 0 : size_t(format.width));
     for (int r = 0; r < format.height; r += chunkRows) {
         const int n = std::min(chunkRows, format.height - r);
@@ -96,20 +137,13 @@ QImage shrink(const BitmapFormat &format, QSize target, RowsAt rowsAt)
     return scaler.result();
 }
 
-QImage decodeThenScale(const BitmapFormat &format, const uchar *data, QSize target)
-{
-    const QImage full = decodeFull(format, data);
-    if (full.isNull())
-        raiseNotValid();
-    return full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 // An open bitmap file whose headers have been read and checked.
 struct OpenFile
 {
     QFile file;
     QByteArray head;
     BitmapFormat format;
+    std::vector<uchar> buffer;
 
     explicit OpenFile(const QString &formedPath)
     {
@@ -138,12 +172,48 @@ struct OpenFile
         return bytes;
     }
 
+    // Uncompressed rows are read in chunks, never the whole file at once: n stored rows
+    // from row r (the last row of the file may lack its padding), or null when they
+    // cannot be had. Rows must be asked for in order, after startRows().
+    void startRows()
+    {
+        if (!file.seek(format.pixelOffset))
+            raiseNotValid();
+    }
+
+    const uchar *rowsAt(int r, int n)
+    {
+        const qint64 from = format.pixelOffset + r * format.stride;
+        const qint64 wanted = std::min(n * format.stride, format.dataEnd - from);
+        buffer.resize(size_t(std::max<qint64>(wanted, 0)));
+        if (file.read(reinterpret_cast<char *>(buffer.data()), wanted) != wanted)
+            return nullptr;
+        return buffer.data();
+    }
+
     QImage decode()
     {
-        const QByteArray bytes = readAll();
-        const QImage image = decodeFull(format, bytesOf(bytes));
+        if (format.encoding != BitmapFormat::Encoding::Uncompressed) {
+            const QByteArray bytes = readAll();
+            const QImage image = decodeFull(format, bytesOf(bytes));
+            if (image.isNull())
+                raiseNotValid();
+            return image;
+        }
+        QImage image = NewPicture(QSize(format.width, format.height));
         if (image.isNull())
             raiseNotValid();
+        startRows();
+        const int step = chunkRowsFor(format);
+        for (int r = 0; r < format.height; r += step) {
+            const int n = std::min(step, format.height - r);
+            const uchar *rows = rowsAt(r, n);
+            if (!rows)
+                raiseNotValid();
+            for (int k = 0; k < n; ++k)
+                format.decodeRow(rows + k * format.stride,
+                                 reinterpret_cast<QRgb *>(image.scanLine(format.imageRow(r + k))));
+        }
         return image;
     }
 };
@@ -160,28 +230,15 @@ QImage LoadBitmapScaled(const QString &formedPath, QSize target)
 {
     OpenFile open(formedPath);
     const BitmapFormat &format = open.format;
-    switch (scalePathFor(format, target, MaxBitmapPixels)) {
-    case ScalePath::Unscaled:
+    if (scalePathFor(format, target, MaxBitmapPixels) == ScalePath::Unscaled)
         return open.decode();
-    case ScalePath::DecodeThenScale: {
-        const QByteArray bytes = open.readAll();
-        return decodeThenScale(format, bytesOf(bytes), target);
-    }
-    case ScalePath::Shrink:
-        break;
-    }
-
-    if (!open.file.seek(format.pixelOffset))
-        raiseNotValid();
-    std::vector<uchar> buffer;
-    return shrink(format, target, [&](int r, int n) -> const uchar * {
-        const qint64 from = format.pixelOffset + r * format.stride;
-        const qint64 wanted = std::min(n * format.stride, format.dataEnd - from);
-        buffer.resize(size_t(std::max<qint64>(wanted, 0)));
-        if (open.file.read(reinterpret_cast<char *>(buffer.data()), wanted) != wanted)
-            return nullptr;
-        return buffer.data();
-    });
+    const QSize part = shrunkSize(format, target);
+    if (part == QSize(format.width, format.height))
+        return enlarge(open.decode(), target);
+    if (format.encoding != BitmapFormat::Encoding::Uncompressed)
+        return enlarge(shrinkDecoded(open.decode(), part), target);
+    open.startRows();
+    return enlarge(shrink(format, part, [&](int r, int n) { return open.rowsAt(r, n); }), target);
 }
 
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels)
@@ -199,14 +256,17 @@ QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target, qint64 maxPixel
         return QImage();
     const uchar *data = bytesOf(bytes);
     try {
-        switch (scalePathFor(format, target, maxPixels)) {
-        case ScalePath::Unscaled:
+        if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
             return decodeFull(format, data);
-        case ScalePath::DecodeThenScale:
-            return decodeThenScale(format, data, target);
-        case ScalePath::Shrink:
-            return shrink(format, target, [&](int r, int) { return data + format.pixelOffset + r * format.stride; });
+        const QSize part = shrunkSize(format, target);
+        if (part == QSize(format.width, format.height) || format.encoding != BitmapFormat::Encoding::Uncompressed) {
+            const QImage full = decodeFull(format, data);
+            if (full.isNull())
+                raiseNotValid();
+            return enlarge(shrinkDecoded(full, part), target);
         }
+        return enlarge(shrink(format, part, [&](int r, int) { return data + format.pixelOffset + r * format.stride; }),
+                       target);
     } catch (const Error &) {
     }
     return QImage();

@@ -2,7 +2,8 @@
 // Windows bitmap files (".bmp") loaded into pictures. Every stored form is read: core,
 // info and extended headers; 1, 2, 4, 8, 16, 24 and 32 bits; palettes (short ones too);
 // bit fields; RLE4 and RLE8; bottom-up and top-down rows (see bitmapformat.h). Pictures
-// come back opaque, as QImage::Format_RGB32.
+// come back opaque, as QImage::Format_RGB32. Files are read in chunks, never whole, except
+// RLE-compressed ones.
 //
 // Errors raised by the loaders (Lumora::Error):
 //   "Cannot open file %s"        the file is missing, is a folder or cannot be read;
@@ -24,8 +25,9 @@ inline constexpr qint64 MaxBitmapPixels = qint64(64) * 1024 * 1024;
 QImage LoadBitmap(const QString &formedPath);
 
 // As LoadBitmap, but the picture comes back stretched to target, as a stretched picture
-// box shows it. Uncompressed pictures are shrunk by area averaging while their rows are
-// read, without building the full-size picture; other cases decode, then scale smoothly.
+// box shows it: shrunk by area averaging on each side where target is smaller (an
+// uncompressed picture while its rows are read, without building it at full size), then
+// enlarged smoothly where target is larger.
 // A target with no area, or with more than MaxBitmapPixels, gives the picture unscaled.
 QImage LoadBitmapScaled(const QString &formedPath, QSize target);
 

@@ -1,5 +1,7 @@
 #include "platform/bitmap/bitmapscaler.h"
 
+#include "platform/bitmap/picturememory.h"
+
 #include <algorithm>
 
 #if defined(__SSE2__)
@@ -57,7 +59,7 @@ BitmapScaler::BitmapScaler(QSize source, QSize target, int step)
     : m_source(source)
     , m_target(target)
     , m_step(step)
-    , m_result(target, QImage::Format_RGB32)
+    , m_result(NewPicture(target))
 {
     if (m_result.isNull())
         return;

@@ -48,8 +48,14 @@ void PictureBox::clearPicture()
 
 void PictureBox::loadFromFile(const QString &formedPath)
 {
-    // LoadBitmap raises before anything here changes, so a failed load keeps the picture.
-    setPicture(LoadBitmap(formedPath));
+    // A stretched, opaque box only ever shows its picture at its own size, so it reads the
+    // file straight to that size and never holds the full-size picture (a page picture or
+    // a screen-sized background would otherwise be kept twice). The loaders raise before
+    // anything here changes, so a failed load keeps the picture.
+    if (m_stretch && !m_transparent && !m_autoSize && width() > 0 && height() > 0)
+        setPicture(LoadBitmapScaled(formedPath, size()));
+    else
+        setPicture(LoadBitmap(formedPath));
 }
 
 void PictureBox::pictureChanged()
@@ -130,7 +136,10 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     if (m_stretch) {
-        painter.drawPixmap(0, 0, scaledFor(size()));
+        if (!m_transparent && m_picture.size() == size())
+            painter.drawImage(0, 0, m_picture);
+        else
+            painter.drawPixmap(0, 0, scaledFor(size()));
         return;
     }
     const QImage &image = drawable();

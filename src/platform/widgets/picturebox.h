@@ -23,7 +23,8 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
 
     // Loads a Windows bitmap (looked up ignoring letter case). Raises "Cannot open file %s"
-    // or "Bitmap image is not valid"; the picture on show stays when it raises.
+    // or "Bitmap image is not valid"; the picture on show stays when it raises. A stretched
+    // box without transparency or auto-size keeps the picture at its own size.
     void loadFromFile(const QString &formedPath);
 
     void setStretch(bool on);

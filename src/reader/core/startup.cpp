@@ -73,8 +73,23 @@ void TFmMain::FormShow()
 {
     if (!m_state.FirstShow)
         return;
-    if (m_splash)
+    if (m_splash) {
+        // The greeting comes first: the window, full of pictures and text, paints under the
+        // splash once the splash is on screen rather than before it. Re-enabled updates alone
+        // do not bring back a paint the window missed while they were off, so it repaints.
+        const auto resumePainting = [this] {
+            if (updatesEnabled())
+                return;
+            setUpdatesEnabled(true);
+            if (isVisible())
+                repaint();
+        };
+        setUpdatesEnabled(false);
+        const auto resume = connect(m_splash, &TFmLoad::firstPainted, this, resumePainting, Qt::QueuedConnection);
         m_splash->exec();
+        disconnect(resume);
+        resumePainting();
+    }
     TheDesktop().hideTaskbar();
     m_state.FirstShow = false;
 }

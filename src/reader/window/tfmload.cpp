@@ -62,6 +62,15 @@ void TFmLoad::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void TFmLoad::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
+}
+
 void TFmLoad::hideEvent(QHideEvent *event)
 {
     // A splash that was on screen is never shown again, so its ticks would change nothing.

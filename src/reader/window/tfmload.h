@@ -31,13 +31,19 @@ public:
     void Timer1Timer();
     void Image1Click();
 
+signals:
+    // The window has painted for the first time: its picture is on screen.
+    void firstPainted();
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_executablePath;
+    bool m_painted = false;
 };
 
 } // namespace Lumora
