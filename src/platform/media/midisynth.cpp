@@ -50,6 +50,9 @@ std::unique_ptr<MidiSynth> MidiSynth::load(const QString &soundFontPath)
     fluid_settings_setint(synth->m_settings, "synth.threadsafe-api", 0);
     // Pinning the samples in memory fails without privileges and gains nothing here.
     fluid_settings_setint(synth->m_settings, "synth.lock-memory", 0);
+    // Only the instruments a piece selects are read from the SoundFont, when it selects
+    // them: a General MIDI SoundFont holds a hundred and more, a piece uses a handful.
+    fluid_settings_setint(synth->m_settings, "synth.dynamic-sample-loading", 1);
     synth->m_synth = new_fluid_synth(synth->m_settings);
     if (!synth->m_synth)
         raise(QStringLiteral("The MIDI synthesizer cannot be started"));
