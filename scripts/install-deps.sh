@@ -7,7 +7,7 @@ packages=(
   # build
   cmake g++ ninja-build pkg-config
   # toolkit, printing, translations of its own dialogs
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   # sound: MIDI synthesis, sampled sound, audio output, General MIDI SoundFont
   libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
   # fonts shipped with the sample book, and the tool that renames them

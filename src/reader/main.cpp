@@ -1,6 +1,7 @@
 // Lumora: the reader's entry. Everything it runs lives in the reader library.
 
 #include "platform/core/desktop.h"
+#include "platform/core/fontwarmup.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
 #include "reader/window/tfmmain.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    Lumora::StartFontWarmUp();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     Lumora::InstallRussianTranslations(app);

@@ -1,0 +1,20 @@
+#include "platform/core/fontwarmup.h"
+
+#if defined(LUMORA_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
+namespace Lumora {
+
+void StartFontWarmUp()
+{
+#if defined(LUMORA_HAVE_FONTCONFIG)
+    // Fontconfig initialises once per process and is safe to call from any thread; Qt's
+    // font database then uses the configuration loaded here.
+    std::thread([] { FcInit(); }).detach();
+#endif
+}
+
+} // namespace Lumora

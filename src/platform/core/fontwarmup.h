@@ -1,0 +1,11 @@
+#pragma once
+// Reading the system's font configuration (dozens of small files and the font caches) is
+// the slowest part of a program's first text. StartFontWarmUp does it on a thread of its
+// own while the program starts, so that the first control with text finds it done.
+
+namespace Lumora {
+
+// Call once, before the application object exists; returns at once.
+void StartFontWarmUp();
+
+} // namespace Lumora
