@@ -2,6 +2,7 @@
 
 #include "platform/core/desktop.h"
 #include "platform/core/fontwarmup.h"
+#include "platform/media/soundlibraries.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
 #include "reader/window/tfmmain.h"
@@ -10,7 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Both run beside the start-up of the toolkit and the main window.
     Lumora::StartFontWarmUp();
+    Lumora::StartLoadingSoundLibraries();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     Lumora::InstallRussianTranslations(app);

@@ -1,11 +1,10 @@
 #include "platform/media/audiooutput.h"
 
+#include "platform/core/error.h"
 #include "platform/media/audioformat.h"
+#include "platform/media/soundcalls.h"
 
 #include <QLoggingCategory>
-
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 
 #include <chrono>
 #include <vector>
@@ -38,14 +37,14 @@ AudioOutput::~AudioOutput()
     {
         std::lock_guard lock(sdlMutex);
         if (m_device != 0)
-            SDL_CloseAudioDevice(m_device);
+            sdl().SDL_CloseAudioDevice(m_device);
         if (m_sdlInitialised)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // SDL keeps its hints until it quits altogether; nothing else in the program uses it.
-        if (m_triedSdl && SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            SDL_Quit();
+        if (m_triedSdl && sdl().SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            sdl().SDL_Quit();
         if (m_triedSdl)
-            SDL_TLSCleanup();
+            sdl().SDL_TLSCleanup();
     }
     if (m_thread.joinable()) {
         {
@@ -59,35 +58,42 @@ AudioOutput::~AudioOutput()
 
 void AudioOutput::start(Kind kind, const QString &applicationName)
 {
-    const bool sdl = kind == Kind::Automatic && startSdl(applicationName);
-    if (kind == Kind::Automatic) {
+    const bool onSdl = kind == Kind::Automatic && startSdl(applicationName);
+    if (m_triedSdl) {
         // SDL frees a thread's error text by itself only on the threads it made.
         std::lock_guard lock(sdlMutex);
-        SDL_TLSCleanup();
+        sdl().SDL_TLSCleanup();
     }
-    if (!sdl)
+    if (!onSdl)
         startSilent();
 }
 
 bool AudioOutput::startSdl(const QString &applicationName)
 {
     std::lock_guard lock(sdlMutex);
+    try {
+        sdl();
+    } catch (const Error &e) {
+        qCDebug(lcOutput, "no SDL: %s", qPrintable(e.message()));
+        return false;
+    }
+    // From here on SDL is loaded, which the clean-up relies on.
     m_triedSdl = true;
     // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer
     // end on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!applicationName.isEmpty())
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationName.toUtf8().constData());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCDebug(lcOutput, "no SDL audio: %s", SDL_GetError());
+        sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationName.toUtf8().constData());
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCDebug(lcOutput, "no SDL audio: %s", sdl().SDL_GetError());
         return false;
     }
     m_sdlInitialised = true;
-    const char *driver = SDL_GetCurrentAudioDriver();
+    const char *driver = sdl().SDL_GetCurrentAudioDriver();
     const QString driverName = QString::fromUtf8(driver ? driver : "");
     // The dummy driver discards samples without keeping time; the silent sink keeps it.
     if (driverName == QLatin1String("dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlInitialised = false;
         return false;
     }
@@ -101,15 +107,15 @@ bool AudioOutput::startSdl(const QString &applicationName)
     want.userdata = &m_pull;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the card wants behind the callback.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    m_device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-        qCDebug(lcOutput, "no SDL audio device: %s", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qCDebug(lcOutput, "no SDL audio device: %s", sdl().SDL_GetError());
+        sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlInitialised = false;
         return false;
     }
     m_name = QStringLiteral("SDL ") + driverName;
-    SDL_PauseAudioDevice(m_device, 0);
+    sdl().SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
 

@@ -2,13 +2,12 @@
 
 #include "platform/core/error.h"
 #include "platform/media/audioformat.h"
+#include "platform/media/soundcalls.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringList>
-
-#include <sndfile.h>
 
 #include <cmath>
 
@@ -20,7 +19,7 @@ Q_LOGGING_CATEGORY(lcSound, "lumora.media.sound", QtInfoMsg)
 
 struct SndFileCloser
 {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    void operator()(SNDFILE *file) const { sndfile().sf_close(file); }
 };
 
 QStringList knownExtensions()
@@ -29,11 +28,11 @@ QStringList knownExtensions()
     QStringList list{QStringLiteral("wave"), QStringLiteral("aif"), QStringLiteral("snd"), QStringLiteral("oga"),
                      QStringLiteral("opus")};
     int count = 0;
-    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+    sndfile().sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
     for (int i = 0; i < count; ++i) {
         SF_FORMAT_INFO info{};
         info.format = i;
-        if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
+        if (sndfile().sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
             list.append(QString::fromLatin1(info.extension).toLower());
     }
     return list;
@@ -101,9 +100,9 @@ std::shared_ptr<const SampledSound> SampledSound::fromSamples(std::vector<float>
 std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, const QString &name)
 {
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    std::unique_ptr<SNDFILE, SndFileCloser> file(sndfile().sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
-        switch (const int code = sf_error(nullptr)) {
+        switch (const int code = sndfile().sf_error(nullptr)) {
         case SF_ERR_NO_ERROR:
             raise(QStringLiteral("Unknown error code"));
         case SF_ERR_UNRECOGNISED_FORMAT:
@@ -119,7 +118,7 @@ std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, co
         default:
             // The file was readable, so every other code is one of libsndfile's many ways
             // of saying the contents do not hold together.
-            qCDebug(lcSound) << name << sf_error_number(code);
+            qCDebug(lcSound) << name << sndfile().sf_error_number(code);
             raise(QStringLiteral("The sound file \"%1\" is damaged: it cannot be decoded").arg(name));
         }
     }
@@ -136,7 +135,7 @@ std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, co
     constexpr sf_count_t Chunk = 8192;
     std::vector<float> chunk(size_t(Chunk) * size_t(info.channels));
     for (;;) {
-        const sf_count_t got = sf_readf_float(file.get(), chunk.data(), Chunk);
+        const sf_count_t got = sndfile().sf_readf_float(file.get(), chunk.data(), Chunk);
         if (got <= 0)
             break;
         input.insert(input.end(), chunk.begin(), chunk.begin() + got * info.channels);
