@@ -1,0 +1,106 @@
+// Opening a library while the program runs: the functions it finds, the errors for a
+// missing library or function, and one opening however many threads ask at once.
+
+#include "platform/core/error.h"
+#include "platform/media/dynamiclibrary.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace Lumora;
+
+namespace {
+
+struct MathCalls
+{
+    double (*cos)(double) = nullptr;
+};
+
+std::atomic<int> Fills{0};
+
+bool fillCos(void *handle, MathCalls &calls)
+{
+    ++Fills;
+    calls.cos = reinterpret_cast<double (*)(double)>(dlsym(handle, "cos"));
+    return calls.cos != nullptr;
+}
+
+bool fillMissing(void *handle, MathCalls &calls)
+{
+    ++Fills;
+    calls.cos = reinterpret_cast<double (*)(double)>(dlsym(handle, "lumora_no_such_function"));
+    return calls.cos != nullptr;
+}
+
+QString errorOf(DynamicLibrary<MathCalls> &library)
+{
+    try {
+        library.calls();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestDynamicLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Fills = 0; }
+
+    void findsTheFunctions()
+    {
+        DynamicLibrary<MathCalls> library("libm.so.6", fillCos);
+        QCOMPARE(library.calls().cos(0.0), 1.0);
+        QCOMPARE(Fills.load(), 1);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<bool>("missingFunction");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such library") << QByteArray("liblumora-none.so.0") << false << QStringLiteral("liblumora-none.so.0");
+        QTest::newRow("no such function") << QByteArray("libm.so.6") << true << QStringLiteral("lumora_no_such_function");
+    }
+
+    // The error names the library and the system's reason, and stays: a second call does
+    // not try again.
+    void failures()
+    {
+        QFETCH(QByteArray, fileName);
+        QFETCH(bool, missingFunction);
+        QFETCH(QString, reason);
+        DynamicLibrary<MathCalls> library(fileName.constData(), missingFunction ? fillMissing : fillCos);
+        const QString error = errorOf(library);
+        QVERIFY2(error.startsWith(QStringLiteral("The sound library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
+                 qPrintable(error));
+        QVERIFY2(error.contains(reason) && error.endsWith(QLatin1Char(')')), qPrintable(error));
+        QCOMPARE(errorOf(library), error);
+        QCOMPARE(Fills.load(), missingFunction ? 1 : 0);
+    }
+
+    // Threads that ask at the same moment share one opening.
+    void opensOnceForManyThreads()
+    {
+        DynamicLibrary<MathCalls> library("libm.so.6", fillCos);
+        std::vector<std::thread> threads;
+        std::vector<const MathCalls *> seen(8, nullptr);
+        for (size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&library, &seen, i] { seen[i] = &library.calls(); });
+        for (std::thread &t : threads)
+            t.join();
+        QCOMPARE(Fills.load(), 1);
+        for (const MathCalls *calls : seen)
+            QCOMPARE(calls, seen.front());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDynamicLibrary)
+#include "tst_dynamiclibrary.moc"
