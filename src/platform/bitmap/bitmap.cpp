@@ -37,22 +37,6 @@ bool parse(BitmapFormat &format, const QByteArray &bytes, qint64 fileSize, qint6
     return format.parse(bytesOf(bytes), bytes.size(), fileSize, maxPixels);
 }
 
-QImage decodeFull(const BitmapFormat &format, const uchar *data)
-{
-    QImage image = NewPicture(QSize(format.width, format.height));
-    if (image.isNull())
-        return image;
-    if (format.encoding == BitmapFormat::Encoding::Uncompressed) {
-        for (int r = 0; r < format.height; ++r) {
-            format.decodeRow(data + format.pixelOffset + r * format.stride,
-                             reinterpret_cast<QRgb *>(image.scanLine(format.imageRow(r))));
-        }
-    } else {
-        format.decodeRle(data + format.pixelOffset, format.dataEnd - format.pixelOffset, image);
-    }
-    return image;
-}
-
 enum class ScalePath { Unscaled, Scaled };
 
 ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixels)
@@ -106,42 +90,95 @@ int chunkRowsFor(const BitmapFormat &format)
     return int(std::clamp<qint64>(ChunkBytes / format.stride, 1, format.height));
 }
 
-// Feeds every stored row to a scaler. rowsAt(r, n) gives n consecutive stored rows from
-// row r (stride bytes apart; the last row of the file may lack its padding), or null when
-// they cannot be had.
-template<typename RowsAt>
-QImage shrink(const BitmapFormat &format, QSize target, RowsAt rowsAt)
+// Pictures are decoded from a source: the bytes of a file in memory or an open file. A
+// source gives rowsAt(r, n), n consecutive stored uncompressed rows from row r (stride
+// bytes apart; the last row of the file may lack its padding) or null when they cannot be
+// had, and rle(), the RLE stream from the pixel offset to the end of the data.
+
+// Hands every stored uncompressed row to take(pictureRow, row), a chunk at a time.
+template<typename Source, typename Take>
+void forEachStoredRow(const BitmapFormat &format, Source &source, Take take)
 {
-    // Only ever called with a target smaller than the picture on at least one side.
+    const int chunkRows = chunkRowsFor(format);
+    for (int r = 0; r < format.height; r += chunkRows) {
+        const int n = std::min(chunkRows, format.height - r);
+        const uchar *rows = source.rowsAt(r, n);
+        if (!rows)
+            raiseNotValid();
+        for (int k = 0; k < n; ++k)
+            take(format.imageRow(r + k), rows + k * format.stride);
+    }
+}
+
+// The whole picture at its own size.
+template<typename Source>
+QImage decodeWhole(const BitmapFormat &format, Source &source)
+{
+    QImage image = NewPicture(QSize(format.width, format.height));
+    if (image.isNull())
+        raiseNotValid();
+    if (format.encoding == BitmapFormat::Encoding::Uncompressed) {
+        forEachStoredRow(format, source, [&](int y, const uchar *row) {
+            format.decodeRow(row, reinterpret_cast<QRgb *>(image.scanLine(y)));
+        });
+    } else {
+        const QByteArray stream = source.rle();
+        format.decodeRle(bytesOf(stream), stream.size(), image);
+    }
+    return image;
+}
+
+// Shrinks an uncompressed picture to target while its rows are read.
+template<typename Source>
+QImage shrink(const BitmapFormat &format, QSize target, Source &source)
+{
     const bool plain = format.isPlainBgr();
     BitmapScaler scaler(QSize(format.width, format.height), target, plain ? format.bitsPerPixel / 8 : 4);
     if (!scaler.isValid())
         raiseNotValid();
-    const int chunkRows = chunkRowsFor(format);
     std::vector<QRgb> decoded(plain ? 0 : size_t(format.width));
-    for (int r = 0; r < format.height; r += chunkRows) {
-        const int n = std::min(chunkRows, format.height - r);
-        const uchar *rows = rowsAt(r, n);
-        if (!rows)
-            raiseNotValid();
-        for (int k = 0; k < n; ++k) {
-            const uchar *row = rows + k * format.stride;
-            if (plain) {
-                scaler.addBgrRow(format.imageRow(r + k), row);
-            } else {
-                format.decodeRow(row, decoded.data());
-                scaler.addRgbRow(format.imageRow(r + k), decoded.data());
-            }
+    forEachStoredRow(format, source, [&](int y, const uchar *row) {
+        if (plain) {
+            scaler.addBgrRow(y, row);
+        } else {
+            format.decodeRow(row, decoded.data());
+            scaler.addRgbRow(y, decoded.data());
         }
-    }
+    });
     return scaler.result();
 }
+
+// The picture as a stretched picture box of size target shows it.
+template<typename Source>
+QImage decodeScaled(const BitmapFormat &format, QSize target, qint64 maxPixels, Source &source)
+{
+    if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
+        return decodeWhole(format, source);
+    const QSize part = shrunkSize(format, target);
+    if (part == QSize(format.width, format.height))
+        return enlarge(decodeWhole(format, source), target);
+    if (format.encoding != BitmapFormat::Encoding::Uncompressed)
+        return enlarge(shrinkDecoded(decodeWhole(format, source), part), target);
+    return enlarge(shrink(format, part, source), target);
+}
+
+// A whole file's bytes in memory.
+struct InMemory
+{
+    const BitmapFormat &format;
+    const QByteArray &bytes;
+
+    const uchar *rowsAt(int r, int) const { return bytesOf(bytes) + format.pixelOffset + r * format.stride; }
+    QByteArray rle() const
+    {
+        return QByteArray::fromRawData(bytes.constData() + format.pixelOffset, format.dataEnd - format.pixelOffset);
+    }
+};
 
 // An open bitmap file whose headers have been read and checked.
 struct OpenFile
 {
     QFile file;
-    QByteArray head;
     BitmapFormat format;
     std::vector<uchar> buffer;
 
@@ -154,67 +191,31 @@ struct OpenFile
         if (!info.isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             raise(QStringLiteral("Cannot open file %1").arg(formedPath));
         const qint64 size = file.size();
-        head = file.read(std::min(size, HeadBytes));
+        const QByteArray head = file.read(std::min(size, HeadBytes));
         if (!parse(format, head, size, MaxBitmapPixels))
             raiseNotValid();
     }
 
-    // The file's bytes up to the end of the pixel data, headers included.
-    QByteArray readAll()
-    {
-        QByteArray bytes = head;
-        const qint64 missing = format.dataEnd - bytes.size();
-        if (missing > 0) {
-            bytes.resize(format.dataEnd);
-            if (file.read(bytes.data() + head.size(), missing) != missing)
-                raiseNotValid();
-        }
-        return bytes;
-    }
-
     // Uncompressed rows are read in chunks, never the whole file at once: n stored rows
-    // from row r (the last row of the file may lack its padding), or null when they
-    // cannot be had. Rows must be asked for in order, after startRows().
-    void startRows()
-    {
-        if (!file.seek(format.pixelOffset))
-            raiseNotValid();
-    }
-
+    // from row r, or null when they cannot be had.
     const uchar *rowsAt(int r, int n)
     {
         const qint64 from = format.pixelOffset + r * format.stride;
         const qint64 wanted = std::min(n * format.stride, format.dataEnd - from);
         buffer.resize(size_t(std::max<qint64>(wanted, 0)));
-        if (file.read(reinterpret_cast<char *>(buffer.data()), wanted) != wanted)
+        if (!file.seek(from) || file.read(reinterpret_cast<char *>(buffer.data()), wanted) != wanted)
             return nullptr;
         return buffer.data();
     }
 
-    QImage decode()
+    // An RLE stream is read whole.
+    QByteArray rle()
     {
-        if (format.encoding != BitmapFormat::Encoding::Uncompressed) {
-            const QByteArray bytes = readAll();
-            const QImage image = decodeFull(format, bytesOf(bytes));
-            if (image.isNull())
-                raiseNotValid();
-            return image;
-        }
-        QImage image = NewPicture(QSize(format.width, format.height));
-        if (image.isNull())
+        const qint64 size = format.dataEnd - format.pixelOffset;
+        QByteArray stream(size, Qt::Uninitialized);
+        if (!file.seek(format.pixelOffset) || file.read(stream.data(), size) != size)
             raiseNotValid();
-        startRows();
-        const int step = chunkRowsFor(format);
-        for (int r = 0; r < format.height; r += step) {
-            const int n = std::min(step, format.height - r);
-            const uchar *rows = rowsAt(r, n);
-            if (!rows)
-                raiseNotValid();
-            for (int k = 0; k < n; ++k)
-                format.decodeRow(rows + k * format.stride,
-                                 reinterpret_cast<QRgb *>(image.scanLine(format.imageRow(r + k))));
-        }
-        return image;
+        return stream;
     }
 };
 
@@ -223,30 +224,18 @@ struct OpenFile
 QImage LoadBitmap(const QString &formedPath)
 {
     OpenFile open(formedPath);
-    return open.decode();
+    return decodeWhole(open.format, open);
 }
 
 QImage LoadBitmapScaled(const QString &formedPath, QSize target)
 {
     OpenFile open(formedPath);
-    const BitmapFormat &format = open.format;
-    if (scalePathFor(format, target, MaxBitmapPixels) == ScalePath::Unscaled)
-        return open.decode();
-    const QSize part = shrunkSize(format, target);
-    if (part == QSize(format.width, format.height))
-        return enlarge(open.decode(), target);
-    if (format.encoding != BitmapFormat::Encoding::Uncompressed)
-        return enlarge(shrinkDecoded(open.decode(), part), target);
-    open.startRows();
-    return enlarge(shrink(format, part, [&](int r, int n) { return open.rowsAt(r, n); }), target);
+    return decodeScaled(open.format, target, MaxBitmapPixels, open);
 }
 
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels)
 {
-    BitmapFormat format;
-    if (!parse(format, bytes, bytes.size(), maxPixels))
-        return QImage();
-    return decodeFull(format, bytesOf(bytes));
+    return DecodeBitmapScaled(bytes, QSize(), maxPixels);
 }
 
 QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target, qint64 maxPixels)
@@ -254,19 +243,9 @@ QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target, qint64 maxPixel
     BitmapFormat format;
     if (!parse(format, bytes, bytes.size(), maxPixels))
         return QImage();
-    const uchar *data = bytesOf(bytes);
+    InMemory memory{format, bytes};
     try {
-        if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
-            return decodeFull(format, data);
-        const QSize part = shrunkSize(format, target);
-        if (part == QSize(format.width, format.height) || format.encoding != BitmapFormat::Encoding::Uncompressed) {
-            const QImage full = decodeFull(format, data);
-            if (full.isNull())
-                raiseNotValid();
-            return enlarge(shrinkDecoded(full, part), target);
-        }
-        return enlarge(shrink(format, part, [&](int r, int) { return data + format.pixelOffset + r * format.stride; }),
-                       target);
+        return decodeScaled(format, target, maxPixels, memory);
     } catch (const Error &) {
     }
     return QImage();
