@@ -1,27 +1,10 @@
 #include "bmpwriter.h"
 
+#include "platform/core/byteorder.h"
+
 #include <QFile>
-#include <QtEndian>
 
 namespace Lumora::Art {
-
-namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-} // namespace
 
 bool WriteBmp(const QImage &image, int bitsPerPixel, const QString &path)
 {
@@ -49,21 +32,21 @@ bool WriteBmp(const QImage &image, int bitsPerPixel, const QString &path)
     QByteArray out;
     out.reserve(int(offset + imageBytes));
     out.append("BM", 2);
-    put32(out, offset + imageBytes);
-    put32(out, 0);
-    put32(out, offset);
+    AppendLe32(out, offset + imageBytes);
+    AppendLe32(out, 0);
+    AppendLe32(out, offset);
 
-    put32(out, 40);
-    put32(out, quint32(w));
-    put32(out, quint32(h));
-    put16(out, 1);
-    put16(out, quint16(bitsPerPixel));
-    put32(out, 0); // BI_RGB: uncompressed
-    put32(out, imageBytes);
-    put32(out, 3780); // 96 dots per inch
-    put32(out, 3780);
-    put32(out, bitsPerPixel == 24 ? 0 : quint32(palette.size()));
-    put32(out, 0);
+    AppendLe32(out, 40);
+    AppendLe32(out, quint32(w));
+    AppendLe32(out, quint32(h));
+    AppendLe16(out, 1);
+    AppendLe16(out, quint16(bitsPerPixel));
+    AppendLe32(out, 0); // BI_RGB: uncompressed
+    AppendLe32(out, imageBytes);
+    AppendLe32(out, 3780); // 96 dots per inch
+    AppendLe32(out, 3780);
+    AppendLe32(out, bitsPerPixel == 24 ? 0 : quint32(palette.size()));
+    AppendLe32(out, 0);
 
     for (QRgb c : palette) {
         out.append(char(qBlue(c)));

@@ -1,27 +1,10 @@
 #include "bmpfile.h"
 
+#include "platform/core/byteorder.h"
+
 #include <QSaveFile>
-#include <QtEndian>
 
 namespace Lumora::Book {
-
-namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-} // namespace
 
 bool writeBmp24(const QImage &image, const QString &path, QString *error)
 {
@@ -35,20 +18,20 @@ bool writeBmp24(const QImage &image, const QString &path, QString *error)
     QByteArray out;
     out.reserve(int(headerSize + dataSize));
     out.append("BM", 2);
-    put32(out, headerSize + dataSize);
-    put32(out, 0);
-    put32(out, headerSize);
-    put32(out, 40);
-    put32(out, quint32(w));
-    put32(out, quint32(h)); // positive height: rows stored bottom-up
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // BI_RGB
-    put32(out, dataSize);
-    put32(out, 3780); // 96 dpi
-    put32(out, 3780);
-    put32(out, 0);
-    put32(out, 0);
+    AppendLe32(out, headerSize + dataSize);
+    AppendLe32(out, 0);
+    AppendLe32(out, headerSize);
+    AppendLe32(out, 40);
+    AppendLe32(out, quint32(w));
+    AppendLe32(out, quint32(h)); // positive height: rows stored bottom-up
+    AppendLe16(out, 1);
+    AppendLe16(out, 24);
+    AppendLe32(out, 0); // BI_RGB
+    AppendLe32(out, dataSize);
+    AppendLe32(out, 3780); // 96 dpi
+    AppendLe32(out, 3780);
+    AppendLe32(out, 0);
+    AppendLe32(out, 0);
 
     QByteArray row(rowBytes, '\0');
     for (int y = h - 1; y >= 0; --y) {

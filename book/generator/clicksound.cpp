@@ -1,28 +1,11 @@
 #include "clicksound.h"
 
+#include "platform/core/byteorder.h"
+
 #include <QSaveFile>
-#include <QtEndian>
 #include <QtMath>
 
 namespace Lumora::Book {
-
-namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-} // namespace
 
 bool writeClickWave(const QString &path, QString *error)
 {
@@ -41,22 +24,22 @@ bool writeClickWave(const QString &path, QString *error)
         const double attack = qMin(1.0, t / 0.0008);
         const double fadeOut = qMin(1.0, (frames - i) / (rate * 0.004));
         s *= attack * fadeOut * 0.8;
-        put16(pcm, quint16(qint16(qBound(-32767.0, s * 32767.0, 32767.0))));
+        AppendLe16(pcm, quint16(qint16(qBound(-32767.0, s * 32767.0, 32767.0))));
     }
     QByteArray out;
     out.append("RIFF", 4);
-    put32(out, quint32(36 + pcm.size()));
+    AppendLe32(out, quint32(36 + pcm.size()));
     out.append("WAVE", 4);
     out.append("fmt ", 4);
-    put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
-    put32(out, rate);
-    put32(out, rate * 2);
-    put16(out, 2);
-    put16(out, 16);
+    AppendLe32(out, 16);
+    AppendLe16(out, 1); // PCM
+    AppendLe16(out, 1); // mono
+    AppendLe32(out, rate);
+    AppendLe32(out, rate * 2);
+    AppendLe16(out, 2);
+    AppendLe16(out, 16);
     out.append("data", 4);
-    put32(out, quint32(pcm.size()));
+    AppendLe32(out, quint32(pcm.size()));
     out.append(pcm);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {

@@ -1,6 +1,6 @@
 #include "midifile.h"
 
-#include <QtEndian>
+#include "platform/core/byteorder.h"
 
 #include <algorithm>
 
@@ -25,20 +25,6 @@ QByteArray meta(int type, const QByteArray &data)
     b.append(varLength(quint32(data.size())));
     b.append(data);
     return b;
-}
-
-QByteArray be32(quint32 v)
-{
-    char b[4];
-    qToBigEndian(v, b);
-    return QByteArray(b, 4);
-}
-
-QByteArray be16(quint16 v)
-{
-    char b[2];
-    qToBigEndian(v, b);
-    return QByteArray(b, 2);
 }
 
 QByteArray channelEvent(int status, int channel, int a, int b, bool twoBytes = true)
@@ -121,10 +107,10 @@ QByteArray MidiFile::toBytes() const
 {
     QByteArray out;
     out.append("MThd", 4);
-    out.append(be32(6));
-    out.append(be16(1));
-    out.append(be16(quint16(m_tracks.size())));
-    out.append(be16(quint16(m_tpq)));
+    AppendBe32(out, 6);
+    AppendBe16(out, 1);
+    AppendBe16(out, quint16(m_tracks.size()));
+    AppendBe16(out, quint16(m_tpq));
     for (QList<Event> events : m_tracks) {
         std::sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
             if (a.tick != b.tick)
@@ -143,7 +129,7 @@ QByteArray MidiFile::toBytes() const
         body.append(varLength(0));
         body.append(meta(0x2F, QByteArray()));
         out.append("MTrk", 4);
-        out.append(be32(quint32(body.size())));
+        AppendBe32(out, quint32(body.size()));
         out.append(body);
     }
     return out;

@@ -1,39 +1,14 @@
 #include "bookfixture.h"
 
+#include "platform/core/byteorder.h"
 #include "platform/core/cp1251.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 #include <cmath>
 
 namespace Lumora::Test {
-
-namespace {
-
-void put16(QByteArray &b, quint16 v)
-{
-    char d[2];
-    qToLittleEndian(v, d);
-    b.append(d, 2);
-}
-
-void put32(QByteArray &b, quint32 v)
-{
-    char d[4];
-    qToLittleEndian(v, d);
-    b.append(d, 4);
-}
-
-void putBe32(QByteArray &b, quint32 v)
-{
-    char d[4];
-    qToBigEndian(v, d);
-    b.append(d, 4);
-}
-
-} // namespace
 
 QByteArray SolidBitmap(const QColor &color, QSize size)
 {
@@ -42,20 +17,20 @@ QByteArray SolidBitmap(const QColor &color, QSize size)
     const int stride = (w * 3 + 3) & ~3;
     QByteArray b;
     b.append("BM", 2);
-    put32(b, quint32(54 + stride * h));
-    put32(b, 0);
-    put32(b, 54);
-    put32(b, 40);
-    put32(b, quint32(w));
-    put32(b, quint32(h));
-    put16(b, 1);
-    put16(b, 24);
-    put32(b, 0);
-    put32(b, quint32(stride * h));
-    put32(b, 2835);
-    put32(b, 2835);
-    put32(b, 0);
-    put32(b, 0);
+    AppendLe32(b, quint32(54 + stride * h));
+    AppendLe32(b, 0);
+    AppendLe32(b, 54);
+    AppendLe32(b, 40);
+    AppendLe32(b, quint32(w));
+    AppendLe32(b, quint32(h));
+    AppendLe16(b, 1);
+    AppendLe16(b, 24);
+    AppendLe32(b, 0);
+    AppendLe32(b, quint32(stride * h));
+    AppendLe32(b, 2835);
+    AppendLe32(b, 2835);
+    AppendLe32(b, 0);
+    AppendLe32(b, 0);
     for (int y = 0; y < h; ++y) {
         QByteArray row;
         for (int x = 0; x < w; ++x) {
@@ -87,10 +62,10 @@ QByteArray SimpleMidi(int notes)
     event(0, {0xFF, 0x2F, 0x00});
 
     QByteArray b("MThd", 4);
-    putBe32(b, 6);
+    AppendBe32(b, 6);
     b.append("\x00\x00\x00\x01\x00\x60", 6);
     b.append("MTrk", 4);
-    putBe32(b, quint32(track.size()));
+    AppendBe32(b, quint32(track.size()));
     b.append(track);
     return b;
 }
@@ -100,19 +75,19 @@ QByteArray ToneWave(int milliseconds)
     const int rate = 44100;
     const int frames = rate * milliseconds / 1000;
     QByteArray b("RIFF", 4);
-    put32(b, quint32(36 + frames * 2));
+    AppendLe32(b, quint32(36 + frames * 2));
     b.append("WAVEfmt ", 8);
-    put32(b, 16);
-    put16(b, 1);
-    put16(b, 1);
-    put32(b, rate);
-    put32(b, rate * 2);
-    put16(b, 2);
-    put16(b, 16);
+    AppendLe32(b, 16);
+    AppendLe16(b, 1);
+    AppendLe16(b, 1);
+    AppendLe32(b, rate);
+    AppendLe32(b, rate * 2);
+    AppendLe16(b, 2);
+    AppendLe16(b, 16);
     b.append("data", 4);
-    put32(b, quint32(frames * 2));
+    AppendLe32(b, quint32(frames * 2));
     for (int i = 0; i < frames; ++i)
-        put16(b, quint16(qint16(12000 * std::sin(2 * M_PI * 1000 * i / rate))));
+        AppendLe16(b, quint16(qint16(12000 * std::sin(2 * M_PI * 1000 * i / rate))));
     return b;
 }
 
