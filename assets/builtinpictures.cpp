@@ -33,7 +33,8 @@ QStringList BuiltinPictureNames()
 {
     initBuiltinResources();
     QStringList names;
-    const QStringList files = QDir(QStringLiteral(":/assets")).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    const QStringList files
+        = QDir(QStringLiteral(":/assets")).entryList({ QStringLiteral("*.bmp") }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         names.append(file.chopped(4));
     return names;

@@ -9,7 +9,7 @@ namespace Lumora::Art {
 
 namespace {
 
-const QColor Ink(58, 36, 20);         // dark brown outline
+const QColor Ink(58, 36, 20); // dark brown outline
 const QColor Wood(150, 92, 44);
 const QColor WoodLight(196, 134, 72);
 const QColor Gold(226, 178, 60);
@@ -76,8 +76,8 @@ void photo(QPainter &p, const QRectF &r)
     QPainterPath hill;
     hill.moveTo(inner.left(), inner.bottom());
     hill.cubicTo(inner.left() + inner.width() * 0.3, inner.top() + inner.height() * 0.35,
-                 inner.left() + inner.width() * 0.6, inner.top() + inner.height() * 0.75, inner.right(),
-                 inner.top() + inner.height() * 0.55);
+        inner.left() + inner.width() * 0.6, inner.top() + inner.height() * 0.75, inner.right(),
+        inner.top() + inner.height() * 0.55);
     hill.lineTo(inner.bottomRight());
     hill.closeSubpath();
     p.setBrush(Leaf);
@@ -105,9 +105,9 @@ QImage ExitArt()
     // Light falling out through the doorway.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 226, 140));
-    p.drawPolygon(QPolygonF({QPointF(13, 33), QPointF(23, 33), QPointF(23, 10), QPointF(18, 14)}));
+    p.drawPolygon(QPolygonF({ QPointF(13, 33), QPointF(23, 33), QPointF(23, 10), QPointF(18, 14) }));
     // The door leaf, swung open towards the viewer on the left hinge.
-    QPolygonF leaf({QPointF(12.5, 7.5), QPointF(5, 4), QPointF(5, 36), QPointF(12.5, 33.5)});
+    QPolygonF leaf({ QPointF(12.5, 7.5), QPointF(5, 4), QPointF(5, 36), QPointF(12.5, 33.5) });
     QLinearGradient wood(5, 0, 13, 0);
     wood.setColorAt(0, WoodLight);
     wood.setColorAt(1, Wood);
@@ -252,7 +252,7 @@ QImage ContentsArt()
     page.closeSubpath();
     p.drawPath(page);
     p.setBrush(QColor(220, 200, 150));
-    p.drawPolygon(QPolygonF({QPointF(27, 3.5), QPointF(27, 9), QPointF(32.5, 9)}));
+    p.drawPolygon(QPolygonF({ QPointF(27, 3.5), QPointF(27, 9), QPointF(32.5, 9) }));
     for (int i = 0; i < 5; ++i) {
         const double y = 11 + i * 5;
         p.setPen(Qt::NoPen);
@@ -362,7 +362,7 @@ QImage pixelCanvas(int size)
 
 QImage twoStates(const QImage &normal)
 {
-    return Quantise(Side({normal, engraved(normal)}), Vga16());
+    return Quantise(Side({ normal, engraved(normal) }), Vga16());
 }
 
 void thickLine(QPainter &p, QPoint a, QPoint b, const QColor &color, int width)
@@ -459,7 +459,7 @@ QImage StockRetryStrip()
     p.drawArc(QRect(3, 3, 11, 11), 100 * 16, 270 * 16);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 128, 0));
-    p.drawPolygon(QPolygon({QPoint(7, 0), QPoint(12, 3), QPoint(7, 7)}));
+    p.drawPolygon(QPolygon({ QPoint(7, 0), QPoint(12, 3), QPoint(7, 7) }));
     p.end();
     return twoStates(g);
 }

@@ -28,8 +28,9 @@ QImage LauncherBackground()
             const double d = std::min(1.0, std::sqrt(dx * dx + dy * dy) / 1.3);
             const QColor tone = Mix(Warm, Amber, d * d);
             const double shade = qGray(grain.pixel(x, y)) / 218.0;
-            image.setPixel(x, y, qRgb(qBound(0, int(tone.red() * shade), 255), qBound(0, int(tone.green() * shade), 255),
-                                      qBound(0, int(tone.blue() * shade), 255)));
+            image.setPixel(x, y,
+                qRgb(qBound(0, int(tone.red() * shade), 255), qBound(0, int(tone.green() * shade), 255),
+                    qBound(0, int(tone.blue() * shade), 255)));
         }
     }
     QPainter p(&image);
@@ -66,10 +67,9 @@ QImage LauncherEdge(bool horizontal, bool lightSide)
     // A gilded moulding: dark rim, gold body with a highlight, dark inner rim.
     const int len = 400, thick = 12;
     QImage image(horizontal ? len : thick, horizontal ? thick : len, QImage::Format_RGB32);
-    const QColor tones[thick] = {QColor(74, 44, 20),   QColor(120, 78, 30),  QColor(176, 126, 48),
-                                 QColor(222, 178, 84), QColor(246, 214, 130), QColor(230, 190, 96),
-                                 QColor(204, 156, 66), QColor(180, 132, 52),  QColor(156, 108, 40),
-                                 QColor(126, 84, 30),  QColor(96, 60, 24),    QColor(64, 38, 16)};
+    const QColor tones[thick] = { QColor(74, 44, 20), QColor(120, 78, 30), QColor(176, 126, 48), QColor(222, 178, 84),
+        QColor(246, 214, 130), QColor(230, 190, 96), QColor(204, 156, 66), QColor(180, 132, 52), QColor(156, 108, 40),
+        QColor(126, 84, 30), QColor(96, 60, 24), QColor(64, 38, 16) };
     Noise noise(horizontal ? 0xed9e1u : 0xed9e2u);
     for (int i = 0; i < len; ++i) {
         const double wobble = noise.range(-0.04, 0.04) + 0.06 * std::sin(i * 0.35);
@@ -78,7 +78,7 @@ QImage LauncherEdge(bool horizontal, bool lightSide)
             const QColor c = tones[band];
             const double s = 1.0 + wobble;
             const QRgb rgb = qRgb(qBound(0, int(c.red() * s), 255), qBound(0, int(c.green() * s), 255),
-                                  qBound(0, int(c.blue() * s), 255));
+                qBound(0, int(c.blue() * s), 255));
             if (horizontal)
                 image.setPixel(i, j, rgb);
             else
@@ -109,8 +109,8 @@ QImage LauncherCorner()
     const struct
     {
         double t, angle, size;
-    } leaves[] = {{0.08, -20, 16}, {0.2, 40, 18}, {0.33, 150, 17}, {0.45, -140, 16},
-                  {0.58, 200, 18}, {0.7, 20, 15},  {0.82, -40, 14}, {0.93, 160, 12}};
+    } leaves[] = { { 0.08, -20, 16 }, { 0.2, 40, 18 }, { 0.33, 150, 17 }, { 0.45, -140, 16 }, { 0.58, 200, 18 },
+        { 0.7, 20, 15 }, { 0.82, -40, 14 }, { 0.93, 160, 12 } };
     for (const auto &l : leaves) {
         const QPointF at = stem.pointAtPercent(l.t);
         p.save();
@@ -195,14 +195,15 @@ QImage LauncherCover()
     p.setPen(QPen(QColor(255, 236, 160, 170), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 13; ++i) {
         const double a = M_PI + (i + 0.5) * M_PI / 13;
-        p.drawLine(sun + QPointF(48 * std::cos(a), 48 * std::sin(a)), sun + QPointF(92 * std::cos(a), 92 * std::sin(a)));
+        p.drawLine(
+            sun + QPointF(48 * std::cos(a), 48 * std::sin(a)), sun + QPointF(92 * std::cos(a), 92 * std::sin(a)));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 206, 70));
     p.drawEllipse(sun, 36, 36);
     // Three ranges of hills, the nearest darkest, and a path winding towards the sun.
-    const QColor hills[] = {QColor(120, 150, 110), QColor(78, 132, 72), QColor(46, 100, 50)};
-    const double tops[] = {0.66, 0.76, 0.87};
+    const QColor hills[] = { QColor(120, 150, 110), QColor(78, 132, 72), QColor(46, 100, 50) };
+    const double tops[] = { 0.66, 0.76, 0.87 };
     for (int k = 0; k < 3; ++k) {
         QPainterPath hill;
         const double y = scene.top() + scene.height() * tops[k];
@@ -234,7 +235,7 @@ QImage LauncherCover()
     // Birds over the hills.
     p.setPen(QPen(QColor(60, 50, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    for (const QPointF b : {QPointF(110, 190), QPointF(132, 176), QPointF(276, 184)}) {
+    for (const QPointF b : { QPointF(110, 190), QPointF(132, 176), QPointF(276, 184) }) {
         QPainterPath bird;
         bird.moveTo(b + QPointF(-7, 0));
         bird.quadTo(b + QPointF(-3, -5), b);
@@ -263,7 +264,7 @@ QImage LauncherCover()
     p.drawText(cartouche, Qt::AlignCenter, QStringLiteral("Зорелия"));
     // Small gold corner flourishes.
     p.setPen(QPen(gold, 1.6));
-    for (const QPointF c : {QPointF(30, 30), QPointF(w - 30, 30), QPointF(30, h - 30), QPointF(w - 30, h - 30)})
+    for (const QPointF c : { QPointF(30, 30), QPointF(w - 30, 30), QPointF(30, h - 30), QPointF(w - 30, h - 30) })
         p.drawEllipse(c, 4, 4);
     p.end();
     return image;

@@ -6,10 +6,10 @@
 
 namespace Lumora::Art {
 
-QImage LauncherBackground();   // 400 x 300
-QImage LauncherBand();         // 400 x 41, keyed
+QImage LauncherBackground(); // 400 x 300
+QImage LauncherBand(); // 400 x 41, keyed
 QImage LauncherEdge(bool horizontal, bool lightSide); // 400 x 12 or 12 x 400
-QImage LauncherCorner();       // 100 x 157, keyed
-QImage LauncherCover();        // 400 x 453
+QImage LauncherCorner(); // 100 x 157, keyed
+QImage LauncherCover(); // 400 x 453
 
 } // namespace Lumora::Art

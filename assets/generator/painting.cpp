@@ -93,15 +93,15 @@ QImage Side(const QList<QImage> &images)
 
 QImage ThreeStateStrip(const QImage &art)
 {
-    return Side({Keyed(art, FaceColor()), Keyed(Greyed(art), FaceColor()), Keyed(Pressed(art), FaceColor().darker(110))});
+    return Side(
+        { Keyed(art, FaceColor()), Keyed(Greyed(art), FaceColor()), Keyed(Pressed(art), FaceColor().darker(110)) });
 }
 
 QList<QRgb> Vga16()
 {
-    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128), qRgb(128, 0, 128),
+        qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),
+        qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255) };
 }
 
 QImage Quantise(const QImage &image, const QList<QRgb> &palette)
@@ -167,10 +167,9 @@ QImage To256Colours(const QImage &image)
     }
     QList<std::pair<long, int>> ranked;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it)
-        ranked.append({it.value().n, it.key()});
-    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
+        ranked.append({ it.value().n, it.key() });
+    std::sort(ranked.begin(), ranked.end(),
+        [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     QList<QRgb> palette;
     for (int i = 0; i < ranked.size() && i < 256; ++i) {
         const Group &g = groups[ranked[i].second];
@@ -191,8 +190,8 @@ quint32 Noise::next()
 QColor Mix(const QColor &a, const QColor &b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor(int(std::lround(a.red() * (1 - t) + b.red() * t)), int(std::lround(a.green() * (1 - t) + b.green() * t)),
-                  int(std::lround(a.blue() * (1 - t) + b.blue() * t)));
+    return QColor(int(std::lround(a.red() * (1 - t) + b.red() * t)),
+        int(std::lround(a.green() * (1 - t) + b.green() * t)), int(std::lround(a.blue() * (1 - t) + b.blue() * t)));
 }
 
 } // namespace Lumora::Art

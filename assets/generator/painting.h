@@ -11,9 +11,15 @@
 namespace Lumora::Art {
 
 // Never used in artwork: the colour of every strip's bottom-left pixel.
-inline QColor KeyColor() { return QColor(255, 0, 255); }
+inline QColor KeyColor()
+{
+    return QColor(255, 0, 255);
+}
 // The button face the glyphs are drawn over; antialiased edges are blended towards it.
-inline QColor FaceColor() { return QColor(239, 239, 239); }
+inline QColor FaceColor()
+{
+    return QColor(239, 239, 239);
+}
 
 // A transparent ARGB canvas with antialiasing switched on.
 QImage Canvas(int w, int h);
@@ -42,7 +48,10 @@ QImage To256Colours(const QImage &image);
 class Noise
 {
 public:
-    explicit Noise(quint32 seed) : m_state(seed ? seed : 1) {}
+    explicit Noise(quint32 seed)
+        : m_state(seed ? seed : 1)
+    {
+    }
     quint32 next();
     // In [0, 1).
     double uniform() { return (next() & 0xffffff) / double(0x1000000); }

@@ -31,8 +31,9 @@ QImage Parchment(int w, int h, const QColor &base, quint32 seed)
         for (int x = 0; x < w; ++x) {
             const double grain = noise.range(-0.035, 0.035);
             const double shade = 1.0 - blotch[qsizetype(y) * w + x] + grain;
-            image.setPixel(x, y, qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
-                                      qBound(0, int(base.blue() * shade * 0.98), 255)));
+            image.setPixel(x, y,
+                qRgb(qBound(0, int(base.red() * shade), 255), qBound(0, int(base.green() * shade), 255),
+                    qBound(0, int(base.blue() * shade * 0.98), 255)));
         }
     }
     QPainter p(&image);
@@ -56,8 +57,8 @@ QImage PanelBackground()
 namespace {
 
 // One side of the vine: a wave running from the rosette outwards, with curls and leaves.
-void vineSide(QPainter &p, double cx, double cy, double dir, double length, double amp, const QColor &vine,
-              const QColor &leaf)
+void vineSide(
+    QPainter &p, double cx, double cy, double dir, double length, double amp, const QColor &vine, const QColor &leaf)
 {
     QPainterPath stem;
     const int steps = 120;
@@ -172,7 +173,8 @@ QImage ProgramIcon()
     p.setPen(QPen(QColor(255, 230, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 7; ++i) {
         const double a = M_PI + (i + 0.5) * M_PI / 7;
-        p.drawLine(QPointF(16 + 9 * std::cos(a), 17 + 9 * std::sin(a)), QPointF(16 + 12.5 * std::cos(a), 17 + 12.5 * std::sin(a)));
+        p.drawLine(QPointF(16 + 9 * std::cos(a), 17 + 9 * std::sin(a)),
+            QPointF(16 + 12.5 * std::cos(a), 17 + 12.5 * std::sin(a)));
     }
     // The open book.
     p.setPen(QPen(QColor(90, 50, 20), 1.2));

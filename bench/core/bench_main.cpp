@@ -20,10 +20,10 @@ const struct
     const char *baseline;
     const char *goal;
 } Ratios[] = {
-    {"LoadLines", "RawRead", ""},
-    {"PagePicture", "PlainDecode", " (goal <= 1.0x)"},
-    {"PictureFullThenScaled", "PlainDecode", ""},
-    {"PageTurn", "PlainDecode", " (goal <= 1.0x)"},
+    { "LoadLines", "RawRead", "" },
+    { "PagePicture", "PlainDecode", " (goal <= 1.0x)" },
+    { "PictureFullThenScaled", "PlainDecode", "" },
+    { "PageTurn", "PlainDecode", " (goal <= 1.0x)" },
 };
 
 class RatioReporter : public benchmark::ConsoleReporter

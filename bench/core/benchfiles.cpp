@@ -16,8 +16,7 @@ void writeOrDie(QFile &file, const char *data, qint64 size)
         qFatal("cannot write %s", qPrintable(file.fileName()));
 }
 
-template<typename T>
-void putLe(std::vector<char> &out, T value)
+template <typename T> void putLe(std::vector<char> &out, T value)
 {
     for (size_t i = 0; i < sizeof(T); ++i)
         out.push_back(char((quint64(value) >> (8 * i)) & 0xFF));

@@ -84,4 +84,8 @@ void PictureFullThenScaled(benchmark::State &state)
 
 BENCHMARK(PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
 BENCHMARK(PagePicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
-BENCHMARK(PictureFullThenScaled)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(PictureFullThenScaled)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);

@@ -45,7 +45,9 @@ struct Reader
                 qFatal("cannot copy a page picture");
             QString text;
             for (int line = 0; line < 30; ++line)
-                text += QStringLiteral("Страница %1, строка %2: жили-были дед да баба, и была у них курочка Ряба.\r\n").arg(page).arg(line);
+                text += QStringLiteral("Страница %1, строка %2: жили-были дед да баба, и была у них курочка Ряба.\r\n")
+                            .arg(page)
+                            .arg(line);
             book.write(QStringLiteral("text/b%1.txt").arg(page), ToCp1251(text));
         }
         book.write(QStringLiteral("data/pages.dat"), pages);

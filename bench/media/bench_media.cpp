@@ -44,26 +44,30 @@ QString fixturePath(const QString &name)
 // and drums on every eighth, about thirty notes sounding at once.
 QByteArray busyPiece()
 {
-    const int programs[] = {0, 24, 32, 40, 48, 56, 73, 88};
+    const int programs[] = { 0, 24, 32, 40, 48, 56, 73, 88 };
     QList<MidiTrack> tracks;
     MidiTrack conductor;
     conductor.tempo(0, 500000).end(120 * 480);
     tracks.append(conductor);
     for (int ch = 0; ch < 8; ++ch) {
         MidiTrack t;
-        t.event(0, {0xC0 | ch, programs[ch]}).event(0, {0xB0 | ch, 7, 90});
+        t.event(0, { 0xC0 | ch, programs[ch] }).event(0, { 0xB0 | ch, 7, 90 });
         for (int beat = 0; beat < 120; ++beat) {
             const int root = 48 + (ch * 5 + beat * 7) % 24;
-            t.event(0, {0x90 | ch, root, 90}).event(0, {0x90 | ch, root + 4, 80}).event(0, {0x90 | ch, root + 7, 80});
-            t.event(470, {0x80 | ch, root, 0}).event(0, {0x80 | ch, root + 4, 0}).event(0, {0x80 | ch, root + 7, 0});
-            t.event(10, {0xE0 | ch, 0, 64});
+            t.event(0, { 0x90 | ch, root, 90 })
+                .event(0, { 0x90 | ch, root + 4, 80 })
+                .event(0, { 0x90 | ch, root + 7, 80 });
+            t.event(470, { 0x80 | ch, root, 0 })
+                .event(0, { 0x80 | ch, root + 4, 0 })
+                .event(0, { 0x80 | ch, root + 7, 0 });
+            t.event(10, { 0xE0 | ch, 0, 64 });
         }
         t.end(0);
         tracks.append(t);
     }
     MidiTrack drums;
     for (int eighth = 0; eighth < 240; ++eighth)
-        drums.event(0, {0x99, eighth % 4 == 0 ? 36 : 42, 100}).event(240, {0x89, eighth % 4 == 0 ? 36 : 42, 0});
+        drums.event(0, { 0x99, eighth % 4 == 0 ? 36 : 42, 100 }).event(240, { 0x89, eighth % 4 == 0 ? 36 : 42, 0 });
     drums.end(0);
     tracks.append(drums);
     return midiFile(1, 480, tracks);
@@ -87,10 +91,10 @@ std::vector<Piece> pieces()
     if (QFile::exists(list)) {
         for (const QString &entry : FromCp1251(LoadLines(list)))
             if (FileExists(JoinPath(folder, entry)))
-                found.push_back({entry.toStdString(), JoinPath(folder, entry)});
+                found.push_back({ entry.toStdString(), JoinPath(folder, entry) });
     }
     if (found.empty())
-        found.push_back({"generated", fixturePath(QStringLiteral("busy.mid"))});
+        found.push_back({ "generated", fixturePath(QStringLiteral("busy.mid")) });
     return found;
 }
 
@@ -146,12 +150,14 @@ void ClickLatency(benchmark::State &state)
     auto engine = std::make_shared<AudioEngine>(options);
     state.SetLabel(engine->waitUntilStarted().toStdString());
 
-    std::atomic<bool> armed{false};
-    std::atomic<qint64> heard{0};
-    std::atomic<qint64> mixes{0};
-    std::atomic<qint64> firstMix{0};
-    std::atomic<qint64> lastMix{0};
-    auto nanos = [] { return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count()); };
+    std::atomic<bool> armed { false };
+    std::atomic<qint64> heard { 0 };
+    std::atomic<qint64> mixes { 0 };
+    std::atomic<qint64> firstMix { 0 };
+    std::atomic<qint64> lastMix { 0 };
+    auto nanos = [] {
+        return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+    };
     engine->setMixObserver([&](const float *stereo, int frames) {
         const qint64 now = nanos();
         if (mixes++ == 0)
@@ -195,7 +201,7 @@ void ClickLatency(benchmark::State &state)
 
 double threadCpuSeconds()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -285,30 +291,30 @@ public:
                 continue;
             std::printf("  %s\n      real-time factor %.4f wall, %.4f processor (goal <= 0.02); %.1fx mixing sampled "
                         "sound\n",
-                        name.c_str(), time, m_cpuSeconds[name], sampled > 0 ? time / sampled : 0.0);
+                name.c_str(), time, m_cpuSeconds[name], sampled > 0 ? time / sampled : 0.0);
         }
         const double latency = seconds("ClickLatency");
         const double period = m_counters["ClickLatency"]["period_ms"] / 1e3;
         if (latency > 0 && period > 0)
             std::printf("  %-34s mean %.2f ms, p95 %.2f ms, max %.2f ms = %.2f / %.2f / %.2f output periods of "
                         "%.2f ms (goal <= 1 period of 512 frames, 11.61 ms)\n",
-                        "ClickLatency", latency * 1e3, m_counters["ClickLatency"]["p95_ms"],
-                        m_counters["ClickLatency"]["max_ms"], latency / period,
-                        m_counters["ClickLatency"]["p95_ms"] / 1e3 / period,
-                        m_counters["ClickLatency"]["max_ms"] / 1e3 / period, period * 1e3);
+                "ClickLatency", latency * 1e3, m_counters["ClickLatency"]["p95_ms"],
+                m_counters["ClickLatency"]["max_ms"], latency / period,
+                m_counters["ClickLatency"]["p95_ms"] / 1e3 / period,
+                m_counters["ClickLatency"]["max_ms"] / 1e3 / period, period * 1e3);
         const double construct = seconds("EngineConstruct");
         const double output = seconds("EngineOutputReady");
         const double loaded = seconds("SoundFontReady");
         if (construct > 0 && loaded > 0)
             std::printf("  %-34s %.3f ms on the caller's thread (%.3f ms of its processor time) = %.4f of the "
                         "%.1f ms until MIDI can sound (output ready after %.1f ms)\n",
-                        "EngineConstruct", construct * 1e3, m_counters["EngineConstruct"]["caller_cpu_ms"],
-                        construct / loaded, loaded * 1e3, output * 1e3);
+                "EngineConstruct", construct * 1e3, m_counters["EngineConstruct"]["caller_cpu_ms"], construct / loaded,
+                loaded * 1e3, output * 1e3);
         const double openMidi = seconds("OpenFile/midi");
         const double openClick = seconds("OpenFile/click");
         if (openMidi > 0 && openClick > 0)
-            std::printf("  %-34s %.3f ms = %.2fx opening the click\n", "OpenFile/midi", openMidi * 1e3,
-                        openMidi / openClick);
+            std::printf(
+                "  %-34s %.3f ms = %.2fx opening the click\n", "OpenFile/midi", openMidi * 1e3, openMidi / openClick);
         std::fflush(stdout);
     }
 
@@ -335,7 +341,7 @@ int main(int argc, char **argv)
     writeClick(fixturePath(QStringLiteral("click.wav")));
     std::minstd_rand noise(1);
     writeSound(fixturePath(QStringLiteral("noise.wav")), Audio::SampleRate, 2, 60 * Audio::SampleRate,
-               [&noise](int, int) { return float(noise() % 2000) / 10000.0f - 0.1f; });
+        [&noise](int, int) { return float(noise() % 2000) / 10000.0f - 0.1f; });
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const std::vector<float> tail = engine->pull(int(tailSeconds * Audio::SampleRate));
     all.insert(all.end(), tail.begin(), tail.end());
 
-    SF_INFO info{};
+    SF_INFO info {};
     info.samplerate = Audio::SampleRate;
     info.channels = Audio::Channels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -61,6 +61,6 @@ int main(int argc, char **argv)
     const bool written = sf_writef_float(out, all.data(), frames) == frames;
     sf_close(out);
     std::printf("%s: %lld ms of sound, %lld frames written\n", qPrintable(args[1]), player.length(),
-                static_cast<long long>(frames));
+        static_cast<long long>(frames));
     return written ? 0 : 1;
 }

@@ -11,7 +11,7 @@ constexpr int Tpq = 480;
 
 int pitchClass(QChar letter, QChar accidental)
 {
-    static const int base[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    static const int base[7] = { 9, 11, 0, 2, 4, 5, 7 }; // A B C D E F G
     int pc = base[letter.toUpper().unicode() - 'A'];
     if (accidental == QLatin1Char('#'))
         ++pc;
@@ -32,7 +32,8 @@ QList<int> voicing(int root, const QList<int> &intervals, int octave)
 
 } // namespace
 
-Arranger::Arranger(PieceScore score) : m_score(std::move(score))
+Arranger::Arranger(PieceScore score)
+    : m_score(std::move(score))
 {
     m_beat = Tpq * 4 / m_score.beatUnit;
     m_pulse = m_score.beatUnit == 8 ? 3 * m_beat : m_beat;
@@ -48,7 +49,8 @@ bool Arranger::parseMelody(const QString &text, int start, int bars, QList<Note>
     for (const QString &t : tokens) {
         if (t == QLatin1String("|")) {
             if ((tick - start) % m_bar != 0) {
-                *error = QStringLiteral("%1: bar line at tick %2 is not on a bar").arg(m_score.fileName).arg(tick - start);
+                *error
+                    = QStringLiteral("%1: bar line at tick %2 is not on a bar").arg(m_score.fileName).arg(tick - start);
                 return false;
             }
             continue;
@@ -69,13 +71,17 @@ bool Arranger::parseMelody(const QString &text, int start, int bars, QList<Note>
                 length += length / 2;
         }
         if (!m.captured(1).isEmpty()) {
-            const int key = 12 * (m.captured(3).toInt() + 1) + pitchClass(m.captured(1).at(0), m.captured(2).isEmpty() ? QChar() : m.captured(2).at(0));
-            notes->append(Note{tick, length, key});
+            const int key = 12 * (m.captured(3).toInt() + 1)
+                + pitchClass(m.captured(1).at(0), m.captured(2).isEmpty() ? QChar() : m.captured(2).at(0));
+            notes->append(Note { tick, length, key });
         }
         tick += length;
     }
     if (tick - start != bars * m_bar) {
-        *error = QStringLiteral("%1: melody lasts %2 ticks, the chords %3").arg(m_score.fileName).arg(tick - start).arg(bars * m_bar);
+        *error = QStringLiteral("%1: melody lasts %2 ticks, the chords %3")
+                     .arg(m_score.fileName)
+                     .arg(tick - start)
+                     .arg(bars * m_bar);
         return false;
     }
     return true;
@@ -89,7 +95,9 @@ bool Arranger::parseChords(const QString &text, int start, QList<Chord> *chords,
     for (int b = 0; b < barTexts.size(); ++b) {
         const QStringList names = barTexts[b].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (names.isEmpty() || m_bar % names.size() != 0) {
-            *error = QStringLiteral("%1: bar %2 of the chords is empty or cannot be shared").arg(m_score.fileName).arg(b + 1);
+            *error = QStringLiteral("%1: bar %2 of the chords is empty or cannot be shared")
+                         .arg(m_score.fileName)
+                         .arg(b + 1);
             return false;
         }
         const int share = m_bar / int(names.size());
@@ -100,23 +108,23 @@ bool Arranger::parseChords(const QString &text, int start, QList<Chord> *chords,
                 return false;
             }
             const QString kind = m.captured(3);
-            QList<int> iv = {0, 4, 7};
+            QList<int> iv = { 0, 4, 7 };
             if (kind == QLatin1String("m"))
-                iv = {0, 3, 7};
+                iv = { 0, 3, 7 };
             else if (kind == QLatin1String("7"))
-                iv = {0, 4, 7, 10};
+                iv = { 0, 4, 7, 10 };
             else if (kind == QLatin1String("m7"))
-                iv = {0, 3, 7, 10};
+                iv = { 0, 3, 7, 10 };
             else if (kind == QLatin1String("maj7"))
-                iv = {0, 4, 7, 11};
+                iv = { 0, 4, 7, 11 };
             else if (kind == QLatin1String("dim"))
-                iv = {0, 3, 6};
+                iv = { 0, 3, 6 };
             else if (kind == QLatin1String("sus4"))
-                iv = {0, 5, 7};
+                iv = { 0, 5, 7 };
             else if (kind == QLatin1String("6"))
-                iv = {0, 4, 7, 9};
+                iv = { 0, 4, 7, 9 };
             const int root = pitchClass(m.captured(1).at(0), m.captured(2).isEmpty() ? QChar() : m.captured(2).at(0));
-            chords->append(Chord{start + b * m_bar + i * share, share, root, iv});
+            chords->append(Chord { start + b * m_bar + i * share, share, root, iv });
         }
     }
     return true;
@@ -149,7 +157,9 @@ void Arranger::accompany(MidiFile *out, int track, const Voice &voice, const Cho
         const int rootKey = 12 * (voice.octave + 1) + chord.root;
         int i = 0;
         for (int t = chord.start; t < end; t += group, ++i) {
-            const int key = (i % 2 == 0) ? rootKey : rootKey + chord.intervals.value(2, 7) - (chord.intervals.value(2, 7) > 5 ? 12 : 0);
+            const int key = (i % 2 == 0)
+                ? rootKey
+                : rootKey + chord.intervals.value(2, 7) - (chord.intervals.value(2, 7) > 5 ? 12 : 0);
             out->note(track, t, qMin(group, end - t) - 20, voice.channel, key, velocity(voice, t));
         }
         break;
@@ -159,7 +169,7 @@ void Arranger::accompany(MidiFile *out, int track, const Voice &voice, const Cho
         const int step = voice.role == Role::FastArpeggio ? Tpq / 4 : Tpq / 2;
         QList<int> up = tones;
         up << tones.first() + 12;
-        static const int pattern[6] = {0, 1, 2, 3, 2, 1};
+        static const int pattern[6] = { 0, 1, 2, 3, 2, 1 };
         int i = 0;
         for (int t = chord.start; t < end; t += step, ++i) {
             const int key = up[qMin(pattern[i % 6], int(up.size()) - 1)];
@@ -181,12 +191,14 @@ void Arranger::accompany(MidiFile *out, int track, const Voice &voice, const Cho
     case Role::Sparkle: {
         int i = (chord.start / (2 * m_pulse)) % 3;
         for (int t = chord.start; t < end; t += 2 * m_pulse, ++i)
-            out->note(track, t + m_pulse / 2, m_pulse, voice.channel, tones[i % tones.size()] + 12, velocity(voice, t) - 10);
+            out->note(
+                track, t + m_pulse / 2, m_pulse, voice.channel, tones[i % tones.size()] + 12, velocity(voice, t) - 10);
         break;
     }
     case Role::Timpani:
         if (chord.start % m_bar == 0)
-            out->note(track, chord.start, m_pulse, voice.channel, 12 * (voice.octave + 1) + chord.root, velocity(voice, chord.start));
+            out->note(track, chord.start, m_pulse, voice.channel, 12 * (voice.octave + 1) + chord.root,
+                velocity(voice, chord.start));
         break;
     case Role::Drums:
         for (int t = chord.start; t < end; t += m_pulse) {
@@ -249,7 +261,7 @@ bool Arranger::build(MidiFile *out, QString *error)
         const bool melodic = v.role == Role::Melody || v.role == Role::MelodyLow;
         if (!melodic) {
             for (int b = 0; b < m_score.introBars; ++b)
-                accompany(out, track, v, Chord{b * m_bar, m_bar, first.root, first.intervals});
+                accompany(out, track, v, Chord { b * m_bar, m_bar, first.root, first.intervals });
         }
         for (int k = 0; k < melodies.size(); ++k) {
             if (!v.playsIn.isEmpty() && !v.playsIn.contains(k))
@@ -264,10 +276,10 @@ bool Arranger::build(MidiFile *out, QString *error)
             }
         }
         // The closing chord: held by the pads and the bass, struck once by the rest.
-        const Chord closing{endTick, m_bar, last.root, last.intervals};
+        const Chord closing { endTick, m_bar, last.root, last.intervals };
         if (v.role == Role::Pad || v.role == Role::Bass) {
             const QList<int> tones = v.role == Role::Pad ? voicing(last.root, last.intervals, v.octave)
-                                                         : QList<int>{12 * (v.octave + 1) + last.root};
+                                                         : QList<int> { 12 * (v.octave + 1) + last.root };
             for (int key : tones)
                 out->note(track, endTick, m_bar * 3 / 2, v.channel, key, v.velocity);
         } else if (v.role == Role::Arpeggio || v.role == Role::FastArpeggio || v.role == Role::Timpani) {

@@ -39,9 +39,9 @@ struct PieceScore
 {
     QString fileName;
     QString title;
-    double bpm = 100;    // quarter notes per minute
+    double bpm = 100; // quarter notes per minute
     int beatsPerBar = 4; // time signature numerator
-    int beatUnit = 4;    // time signature denominator: 4 or 8
+    int beatUnit = 4; // time signature denominator: 4 or 8
     QList<Section> sections;
     QList<int> order; // sections in playing order
     QList<Voice> voices;

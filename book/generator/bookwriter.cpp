@@ -13,7 +13,10 @@
 
 namespace Lumora::Book {
 
-BookWriter::BookWriter(QString discFolder) : m_disc(std::move(discFolder)) {}
+BookWriter::BookWriter(QString discFolder)
+    : m_disc(std::move(discFolder))
+{
+}
 
 bool BookWriter::write(const QString &part, QString *error)
 {
@@ -31,7 +34,8 @@ bool BookWriter::write(const QString &part, QString *error)
     return false;
 }
 
-QImage BookWriter::render(int pixelW, int pixelH, qreal designW, qreal designH, const std::function<void(QPainter &)> &draw)
+QImage BookWriter::render(
+    int pixelW, int pixelH, qreal designW, qreal designH, const std::function<void(QPainter &)> &draw)
 {
     QImage image(pixelW, pixelH, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -26,7 +26,8 @@ private:
     bool writeMusic(QString *error);
     bool writeClick(QString *error);
     // Renders a scene drawn in a design space of designW x designH into pixelW x pixelH.
-    static QImage render(int pixelW, int pixelH, qreal designW, qreal designH, const std::function<void(QPainter &)> &draw);
+    static QImage render(
+        int pixelW, int pixelH, qreal designW, qreal designH, const std::function<void(QPainter &)> &draw);
     bool save(const QImage &image, const QString &relativePath, QString *error);
 
     QString m_disc;

@@ -24,8 +24,10 @@ void carvedWindow(QPainter &p, const QRectF &r, bool lit, const QColor &shutter)
     p.drawRect(QRectF(r.left() - u * 0.45, r.top(), u * 0.42, r.height()));
     p.drawRect(QRectF(r.right() + u * 0.03, r.top(), u * 0.42, r.height()));
     p.setPen(QPen(shutter.lighter(150), u * 0.03));
-    p.drawLine(QPointF(r.left() - u * 0.24, r.top() + r.height() * 0.15), QPointF(r.left() - u * 0.24, r.bottom() - r.height() * 0.15));
-    p.drawLine(QPointF(r.right() + u * 0.24, r.top() + r.height() * 0.15), QPointF(r.right() + u * 0.24, r.bottom() - r.height() * 0.15));
+    p.drawLine(QPointF(r.left() - u * 0.24, r.top() + r.height() * 0.15),
+        QPointF(r.left() - u * 0.24, r.bottom() - r.height() * 0.15));
+    p.drawLine(QPointF(r.right() + u * 0.24, r.top() + r.height() * 0.15),
+        QPointF(r.right() + u * 0.24, r.bottom() - r.height() * 0.15));
     // Glass.
     QLinearGradient g(r.topLeft(), r.bottomRight());
     if (lit) {
@@ -94,20 +96,23 @@ void house(QPainter &p, QPointF base, qreal w, const HouseStyle &style, Rand &rn
     const QPointF doorBase = edge + D * 0.55;
     QPolygonF door;
     const QPointF dw = D * 0.22;
-    door << doorBase - dw / 2 << doorBase + dw / 2 << doorBase + dw / 2 + QPointF(0, -wallH * 0.72) << doorBase - dw / 2 + QPointF(0, -wallH * 0.72);
+    door << doorBase - dw / 2 << doorBase + dw / 2 << doorBase + dw / 2 + QPointF(0, -wallH * 0.72)
+         << doorBase - dw / 2 + QPointF(0, -wallH * 0.72);
     p.setPen(QPen(Ink, w * 0.008));
     p.setBrush(style.litWindows ? QColor(230, 160, 70) : WoodDark);
     p.drawPolygon(door);
     // Porch step.
     p.setBrush(WoodLight.darker(110));
     QPolygonF step;
-    step << doorBase - dw * 0.8 << doorBase + dw * 0.8 << doorBase + dw * 0.8 + QPointF(0, w * 0.05) << doorBase - dw * 0.8 + QPointF(0, w * 0.05);
+    step << doorBase - dw * 0.8 << doorBase + dw * 0.8 << doorBase + dw * 0.8 + QPointF(0, w * 0.05)
+         << doorBase - dw * 0.8 + QPointF(0, w * 0.05);
     p.drawPolygon(step);
 
     // Roof plane along the side.
     const QPointF eave = edgeTop + QPointF(side * oh, oh * 0.55);
     QPolygonF roof;
-    roof << apex + QPointF(0, -oh * 0.2) << apex + QPointF(0, -oh * 0.2) + D + QPointF(side * oh * 0.3, 0) << eave + D + QPointF(side * oh * 0.3, 0) << eave;
+    roof << apex + QPointF(0, -oh * 0.2) << apex + QPointF(0, -oh * 0.2) + D + QPointF(side * oh * 0.3, 0)
+         << eave + D + QPointF(side * oh * 0.3, 0) << eave;
     QLinearGradient rg(apex, eave);
     rg.setColorAt(0, style.roof.lighter(115));
     rg.setColorAt(1, style.roof.darker(125));
@@ -227,7 +232,8 @@ void windmill(QPainter &p, QPointF base, qreal h, qreal sailAngle)
     Scenery::groundShadow(p, base + QPointF(h * 0.1, 2), h * 0.8, 0.3);
     // Tapered wooden body.
     QPolygonF body;
-    body << base + QPointF(-bw / 2, 0) << base + QPointF(bw / 2, 0) << base + QPointF(tw / 2, -bodyH) << base + QPointF(-tw / 2, -bodyH);
+    body << base + QPointF(-bw / 2, 0) << base + QPointF(bw / 2, 0) << base + QPointF(tw / 2, -bodyH)
+         << base + QPointF(-tw / 2, -bodyH);
     QLinearGradient g(base + QPointF(-bw / 2, 0), base + QPointF(bw / 2, 0));
     g.setColorAt(0, WoodLight.lighter(110));
     g.setColorAt(0.5, Wood);
@@ -253,7 +259,8 @@ void windmill(QPainter &p, QPointF base, qreal h, qreal sailAngle)
     const qreal rw = bw / 2 + (tw / 2 - bw / 2) * 0.45 + h * 0.04;
     p.drawLine(QPointF(base.x() - rw, railY), QPointF(base.x() + rw, railY));
     for (int i = 0; i <= 6; ++i)
-        p.drawLine(QPointF(base.x() - rw + 2 * rw * i / 6, railY), QPointF(base.x() - rw + 2 * rw * i / 6, railY + h * 0.04));
+        p.drawLine(
+            QPointF(base.x() - rw + 2 * rw * i / 6, railY), QPointF(base.x() - rw + 2 * rw * i / 6, railY + h * 0.04));
     // Cap.
     QPainterPath cap;
     const QPointF ct = base + QPointF(0, -bodyH);
@@ -280,7 +287,8 @@ void windmill(QPainter &p, QPointF base, qreal h, qreal sailAngle)
         p.setBrush(QColor(245, 236, 214, 225));
         p.drawRect(frame);
         for (int i = 1; i < 6; ++i)
-            p.drawLine(QPointF(frame.left(), frame.top() + frame.height() * i / 6), QPointF(frame.right(), frame.top() + frame.height() * i / 6));
+            p.drawLine(QPointF(frame.left(), frame.top() + frame.height() * i / 6),
+                QPointF(frame.right(), frame.top() + frame.height() * i / 6));
         p.drawLine(QPointF(frame.center().x(), frame.top()), QPointF(frame.center().x(), frame.bottom()));
         p.restore();
     }
@@ -424,7 +432,8 @@ void cart(QPainter &p, QPointF base, qreal w)
     const qreal wr = w * 0.2;
     // Body.
     QPolygonF box;
-    box << base + QPointF(-w / 2, -wr * 1.3) << base + QPointF(w / 2, -wr * 1.3) << base + QPointF(w * 0.55, -wr * 2.3) << base + QPointF(-w * 0.55, -wr * 2.3);
+    box << base + QPointF(-w / 2, -wr * 1.3) << base + QPointF(w / 2, -wr * 1.3) << base + QPointF(w * 0.55, -wr * 2.3)
+        << base + QPointF(-w * 0.55, -wr * 2.3);
     QLinearGradient g(base + QPointF(0, -wr * 2.3), base + QPointF(0, -wr * 1.3));
     g.setColorAt(0, WoodLight);
     g.setColorAt(1, Wood);

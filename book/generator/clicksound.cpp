@@ -20,7 +20,7 @@ bool writeClickWave(const QString &path, QString *error)
         noise = noise * 1664525u + 1013904223u;
         const double white = (double(noise >> 8) / double(1 << 24)) * 2.0 - 1.0;
         double s = 0.55 * qSin(2 * M_PI * 1250 * t) * qExp(-t * 110) + 0.3 * qSin(2 * M_PI * 2830 * t) * qExp(-t * 170)
-                   + 0.35 * white * qExp(-t * 900);
+            + 0.35 * white * qExp(-t * 900);
         const double attack = qMin(1.0, t / 0.0008);
         const double fadeOut = qMin(1.0, (frames - i) / (rate * 0.004));
         s *= attack * fadeOut * 0.8;

@@ -37,7 +37,8 @@ QImage linen(int w, int h)
             const qreal edge = qMax(vx, vy);
             const int dark = edge > 0.8 ? int((edge - 0.8) * 60) : 0;
             const int d = rowShade[y] + colShade[x] + rnd.below(5) - 2 - dark;
-            line[x] = qRgb(qBound(0, Linen.red() + d, 255), qBound(0, Linen.green() + d, 255), qBound(0, Linen.blue() + d - 1, 255));
+            line[x] = qRgb(qBound(0, Linen.red() + d, 255), qBound(0, Linen.green() + d, 255),
+                qBound(0, Linen.blue() + d - 1, 255));
         }
     }
     return img;
@@ -182,8 +183,9 @@ QImage splash()
     Rand rnd(2024);
     const QRectF r(0, 0, 400, 490);
     QGradientStops st;
-    st << QGradientStop(0, QColor(22, 26, 80)) << QGradientStop(0.4, QColor(90, 62, 140)) << QGradientStop(0.7, QColor(232, 132, 130))
-       << QGradientStop(0.82, QColor(255, 200, 140)) << QGradientStop(1, QColor(255, 210, 150));
+    st << QGradientStop(0, QColor(22, 26, 80)) << QGradientStop(0.4, QColor(90, 62, 140))
+       << QGradientStop(0.7, QColor(232, 132, 130)) << QGradientStop(0.82, QColor(255, 200, 140))
+       << QGradientStop(1, QColor(255, 210, 150));
     Scenery::sky(p, r, st);
     Scenery::stars(p, QRectF(0, 0, 400, 260), 90, rnd, 260);
     // Hills, the village and home.
@@ -194,7 +196,8 @@ QImage splash()
     for (int i = 0; i < 7; ++i)
         Scenery::glow(p, QPointF(40 + i * 12, 392 + (i % 2) * 3), 3.5, QColor(255, 210, 120, 230));
     for (int i = 0; i < 16; ++i)
-        Scenery::twinkle(p, QPointF(rnd.range(10, 390), rnd.range(330, 470)), rnd.range(1.2, 2.0), QColor(255, 250, 170, 220));
+        Scenery::twinkle(
+            p, QPointF(rnd.range(10, 390), rnd.range(330, 470)), rnd.range(1.2, 2.0), QColor(255, 250, 170, 220));
     // Zorelia lifts the little star.
     Figures::GirlPose pose;
     pose.arms = Figures::Arms::RaiseBoth;
@@ -247,21 +250,23 @@ QImage splash()
 QList<DecorationPiece> decorationPieces()
 {
     QList<DecorationPiece> pieces;
-    pieces << DecorationPiece{QStringLiteral("bg.bmp"), linen(1600, 900)};
-    pieces << DecorationPiece{QStringLiteral("green.bmp"), greenSprig()};
-    pieces << DecorationPiece{QStringLiteral("MiddleHor.bmp"), rule(1900, true)};
-    pieces << DecorationPiece{QStringLiteral("MiddleVert.bmp"), rule(1000, false)};
-    pieces << DecorationPiece{QStringLiteral("Top.bmp"), frameEdge(1920, true)};
-    pieces << DecorationPiece{QStringLiteral("Bottom.bmp"), frameEdge(1920, true).mirrored(false, true)};
-    pieces << DecorationPiece{QStringLiteral("Left.bmp"), frameEdge(1080, false)};
-    pieces << DecorationPiece{QStringLiteral("Right.bmp"), frameEdge(1080, false).mirrored(true, false)};
-    pieces << DecorationPiece{QStringLiteral("TopLeft.bmp"), corner(false, false)};
-    pieces << DecorationPiece{QStringLiteral("TopRight.bmp"), corner(true, false)};
-    pieces << DecorationPiece{QStringLiteral("BottomLeft.bmp"), corner(false, true)};
-    pieces << DecorationPiece{QStringLiteral("BottomRight.bmp"), corner(true, true)};
-    pieces << DecorationPiece{QStringLiteral("rusht.bmp"), Ornament::band(400, 41, 3, Ornament::BandStyle::Upper, Linen)};
-    pieces << DecorationPiece{QStringLiteral("rushb.bmp"), Ornament::band(400, 41, 3, Ornament::BandStyle::Lower, Linen)};
-    pieces << DecorationPiece{QStringLiteral("FirstP.bmp"), splash()};
+    pieces << DecorationPiece { QStringLiteral("bg.bmp"), linen(1600, 900) };
+    pieces << DecorationPiece { QStringLiteral("green.bmp"), greenSprig() };
+    pieces << DecorationPiece { QStringLiteral("MiddleHor.bmp"), rule(1900, true) };
+    pieces << DecorationPiece { QStringLiteral("MiddleVert.bmp"), rule(1000, false) };
+    pieces << DecorationPiece { QStringLiteral("Top.bmp"), frameEdge(1920, true) };
+    pieces << DecorationPiece { QStringLiteral("Bottom.bmp"), frameEdge(1920, true).mirrored(false, true) };
+    pieces << DecorationPiece { QStringLiteral("Left.bmp"), frameEdge(1080, false) };
+    pieces << DecorationPiece { QStringLiteral("Right.bmp"), frameEdge(1080, false).mirrored(true, false) };
+    pieces << DecorationPiece { QStringLiteral("TopLeft.bmp"), corner(false, false) };
+    pieces << DecorationPiece { QStringLiteral("TopRight.bmp"), corner(true, false) };
+    pieces << DecorationPiece { QStringLiteral("BottomLeft.bmp"), corner(false, true) };
+    pieces << DecorationPiece { QStringLiteral("BottomRight.bmp"), corner(true, true) };
+    pieces << DecorationPiece { QStringLiteral("rusht.bmp"),
+        Ornament::band(400, 41, 3, Ornament::BandStyle::Upper, Linen) };
+    pieces << DecorationPiece { QStringLiteral("rushb.bmp"),
+        Ornament::band(400, 41, 3, Ornament::BandStyle::Lower, Linen) };
+    pieces << DecorationPiece { QStringLiteral("FirstP.bmp"), splash() };
     return pieces;
 }
 

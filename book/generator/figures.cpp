@@ -124,8 +124,10 @@ void face(QPainter &p, QPointF c, qreal r, const FaceStyle &s)
     if (s.kindOld) {
         p.setPen(QPen(withAlpha(SkinShade.darker(130), 160), lw * 0.6, Qt::SolidLine, Qt::RoundCap));
         for (int k = -1; k <= 1; k += 2) {
-            p.drawLine(QPointF(c.x() + fx + k * r * 0.62, eyeY - r * 0.02), QPointF(c.x() + fx + k * r * 0.72, eyeY - r * 0.06));
-            p.drawLine(QPointF(c.x() + fx + k * r * 0.62, eyeY + r * 0.05), QPointF(c.x() + fx + k * r * 0.72, eyeY + r * 0.08));
+            p.drawLine(QPointF(c.x() + fx + k * r * 0.62, eyeY - r * 0.02),
+                QPointF(c.x() + fx + k * r * 0.72, eyeY - r * 0.06));
+            p.drawLine(QPointF(c.x() + fx + k * r * 0.62, eyeY + r * 0.05),
+                QPointF(c.x() + fx + k * r * 0.72, eyeY + r * 0.08));
         }
     }
     // Nose.
@@ -193,7 +195,8 @@ QPointF girl(QPainter &p, QPointF F, qreal h, const GirlPose &pose)
         boot.moveTo(foot + QPointF(-h * 0.025, -h * (pose.nightgown ? 0.01 : 0.07)));
         boot.lineTo(foot + QPointF(-h * 0.025, h * 0.025));
         boot.quadTo(foot + QPointF(toe, h * 0.04), foot + QPointF(toe + h * 0.02 * (toe > 0 ? 1 : -1), h * 0.02));
-        boot.quadTo(foot + QPointF(h * 0.03, -h * 0.005), foot + QPointF(h * 0.025, -h * (pose.nightgown ? 0.01 : 0.07)));
+        boot.quadTo(
+            foot + QPointF(h * 0.03, -h * 0.005), foot + QPointF(h * 0.025, -h * (pose.nightgown ? 0.01 : 0.07)));
         boot.closeSubpath();
         p.setPen(QPen(Ink, ol));
         p.setBrush(bootColour);
@@ -256,7 +259,8 @@ QPointF girl(QPainter &p, QPointF F, qreal h, const GirlPose &pose)
         for (int i = 0; i <= zig; ++i) {
             const qreal t = double(i) / zig;
             const qreal x = F.x() - hemHalf + 2 * hemHalf * t;
-            const qreal yy = hemY - h * 0.012 + (1 - 4 * (t - 0.5) * (t - 0.5)) * h * 0.02 + (i % 2 ? -h * 0.008 : h * 0.006);
+            const qreal yy
+                = hemY - h * 0.012 + (1 - 4 * (t - 0.5) * (t - 0.5)) * h * 0.02 + (i % 2 ? -h * 0.008 : h * 0.006);
             if (i == 0)
                 zz.moveTo(x, yy);
             else
@@ -275,7 +279,7 @@ QPointF girl(QPainter &p, QPointF F, qreal h, const GirlPose &pose)
     }
 
     // Arms.
-    qreal ua[2] = {12, 12}, fa[2] = {5, 5}; // [0] left, [1] right
+    qreal ua[2] = { 12, 12 }, fa[2] = { 5, 5 }; // [0] left, [1] right
     switch (pose.arms) {
     case Arms::Down:
         break;
@@ -432,7 +436,8 @@ void grandmother(QPainter &p, QPointF F, qreal h, GrannyPose pose, int facing)
             const QPointF c(F.x() + col * h * 0.06 + (row % 2) * h * 0.03, shoulderY + h * 0.08 + row * h * 0.09);
             p.setBrush(withAlpha(GoldLight, 170));
             for (int k = 0; k < 4; ++k)
-                p.drawEllipse(c + QPointF(qCos(k * M_PI / 2) * h * 0.008, qSin(k * M_PI / 2) * h * 0.008), h * 0.006, h * 0.006);
+                p.drawEllipse(
+                    c + QPointF(qCos(k * M_PI / 2) * h * 0.008, qSin(k * M_PI / 2) * h * 0.008), h * 0.006, h * 0.006);
         }
     p.restore();
     // Apron.
@@ -450,7 +455,7 @@ void grandmother(QPainter &p, QPointF F, qreal h, GrannyPose pose, int facing)
     p.setPen(QPen(FolkRed, h * 0.006, Qt::DotLine));
     p.drawLine(QPointF(F.x() - 0.13 * h, F.y() - 0.145 * h), QPointF(F.x() + 0.13 * h, F.y() - 0.145 * h));
     // Arms.
-    qreal ua[2] = {20, 20}, fa[2] = {-60, -60};
+    qreal ua[2] = { 20, 20 }, fa[2] = { -60, -60 };
     if (pose == GrannyPose::Waving) {
         ua[1] = 140;
         fa[1] = 170;
@@ -482,7 +487,8 @@ void grandmother(QPainter &p, QPointF F, qreal h, GrannyPose pose, int facing)
             p.setPen(QPen(QColor(255, 255, 255, 140), h * 0.006, Qt::SolidLine, Qt::RoundCap));
             QPainterPath steam;
             steam.moveTo(c + QPointF(-h * 0.01 + i * h * 0.02, -h * 0.05));
-            steam.quadTo(c + QPointF(h * 0.01 + i * h * 0.02, -h * 0.08), c + QPointF(-h * 0.005 + i * h * 0.02, -h * 0.11));
+            steam.quadTo(
+                c + QPointF(h * 0.01 + i * h * 0.02, -h * 0.08), c + QPointF(-h * 0.005 + i * h * 0.02, -h * 0.11));
             p.drawPath(steam);
         }
     }
@@ -553,12 +559,13 @@ void miller(QPainter &p, QPointF F, qreal h, bool sack, int facing)
     Scenery::groundShadow(p, F + QPointF(h * 0.04, 0), h * 0.6, 0.3);
     // Boots and trousers.
     for (int k = -1; k <= 1; k += 2) {
-        stroke(p, QPointF(F.x() + k * h * 0.06, F.y() - 0.46 * h), QPointF(F.x() + k * h * 0.07, F.y() - 0.12 * h), h * 0.08,
-               QColor(90, 90, 100), ol);
+        stroke(p, QPointF(F.x() + k * h * 0.06, F.y() - 0.46 * h), QPointF(F.x() + k * h * 0.07, F.y() - 0.12 * h),
+            h * 0.08, QColor(90, 90, 100), ol);
         p.setPen(QPen(Ink, ol));
         p.setBrush(QColor(50, 40, 36));
         QPainterPath boot;
-        boot.addRoundedRect(QRectF(F.x() + k * h * 0.07 - h * 0.045, F.y() - 0.16 * h, h * 0.09, h * 0.15), h * 0.02, h * 0.02);
+        boot.addRoundedRect(
+            QRectF(F.x() + k * h * 0.07 - h * 0.045, F.y() - 0.16 * h, h * 0.09, h * 0.15), h * 0.02, h * 0.02);
         boot.addEllipse(F + QPointF(k * h * 0.085 + facing * h * 0.02, -h * 0.02), h * 0.06, h * 0.025);
         p.drawPath(boot.simplified());
     }
@@ -587,7 +594,8 @@ void miller(QPainter &p, QPointF F, qreal h, bool sack, int facing)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 160));
     for (int i = 0; i < 14; ++i)
-        p.drawEllipse(QPointF(F.x() + qSin(i * 2.3) * 0.12 * h, F.y() - 0.45 * h + qCos(i * 1.7) * 0.12 * h), h * 0.01, h * 0.008);
+        p.drawEllipse(QPointF(F.x() + qSin(i * 2.3) * 0.12 * h, F.y() - 0.45 * h + qCos(i * 1.7) * 0.12 * h), h * 0.01,
+            h * 0.008);
     // Arms: the left holds the sack on the shoulder, the right points the way.
     const QPointF sl(H.x() - 0.13 * h, shoulderY + 0.03 * h), sr(H.x() + 0.13 * h, shoulderY + 0.03 * h);
     if (sack) {
@@ -797,11 +805,13 @@ void cat(QPainter &p, QPointF F, qreal h, bool sleeping)
     const QPointF hc = F + QPointF(0, -h * 0.7);
     for (int k = -1; k <= 1; k += 2) {
         QPolygonF ear;
-        ear << hc + QPointF(k * h * 0.04, -h * 0.12) << hc + QPointF(k * h * 0.17, -h * 0.3) << hc + QPointF(k * h * 0.2, -h * 0.05);
+        ear << hc + QPointF(k * h * 0.04, -h * 0.12) << hc + QPointF(k * h * 0.17, -h * 0.3)
+            << hc + QPointF(k * h * 0.2, -h * 0.05);
         p.setBrush(fur);
         p.drawPolygon(ear);
         QPolygonF inner;
-        inner << hc + QPointF(k * h * 0.08, -h * 0.13) << hc + QPointF(k * h * 0.16, -h * 0.24) << hc + QPointF(k * h * 0.17, -h * 0.1);
+        inner << hc + QPointF(k * h * 0.08, -h * 0.13) << hc + QPointF(k * h * 0.16, -h * 0.24)
+              << hc + QPointF(k * h * 0.17, -h * 0.1);
         p.setBrush(QColor(200, 120, 130));
         p.drawPolygon(inner);
     }
@@ -845,7 +855,8 @@ void heron(QPainter &p, QPointF F, qreal h, bool flying)
         for (int k = -1; k <= 1; k += 2) {
             QPainterPath wing;
             wing.moveTo(body + QPointF(-h * 0.05, -h * 0.02));
-            wing.cubicTo(body + QPointF(-h * 0.1, -h * 0.35 * k), body + QPointF(h * 0.2, -h * 0.5 * k), body + QPointF(h * 0.35, -h * 0.45 * k));
+            wing.cubicTo(body + QPointF(-h * 0.1, -h * 0.35 * k), body + QPointF(h * 0.2, -h * 0.5 * k),
+                body + QPointF(h * 0.35, -h * 0.45 * k));
             wing.quadTo(body + QPointF(h * 0.15, -h * 0.15 * k), body + QPointF(h * 0.1, 0));
             QLinearGradient g(body, body + QPointF(h * 0.35, -h * 0.45 * k));
             g.setColorAt(0, white);
@@ -885,7 +896,8 @@ void heron(QPainter &p, QPointF F, qreal h, bool flying)
     // Neck.
     QPainterPath neck;
     neck.moveTo(body + QPointF(h * 0.12, -h * 0.06));
-    neck.cubicTo(body + QPointF(h * 0.22, -h * 0.18), body + QPointF(h * 0.05, -h * 0.28), body + QPointF(h * 0.14, -h * 0.4));
+    neck.cubicTo(
+        body + QPointF(h * 0.22, -h * 0.18), body + QPointF(h * 0.05, -h * 0.28), body + QPointF(h * 0.14, -h * 0.4));
     strokePath(p, neck, h * 0.05, white, ol);
     const QPointF head = body + QPointF(h * 0.16, -h * 0.42);
     p.setPen(QPen(Ink, ol));
@@ -922,7 +934,8 @@ void owl(QPainter &p, QPointF F, qreal h)
     p.drawEllipse(F + QPointF(0, -h * 0.45), h * 0.3, h * 0.45);
     for (int k = -1; k <= 1; k += 2) {
         QPolygonF tuft;
-        tuft << F + QPointF(k * h * 0.1, -h * 0.85) << F + QPointF(k * h * 0.3, -h * 1.05) << F + QPointF(k * h * 0.27, -h * 0.75);
+        tuft << F + QPointF(k * h * 0.1, -h * 0.85) << F + QPointF(k * h * 0.3, -h * 1.05)
+             << F + QPointF(k * h * 0.27, -h * 0.75);
         p.drawPolygon(tuft);
     }
     p.setBrush(QColor(225, 200, 160));
@@ -945,7 +958,8 @@ void owl(QPainter &p, QPointF F, qreal h)
     p.setPen(QPen(QColor(230, 200, 160, 160), ol * 0.8, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i)
         for (int k = -1; k <= 1; ++k)
-            p.drawArc(QRectF(F.x() + k * h * 0.1 - h * 0.04, F.y() - h * (0.38 - i * 0.09), h * 0.08, h * 0.05), 200 * 16, 140 * 16);
+            p.drawArc(QRectF(F.x() + k * h * 0.1 - h * 0.04, F.y() - h * (0.38 - i * 0.09), h * 0.08, h * 0.05),
+                200 * 16, 140 * 16);
     p.restore();
 }
 
@@ -973,7 +987,8 @@ void squirrel(QPainter &p, QPointF F, qreal h)
     p.setBrush(fur);
     for (int k = -1; k <= 1; k += 2) {
         QPolygonF ear;
-        ear << hc + QPointF(k * h * 0.05, -h * 0.08) << hc + QPointF(k * h * 0.1, -h * 0.26) << hc + QPointF(k * h * 0.14, -h * 0.04);
+        ear << hc + QPointF(k * h * 0.05, -h * 0.08) << hc + QPointF(k * h * 0.1, -h * 0.26)
+            << hc + QPointF(k * h * 0.14, -h * 0.04);
         p.drawPolygon(ear);
     }
     p.drawEllipse(hc, h * 0.15, h * 0.13);
@@ -1036,7 +1051,8 @@ void horse(QPainter &p, QPointF F, qreal h)
     for (int i = 0; i < 4; ++i) {
         const qreal x = F.x() + (i < 2 ? -h * 0.35 : h * 0.25) + (i % 2) * h * 0.08;
         const QColor c = i % 2 ? coat : coatDark;
-        stroke(p, QPointF(x, F.y() - h * 0.45), QPointF(x + (i == 0 ? -h * 0.04 : 0), F.y() - h * 0.03), h * 0.06, c, ol);
+        stroke(
+            p, QPointF(x, F.y() - h * 0.45), QPointF(x + (i == 0 ? -h * 0.04 : 0), F.y() - h * 0.03), h * 0.06, c, ol);
         p.setPen(QPen(Ink, ol));
         p.setBrush(QColor(40, 30, 26));
         p.drawRect(QRectF(x - h * 0.035 + (i == 0 ? -h * 0.04 : 0), F.y() - h * 0.05, h * 0.07, h * 0.05));

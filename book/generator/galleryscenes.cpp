@@ -76,8 +76,8 @@ void mapValley(QPainter &p)
     parchment(p, rnd);
     const QColor inkMap(90, 60, 40);
     // The river with its loop round the village.
-    QPainterPath river = S::smooth({QPointF(410, 250), QPointF(320, 236), QPointF(220, 246), QPointF(140, 254), QPointF(70, 244),
-                                    QPointF(42, 206), QPointF(52, 164), QPointF(40, 120), QPointF(20, 90), QPointF(-10, 70)});
+    QPainterPath river = S::smooth({ QPointF(410, 250), QPointF(320, 236), QPointF(220, 246), QPointF(140, 254),
+        QPointF(70, 244), QPointF(42, 206), QPointF(52, 164), QPointF(40, 120), QPointF(20, 90), QPointF(-10, 70) });
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(c(120, 160, 200), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(river);
@@ -92,8 +92,8 @@ void mapValley(QPainter &p)
         p.drawArc(QRectF(h.x() - 10, h.y() - 5, 20, 12), 0, 180 * 16);
     }
     // The lake.
-    QPainterPath lake = S::smooth({QPointF(262, 150), QPointF(290, 132), QPointF(330, 136), QPointF(348, 156), QPointF(322, 176),
-                                   QPointF(280, 174), QPointF(262, 150)});
+    QPainterPath lake = S::smooth({ QPointF(262, 150), QPointF(290, 132), QPointF(330, 136), QPointF(348, 156),
+        QPointF(322, 176), QPointF(280, 174), QPointF(262, 150) });
     lake.closeSubpath();
     p.setPen(QPen(c(100, 140, 180), 1.2));
     p.setBrush(c(170, 206, 230));
@@ -160,9 +160,9 @@ void mapValley(QPainter &p)
         p.drawRect(QRectF(h.x() - 3, h.y() - 3, 6, 5));
     }
     // Zorelia's way, dotted in red.
-    QPainterPath way = S::smooth({QPointF(108, 214), QPointF(134, 204), QPointF(156, 182), QPointF(190, 150), QPointF(214, 120),
-                                  QPointF(250, 126), QPointF(272, 150), QPointF(310, 154), QPointF(322, 118), QPointF(330, 92),
-                                  QPointF(332, 50)});
+    QPainterPath way = S::smooth({ QPointF(108, 214), QPointF(134, 204), QPointF(156, 182), QPointF(190, 150),
+        QPointF(214, 120), QPointF(250, 126), QPointF(272, 150), QPointF(310, 154), QPointF(322, 118), QPointF(330, 92),
+        QPointF(332, 50) });
     p.setPen(QPen(FolkRed, 1.6, Qt::DotLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(way);
@@ -207,7 +207,7 @@ void mapValley(QPainter &p)
 void village(QPainter &p)
 {
     Rand rnd(2);
-    S::sky(p, QRectF(0, 0, W, 160), stops({{0, c(96, 160, 222)}, {1, c(230, 240, 236)}}));
+    S::sky(p, QRectF(0, 0, W, 160), stops({ { 0, c(96, 160, 222) }, { 1, c(230, 240, 236) } }));
     S::cloud(p, QPointF(80, 40), 90, Qt::white, c(210, 224, 240), rnd);
     S::cloud(p, QPointF(300, 60), 110, Qt::white, c(210, 224, 240), rnd);
     S::sunDisc(p, QPointF(200, 30), 12, c(255, 240, 170), c(255, 214, 130));
@@ -228,7 +228,7 @@ void village(QPainter &p)
     }
     B::well(p, QPointF(150, 210), 40);
     // The river's bend in front.
-    QPainterPath river = S::smooth({QPointF(-10, 230), QPointF(120, 216), QPointF(260, 236), QPointF(410, 226)});
+    QPainterPath river = S::smooth({ QPointF(-10, 230), QPointF(120, 216), QPointF(260, 236), QPointF(410, 226) });
     river.lineTo(410, 250);
     river.lineTo(-10, 256);
     river.closeSubpath();
@@ -240,7 +240,7 @@ void village(QPainter &p)
     }
     const QPainterPath bank = S::ridge(Area, 262, 6, 3, rnd);
     S::fillVertical(p, bank, c(120, 180, 80), c(80, 140, 60));
-    S::flowers(p, QRectF(0, 256, W, 20), 30, {Qt::white, c(250, 210, 60)}, rnd);
+    S::flowers(p, QRectF(0, 256, W, 20), 30, { Qt::white, c(250, 210, 60) }, rnd);
     S::birch(p, QPointF(30, 264), 110, rnd);
     S::birch(p, QPointF(380, 268), 90, rnd);
     S::vignette(p, Area, 0.2);
@@ -250,14 +250,14 @@ void village(QPainter &p)
 void mill(QPainter &p)
 {
     Rand rnd(3);
-    S::sky(p, QRectF(0, 0, W, 170), stops({{0, c(100, 164, 224)}, {1, c(226, 238, 240)}}));
+    S::sky(p, QRectF(0, 0, W, 170), stops({ { 0, c(100, 164, 224) }, { 1, c(226, 238, 240) } }));
     S::cloud(p, QPointF(300, 40), 110, Qt::white, c(210, 224, 240), rnd);
     hills(p, rnd, 150, 14, 3, c(170, 200, 180), c(150, 190, 160));
     for (int i = 0; i < 40; ++i)
         S::pine(p, QPointF(200 + i * 5.5, 150 + (i % 3)), 18 + (i % 4) * 3, c(90, 120, 150), rnd);
     S::water(p, QRectF(0, 170, W, 100), c(160, 205, 235), c(110, 165, 215), c(240, 250, 255), rnd);
-    QPainterPath hill = S::smooth({QPointF(-20, 190), QPointF(60, 152), QPointF(150, 148), QPointF(220, 180), QPointF(270, 214),
-                                   QPointF(310, 250), QPointF(330, 290)});
+    QPainterPath hill = S::smooth({ QPointF(-20, 190), QPointF(60, 152), QPointF(150, 148), QPointF(220, 180),
+        QPointF(270, 214), QPointF(310, 250), QPointF(330, 290) });
     hill.lineTo(-20, 300);
     hill.closeSubpath();
     S::fillVertical(p, hill, c(140, 192, 88), c(90, 150, 60));
@@ -269,7 +269,8 @@ void mill(QPainter &p)
         p.drawRoundedRect(QRectF(132 + i * 12, 166 - (i % 2) * 3, 11, 14), 4, 4);
     }
     // An arched footbridge from the mill's bank across the river, with its reflection.
-    const QPainterPath deck = S::smooth({QPointF(262, 222), QPointF(300, 198), QPointF(340, 190), QPointF(380, 196), QPointF(420, 214)});
+    const QPainterPath deck
+        = S::smooth({ QPointF(262, 222), QPointF(300, 198), QPointF(340, 190), QPointF(380, 196), QPointF(420, 214) });
     p.save();
     p.setOpacity(0.25);
     p.translate(0, 2 * 224);
@@ -293,7 +294,7 @@ void mill(QPainter &p)
     const QPainterPath bank = S::ridge(Area, 262, 8, 3, rnd);
     S::fillVertical(p, bank, c(120, 180, 80), c(80, 140, 60));
     S::reeds(p, QPointF(380, 270), 60, 8, rnd);
-    S::flowers(p, QRectF(0, 250, 300, 25), 30, {Qt::white, c(250, 210, 60), c(230, 90, 110)}, rnd);
+    S::flowers(p, QRectF(0, 250, 300, 25), 30, { Qt::white, c(250, 210, 60), c(230, 90, 110) }, rnd);
     S::vignette(p, Area, 0.2);
 }
 
@@ -301,7 +302,7 @@ void mill(QPainter &p)
 void forest(QPainter &p)
 {
     Rand rnd(4);
-    S::sky(p, Area, stops({{0, c(70, 110, 80)}, {0.5, c(180, 206, 140)}, {1, c(80, 110, 64)}}));
+    S::sky(p, Area, stops({ { 0, c(70, 110, 80) }, { 0.5, c(180, 206, 140) }, { 1, c(80, 110, 64) } }));
     for (int layer = 0; layer < 3; ++layer) {
         const QColor col = layer == 0 ? c(150, 170, 130) : (layer == 1 ? c(110, 120, 90) : c(80, 70, 50));
         for (int i = 0; i < 10 - layer * 3; ++i) {
@@ -337,9 +338,10 @@ void forest(QPainter &p)
 void lake(QPainter &p)
 {
     Rand rnd(5);
-    S::sky(p, QRectF(0, 0, W, 140), stops({{0, c(110, 170, 226)}, {1, c(236, 236, 226)}}));
+    S::sky(p, QRectF(0, 0, W, 140), stops({ { 0, c(110, 170, 226) }, { 1, c(236, 236, 226) } }));
     S::cloud(p, QPointF(120, 40), 100, Qt::white, c(214, 226, 240), rnd);
-    QPainterPath mountain = S::smooth({QPointF(160, 132), QPointF(230, 100), QPointF(292, 60), QPointF(312, 58), QPointF(360, 92), QPointF(430, 124)});
+    QPainterPath mountain = S::smooth({ QPointF(160, 132), QPointF(230, 100), QPointF(292, 60), QPointF(312, 58),
+        QPointF(360, 92), QPointF(430, 124) });
     mountain.lineTo(430, 134);
     mountain.lineTo(160, 134);
     mountain.closeSubpath();
@@ -381,16 +383,20 @@ void lake(QPainter &p)
 void mountain(QPainter &p)
 {
     Rand rnd(6);
-    S::sky(p, Area, stops({{0, c(30, 34, 96)}, {0.45, c(120, 74, 150)}, {0.75, c(240, 140, 120)}, {1, c(255, 200, 140)}}));
+    S::sky(p, Area,
+        stops(
+            { { 0, c(30, 34, 96) }, { 0.45, c(120, 74, 150) }, { 0.75, c(240, 140, 120) }, { 1, c(255, 200, 140) } }));
     S::stars(p, QRectF(0, 0, W, 110), 60, rnd, 110);
     S::twinkle(p, QPointF(90, 44), 6, c(255, 250, 220));
     hills(p, rnd, 240, 20, 4, c(150, 110, 160), c(120, 90, 140));
-    QPainterPath peak = S::smooth({QPointF(40, 290), QPointF(140, 200), QPointF(210, 150), QPointF(250, 148), QPointF(320, 200), QPointF(430, 280)});
+    QPainterPath peak = S::smooth({ QPointF(40, 290), QPointF(140, 200), QPointF(210, 150), QPointF(250, 148),
+        QPointF(320, 200), QPointF(430, 280) });
     peak.lineTo(430, 290);
     peak.closeSubpath();
     S::fillVertical(p, peak, c(110, 84, 100), c(60, 46, 70));
     S::rimLight(p, peak, c(255, 190, 150, 200), 3);
-    QPainterPath trail = S::smooth({QPointF(120, 280), QPointF(180, 250), QPointF(160, 220), QPointF(220, 190), QPointF(232, 160)});
+    QPainterPath trail
+        = S::smooth({ QPointF(120, 280), QPointF(180, 250), QPointF(160, 220), QPointF(220, 190), QPointF(232, 160) });
     p.setPen(QPen(c(210, 170, 150, 160), 2, Qt::DashLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(trail);
@@ -431,16 +437,16 @@ void starMap(QPainter &p)
         p.setPen(c(250, 226, 170));
         p.drawText(QRectF(labelAt.x() - 60, labelAt.y() - 8, 120, 16), Qt::AlignCenter, name);
     };
-    constellation({QPointF(60, 60), QPointF(84, 54), QPointF(104, 62), QPointF(122, 74), QPointF(124, 98), QPointF(152, 102), QPointF(150, 78),
-                    QPointF(122, 74)},
-                   QStringLiteral("Ковш"), QPointF(106, 116));
-    constellation({QPointF(240, 40), QPointF(266, 56), QPointF(296, 62), QPointF(326, 56), QPointF(352, 40)}, QStringLiteral("Коромысло"),
-                  QPointF(296, 80));
-    constellation({QPointF(250, 150), QPointF(270, 170), QPointF(290, 186), QPointF(310, 170), QPointF(330, 150)},
-                  QStringLiteral("Гусиная стая"), QPointF(290, 204));
-    constellation({QPointF(60, 170), QPointF(84, 160), QPointF(110, 170), QPointF(84, 182), QPointF(60, 170), QPointF(44, 160), QPointF(44, 182),
-                   QPointF(60, 170)},
-                  QStringLiteral("Рыбка"), QPointF(80, 198));
+    constellation({ QPointF(60, 60), QPointF(84, 54), QPointF(104, 62), QPointF(122, 74), QPointF(124, 98),
+                      QPointF(152, 102), QPointF(150, 78), QPointF(122, 74) },
+        QStringLiteral("Ковш"), QPointF(106, 116));
+    constellation({ QPointF(240, 40), QPointF(266, 56), QPointF(296, 62), QPointF(326, 56), QPointF(352, 40) },
+        QStringLiteral("Коромысло"), QPointF(296, 80));
+    constellation({ QPointF(250, 150), QPointF(270, 170), QPointF(290, 186), QPointF(310, 170), QPointF(330, 150) },
+        QStringLiteral("Гусиная стая"), QPointF(290, 204));
+    constellation({ QPointF(60, 170), QPointF(84, 160), QPointF(110, 170), QPointF(84, 182), QPointF(60, 170),
+                      QPointF(44, 160), QPointF(44, 182), QPointF(60, 170) },
+        QStringLiteral("Рыбка"), QPointF(80, 198));
     // Iskorka's place, marked in gold beside the Dipper.
     const QPointF home(180, 92);
     F::spark(p, home, 8, 1, 0.35);
@@ -465,7 +471,7 @@ void starMap(QPainter &p)
 
 QList<GalleryScene> galleryScenes()
 {
-    return {{mapValley}, {village}, {mill}, {forest}, {lake}, {mountain}, {starMap}};
+    return { { mapValley }, { village }, { mill }, { forest }, { lake }, { mountain }, { starMap } };
 }
 
 } // namespace Lumora::Book

@@ -39,14 +39,15 @@ QByteArray channelEvent(int status, int channel, int a, int b, bool twoBytes = t
 
 } // namespace
 
-MidiFile::MidiFile(int ticksPerQuarter) : m_tpq(ticksPerQuarter)
+MidiFile::MidiFile(int ticksPerQuarter)
+    : m_tpq(ticksPerQuarter)
 {
     m_tracks.append(QList<Event>());
 }
 
 void MidiFile::add(int track, int tick, int order, QByteArray bytes)
 {
-    m_tracks[track].append(Event{tick, order, m_sequence++, std::move(bytes)});
+    m_tracks[track].append(Event { tick, order, m_sequence++, std::move(bytes) });
 }
 
 void MidiFile::setTitle(const QString &title)

@@ -59,21 +59,21 @@ PieceScore morning()
     s.beatsPerBar = 6;
     s.beatUnit = 8;
     s.sections = {
-        {QStringLiteral("C5:8 F5:4 F5:8 G5:8 A5:8 | C6:4. A5:4. | Bb5:8 A5:8 G5:8 F5:8 G5:8 A5:8 | G5:2. | "
-                        "C5:8 F5:4 F5:8 G5:8 A5:8 | C6:4. D6:4. | C6:8 Bb5:8 A5:8 G5:8 A5:8 G5:8 | F5:2. |"),
-         QStringLiteral("F | F | Bb | C | F | F Bb | C7 | F")},
-        {QStringLiteral("A5:4 Bb5:8 C6:4 A5:8 | Bb5:4 A5:8 G5:4. | G5:4 A5:8 Bb5:4 G5:8 | A5:4 G5:8 F5:4. | "
-                        "D6:4 C6:8 Bb5:4 A5:8 | G5:4 A5:8 Bb5:4. | A5:8 G5:8 F5:8 E5:8 F5:8 G5:8 | F5:2. |"),
-         QStringLiteral("F | Gm | C7 | F | Bb | C | C7 | F")},
+        { QStringLiteral("C5:8 F5:4 F5:8 G5:8 A5:8 | C6:4. A5:4. | Bb5:8 A5:8 G5:8 F5:8 G5:8 A5:8 | G5:2. | "
+                         "C5:8 F5:4 F5:8 G5:8 A5:8 | C6:4. D6:4. | C6:8 Bb5:8 A5:8 G5:8 A5:8 G5:8 | F5:2. |"),
+            QStringLiteral("F | F | Bb | C | F | F Bb | C7 | F") },
+        { QStringLiteral("A5:4 Bb5:8 C6:4 A5:8 | Bb5:4 A5:8 G5:4. | G5:4 A5:8 Bb5:4 G5:8 | A5:4 G5:8 F5:4. | "
+                         "D6:4 C6:8 Bb5:4 A5:8 | G5:4 A5:8 Bb5:4. | A5:8 G5:8 F5:8 E5:8 F5:8 G5:8 | F5:2. |"),
+            QStringLiteral("F | Gm | C7 | F | Bb | C | C7 | F") },
     };
-    s.order = {0, 0, 1, 0};
+    s.order = { 0, 0, 1, 0 };
     s.voices = {
         voice(QStringLiteral("Oboe"), Role::Melody, Oboe, 0, 5, 92),
-        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 58, {2, 3}),
-        voice(QStringLiteral("Strings"), Role::Pad, SlowStrings, 2, 4, 46, {1, 2, 3}),
+        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 58, { 2, 3 }),
+        voice(QStringLiteral("Strings"), Role::Pad, SlowStrings, 2, 4, 46, { 1, 2, 3 }),
         voice(QStringLiteral("Bassoon"), Role::Bass, Bassoon, 3, 2, 68),
         voice(QStringLiteral("Pizzicato"), Role::Arpeggio, Pizzicato, 4, 4, 62),
-        voice(QStringLiteral("Glockenspiel"), Role::Sparkle, Glockenspiel, 5, 5, 50, {3}),
+        voice(QStringLiteral("Glockenspiel"), Role::Sparkle, Glockenspiel, 5, 5, 50, { 3 }),
     };
     return s;
 }
@@ -87,19 +87,19 @@ PieceScore mill()
     s.volume = 124;
     s.beatsPerBar = 2;
     s.sections = {
-        {QStringLiteral("A4:8 C5:8 E5:8 A5:8 | G5:8 E5:8 C5:4 | D5:8 F5:8 A5:8 F5:8 | E5:8 D5:8 C5:8 B4:8 | "
-                        "A4:8 C5:8 E5:8 A5:8 | G5:8 E5:8 C5:8 E5:8 | D5:8 B4:8 G4:8 B4:8 | A4:4 r:4 |"),
-         QStringLiteral("Am | C | Dm | G | Am | C | G | Am")},
-        {QStringLiteral("C5:16 D5:16 E5:8 E5:8 E5:8 | D5:8 C5:8 D5:4 | E5:8 G5:8 G5:8 E5:8 | D5:8 C5:8 B4:4 | "
-                        "C5:16 D5:16 E5:8 E5:8 E5:8 | D5:8 C5:8 D5:8 E5:8 | F5:8 E5:8 D5:8 B4:8 | C5:4 r:4 |"),
-         QStringLiteral("C | G | C | G | C | G | G7 | C")},
+        { QStringLiteral("A4:8 C5:8 E5:8 A5:8 | G5:8 E5:8 C5:4 | D5:8 F5:8 A5:8 F5:8 | E5:8 D5:8 C5:8 B4:8 | "
+                         "A4:8 C5:8 E5:8 A5:8 | G5:8 E5:8 C5:8 E5:8 | D5:8 B4:8 G4:8 B4:8 | A4:4 r:4 |"),
+            QStringLiteral("Am | C | Dm | G | Am | C | G | Am") },
+        { QStringLiteral("C5:16 D5:16 E5:8 E5:8 E5:8 | D5:8 C5:8 D5:4 | E5:8 G5:8 G5:8 E5:8 | D5:8 C5:8 B4:4 | "
+                         "C5:16 D5:16 E5:8 E5:8 E5:8 | D5:8 C5:8 D5:8 E5:8 | F5:8 E5:8 D5:8 B4:8 | C5:4 r:4 |"),
+            QStringLiteral("C | G | C | G | C | G | G7 | C") },
     };
-    s.order = {0, 0, 1, 1, 0};
+    s.order = { 0, 0, 1, 1, 0 };
     s.voices = {
         voice(QStringLiteral("Accordion"), Role::Melody, Accordion, 0, 4, 92),
         voice(QStringLiteral("Guitar"), Role::Offbeat, NylonGuitar, 4, 4, 72),
         voice(QStringLiteral("Bass"), Role::Bass, AcousticBass, 3, 2, 82),
-        voice(QStringLiteral("Pizzicato"), Role::FastArpeggio, Pizzicato, 5, 4, 50, {2, 3}),
+        voice(QStringLiteral("Pizzicato"), Role::FastArpeggio, Pizzicato, 5, 4, 50, { 2, 3 }),
         voice(QStringLiteral("Drums"), Role::Drums, 0, 9, 0, 72),
     };
     return s;
@@ -113,20 +113,20 @@ PieceScore forest()
     s.bpm = 80;
     s.volume = 127;
     s.sections = {
-        {QStringLiteral("E5:4. F#5:8 G5:4 B5:4 | A5:2 G5:4 F#5:4 | E5:4. D5:8 E5:4 G5:4 | F#5:1 | "
-                        "E5:4. F#5:8 G5:4 B5:4 | D6:2 C#6:4 B5:4 | A5:4 G5:4 F#5:4 D5:4 | E5:1 |"),
-         QStringLiteral("Em | Am D | Em | D | Em | G A | D | Em")},
-        {QStringLiteral("B5:4 A5:4 G5:4 A5:4 | B5:2 E5:2 | C6:4 B5:4 A5:4 G5:4 | F#5:1 | "
-                        "G5:4 A5:4 B5:4 D6:4 | E6:2 B5:2 | A5:4 G5:4 F#5:4 G5:4 | E5:1 |"),
-         QStringLiteral("Em | Em | Am | B7 | G | Em | D | Em")},
+        { QStringLiteral("E5:4. F#5:8 G5:4 B5:4 | A5:2 G5:4 F#5:4 | E5:4. D5:8 E5:4 G5:4 | F#5:1 | "
+                         "E5:4. F#5:8 G5:4 B5:4 | D6:2 C#6:4 B5:4 | A5:4 G5:4 F#5:4 D5:4 | E5:1 |"),
+            QStringLiteral("Em | Am D | Em | D | Em | G A | D | Em") },
+        { QStringLiteral("B5:4 A5:4 G5:4 A5:4 | B5:2 E5:2 | C6:4 B5:4 A5:4 G5:4 | F#5:1 | "
+                         "G5:4 A5:4 B5:4 D6:4 | E6:2 B5:2 | A5:4 G5:4 F#5:4 G5:4 | E5:1 |"),
+            QStringLiteral("Em | Em | Am | B7 | G | Em | D | Em") },
     };
-    s.order = {0, 1, 0};
+    s.order = { 0, 1, 0 };
     s.voices = {
         voice(QStringLiteral("Recorder"), Role::Melody, Recorder, 0, 5, 86),
-        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 56, {1}),
+        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 56, { 1 }),
         voice(QStringLiteral("Strings"), Role::Pad, SlowStrings, 2, 4, 48),
         voice(QStringLiteral("Cello"), Role::Bass, Cello, 3, 2, 62),
-        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 54, {1, 2}),
+        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 54, { 1, 2 }),
         voice(QStringLiteral("Vibraphone"), Role::Sparkle, Vibraphone, 5, 5, 56),
     };
     return s;
@@ -141,20 +141,23 @@ PieceScore heron()
     s.volume = 112;
     s.beatsPerBar = 3;
     s.sections = {
-        {QStringLiteral("F#5:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2 E5:4 | F#5:2. | G5:2 B5:4 | A5:4 G5:4 F#5:4 | E5:2 F#5:4 | E5:2. |"),
-         QStringLiteral("D | Em | D | D | G | D | A | A")},
-        {QStringLiteral("F#5:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2 B4:4 | A4:2. | B4:4 D5:4 G5:4 | F#5:4 E5:4 D5:4 | E5:2 C#5:4 | D5:2. |"),
-         QStringLiteral("D | Em | Bm | A | G | D | A7 | D")},
-        {QStringLiteral("B5:2 A5:4 | G5:2 F#5:4 | E5:4 F#5:4 G5:4 | A5:2. | B5:2 A5:4 | G5:2 E5:4 | F#5:4 E5:4 C#5:4 | D5:2. |"),
-         QStringLiteral("G | Em | A7 | D | G | Em | A7 | D")},
+        { QStringLiteral(
+              "F#5:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2 E5:4 | F#5:2. | G5:2 B5:4 | A5:4 G5:4 F#5:4 | E5:2 F#5:4 | E5:2. |"),
+            QStringLiteral("D | Em | D | D | G | D | A | A") },
+        { QStringLiteral("F#5:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2 B4:4 | A4:2. | B4:4 D5:4 G5:4 | F#5:4 E5:4 D5:4 | E5:2 "
+                         "C#5:4 | D5:2. |"),
+            QStringLiteral("D | Em | Bm | A | G | D | A7 | D") },
+        { QStringLiteral(
+              "B5:2 A5:4 | G5:2 F#5:4 | E5:4 F#5:4 G5:4 | A5:2. | B5:2 A5:4 | G5:2 E5:4 | F#5:4 E5:4 C#5:4 | D5:2. |"),
+            QStringLiteral("G | Em | A7 | D | G | Em | A7 | D") },
     };
-    s.order = {0, 1, 2, 1};
+    s.order = { 0, 1, 2, 1 };
     s.voices = {
         voice(QStringLiteral("Clarinet"), Role::Melody, Clarinet, 0, 5, 88),
         voice(QStringLiteral("Harp"), Role::FastArpeggio, Harp, 4, 4, 56),
-        voice(QStringLiteral("Strings"), Role::Pad, Strings, 2, 4, 46, {1, 2, 3}),
+        voice(QStringLiteral("Strings"), Role::Pad, Strings, 2, 4, 46, { 1, 2, 3 }),
         voice(QStringLiteral("Contrabass"), Role::Bass, Contrabass, 3, 2, 64),
-        voice(QStringLiteral("Celesta"), Role::Sparkle, Celesta, 5, 5, 50, {2}),
+        voice(QStringLiteral("Celesta"), Role::Sparkle, Celesta, 5, 5, 50, { 2 }),
     };
     return s;
 }
@@ -168,21 +171,24 @@ PieceScore zorelia()
     s.volume = 104;
     s.beatsPerBar = 3;
     s.sections = {
-        {QStringLiteral("D5:4 G5:4 A5:4 | B5:2 A5:4 | G5:4 E5:4 D5:4 | E5:2. | C5:4 E5:4 G5:4 | B4:2 D5:4 | A4:4 C5:4 B4:4 | A4:2. |"),
-         QStringLiteral("G | G | C | C | C | G | D7 | D")},
-        {QStringLiteral("D5:4 G5:4 A5:4 | B5:2 D6:4 | C6:4 B5:4 A5:4 | G5:2 E5:4 | D5:4 E5:4 G5:4 | A5:2 B5:4 | A5:4 F#5:4 E5:4 | G5:2. |"),
-         QStringLiteral("G | G | Am | Em | G | D | D7 | G")},
-        {QStringLiteral("E5:2 F#5:4 | G5:2 E5:4 | B5:2 A5:4 | G5:2. | A5:2 B5:4 | C6:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2. |"),
-         QStringLiteral("Em | Em | Em | C | Am | Am | Em | D")},
+        { QStringLiteral("D5:4 G5:4 A5:4 | B5:2 A5:4 | G5:4 E5:4 D5:4 | E5:2. | C5:4 E5:4 G5:4 | B4:2 D5:4 | A4:4 C5:4 "
+                         "B4:4 | A4:2. |"),
+            QStringLiteral("G | G | C | C | C | G | D7 | D") },
+        { QStringLiteral("D5:4 G5:4 A5:4 | B5:2 D6:4 | C6:4 B5:4 A5:4 | G5:2 E5:4 | D5:4 E5:4 G5:4 | A5:2 B5:4 | A5:4 "
+                         "F#5:4 E5:4 | G5:2. |"),
+            QStringLiteral("G | G | Am | Em | G | D | D7 | G") },
+        { QStringLiteral(
+              "E5:2 F#5:4 | G5:2 E5:4 | B5:2 A5:4 | G5:2. | A5:2 B5:4 | C6:2 A5:4 | G5:4 F#5:4 E5:4 | D5:2. |"),
+            QStringLiteral("Em | Em | Em | C | Am | Am | Em | D") },
     };
-    s.order = {0, 1, 2, 1};
+    s.order = { 0, 1, 2, 1 };
     s.voices = {
         voice(QStringLiteral("Flute"), Role::Melody, Flute, 0, 5, 90),
-        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 58, {1, 3}),
+        voice(QStringLiteral("Clarinet"), Role::MelodyLow, Clarinet, 1, 4, 58, { 1, 3 }),
         voice(QStringLiteral("Strings"), Role::Pad, Strings, 2, 4, 50),
         voice(QStringLiteral("Cello"), Role::Bass, Cello, 3, 2, 70),
         voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 62),
-        voice(QStringLiteral("Celesta"), Role::Sparkle, Celesta, 5, 5, 54, {2, 3}),
+        voice(QStringLiteral("Celesta"), Role::Sparkle, Celesta, 5, 5, 54, { 2, 3 }),
     };
     return s;
 }
@@ -195,20 +201,23 @@ PieceScore starMountain()
     s.bpm = 84;
     s.volume = 96;
     s.sections = {
-        {QStringLiteral("C5:2 G4:4 C5:4 | E5:2. D5:4 | C5:4 D5:4 E5:4 G5:4 | A5:1 | G5:2 E5:4 C5:4 | D5:2. E5:4 | F5:4 E5:4 D5:4 B4:4 | C5:1 | "
-                        "A4:2 C5:4 E5:4 | A5:2. G5:4 | F5:4 E5:4 D5:4 F5:4 | E5:1 | C5:2 E5:4 G5:4 | C6:2. B5:4 | A5:4 G5:4 F5:4 D5:4 | C5:1 |"),
-         QStringLiteral("C | C | C | F | C | G | G7 | C | Am | Am | Dm | E | C | C | F G | C")},
-        {QStringLiteral("A4:2 C5:4 E5:4 | A5:2. G5:4 | F5:4 E5:4 D5:4 F5:4 | E5:1 | C5:2 E5:4 G5:4 | C6:2. B5:4 | A5:4 G5:4 F5:4 D5:4 | C5:1 |"),
-         QStringLiteral("Am | Am | Dm | E | C | C | F G | C")},
+        { QStringLiteral("C5:2 G4:4 C5:4 | E5:2. D5:4 | C5:4 D5:4 E5:4 G5:4 | A5:1 | G5:2 E5:4 C5:4 | D5:2. E5:4 | "
+                         "F5:4 E5:4 D5:4 B4:4 | C5:1 | "
+                         "A4:2 C5:4 E5:4 | A5:2. G5:4 | F5:4 E5:4 D5:4 F5:4 | E5:1 | C5:2 E5:4 G5:4 | C6:2. B5:4 | "
+                         "A5:4 G5:4 F5:4 D5:4 | C5:1 |"),
+            QStringLiteral("C | C | C | F | C | G | G7 | C | Am | Am | Dm | E | C | C | F G | C") },
+        { QStringLiteral("A4:2 C5:4 E5:4 | A5:2. G5:4 | F5:4 E5:4 D5:4 F5:4 | E5:1 | C5:2 E5:4 G5:4 | C6:2. B5:4 | "
+                         "A5:4 G5:4 F5:4 D5:4 | C5:1 |"),
+            QStringLiteral("Am | Am | Dm | E | C | C | F G | C") },
     };
-    s.order = {0, 1};
+    s.order = { 0, 1 };
     s.voices = {
         voice(QStringLiteral("Horn"), Role::Melody, FrenchHorn, 0, 5, 92),
-        voice(QStringLiteral("Horn 2"), Role::MelodyLow, FrenchHorn, 1, 4, 62, {1}),
+        voice(QStringLiteral("Horn 2"), Role::MelodyLow, FrenchHorn, 1, 4, 62, { 1 }),
         voice(QStringLiteral("Strings"), Role::Pad, Strings, 2, 4, 56),
         voice(QStringLiteral("Contrabass"), Role::Bass, Contrabass, 3, 2, 72),
-        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 56, {0}),
-        voice(QStringLiteral("Choir"), Role::Pad, Choir, 5, 4, 50, {1}),
+        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 56, { 0 }),
+        voice(QStringLiteral("Choir"), Role::Pad, Choir, 5, 4, 50, { 1 }),
         voice(QStringLiteral("Timpani"), Role::Timpani, Timpani, 6, 2, 78),
     };
     return s;
@@ -222,18 +231,18 @@ PieceScore lullaby()
     s.bpm = 84;
     s.volume = 127;
     s.sections = {
-        {QStringLiteral("E5:4 C5:4 E5:4 C5:4 | D5:4 B4:4 C5:2 | E5:4 E5:4 A5:4 G5:4 | F5:4 D5:4 E5:2 | "
-                        "C5:4 C5:4 D5:4 E5:4 | F5:4 E5:4 D5:2 | B4:4 C5:4 D5:4 E5:4 | C5:4 B4:4 A4:2 |"),
-         QStringLiteral("Am | G C | Am | Dm E | C | F Dm | G E7 | Am")},
+        { QStringLiteral("E5:4 C5:4 E5:4 C5:4 | D5:4 B4:4 C5:2 | E5:4 E5:4 A5:4 G5:4 | F5:4 D5:4 E5:2 | "
+                         "C5:4 C5:4 D5:4 E5:4 | F5:4 E5:4 D5:2 | B4:4 C5:4 D5:4 E5:4 | C5:4 B4:4 A4:2 |"),
+            QStringLiteral("Am | G C | Am | Dm E | C | F Dm | G E7 | Am") },
     };
-    s.order = {0, 0, 0};
+    s.order = { 0, 0, 0 };
     s.voices = {
         voice(QStringLiteral("Music box"), Role::Melody, MusicBox, 0, 5, 82),
-        voice(QStringLiteral("Celesta"), Role::MelodyLow, Celesta, 1, 4, 50, {1, 2}),
+        voice(QStringLiteral("Celesta"), Role::MelodyLow, Celesta, 1, 4, 50, { 1, 2 }),
         voice(QStringLiteral("Warm pad"), Role::Pad, WarmPad, 2, 4, 44),
         voice(QStringLiteral("Cello"), Role::Bass, Cello, 3, 2, 56),
-        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 48, {1, 2}),
-        voice(QStringLiteral("Strings"), Role::Pad, SlowStrings, 5, 3, 40, {2}),
+        voice(QStringLiteral("Harp"), Role::Arpeggio, Harp, 4, 3, 48, { 1, 2 }),
+        voice(QStringLiteral("Strings"), Role::Pad, SlowStrings, 5, 3, 40, { 2 }),
     };
     return s;
 }
@@ -276,7 +285,7 @@ bool writeMusicFolder(const QString &folder, QString *error)
         return false;
     }
     // The reader starts entry 4 (the fifth line) by itself: the book's own theme.
-    const QList<PieceScore> pieces = {morning(), mill(), forest(), heron(), zorelia(), starMountain(), lullaby()};
+    const QList<PieceScore> pieces = { morning(), mill(), forest(), heron(), zorelia(), starMountain(), lullaby() };
     QByteArray list;
     for (const PieceScore &score : pieces) {
         MidiFile midi;

@@ -29,17 +29,19 @@ const QRectF Page(0, 0, W, H);
 void daySky(QPainter &p, qreal horizon)
 {
     S::sky(p, QRectF(0, 0, W, horizon + 40),
-           stops({{0, c(96, 160, 222)}, {0.6, c(176, 218, 244)}, {1, c(238, 244, 232)}}));
+        stops({ { 0, c(96, 160, 222) }, { 0.6, c(176, 218, 244) }, { 1, c(238, 244, 232) } }));
 }
 
 void nightSky(QPainter &p, qreal horizon, Rand &rnd, int starCount)
 {
-    S::sky(p, QRectF(0, 0, W, horizon + 40), stops({{0, c(10, 18, 52)}, {0.55, c(30, 44, 104)}, {1, c(78, 82, 146)}}));
+    S::sky(p, QRectF(0, 0, W, horizon + 40),
+        stops({ { 0, c(10, 18, 52) }, { 0.55, c(30, 44, 104) }, { 1, c(78, 82, 146) } }));
     S::stars(p, QRectF(0, 0, W, horizon), starCount, rnd, horizon);
 }
 
 // A gentle hill band: gradient fill, a rim of light along the ridge and tufts of grass.
-void hillBand(QPainter &p, Rand &rnd, qreal baseY, qreal amp, int bumps, const QColor &top, const QColor &bottom, int tufts)
+void hillBand(
+    QPainter &p, Rand &rnd, qreal baseY, qreal amp, int bumps, const QColor &top, const QColor &bottom, int tufts)
 {
     const QPainterPath hill = S::ridge(Page, baseY, amp, bumps, rnd);
     S::fillVertical(p, hill, top, bottom);
@@ -108,8 +110,10 @@ void sceneVillage(QPainter &p)
     B::wattleFence(p, QPointF(-5, 398), QPointF(225, 388), 34, true);
     F::cat(p, QPointF(150, 360), 22, false);
     F::grandmother(p, QPointF(196, 372), 64, F::GrannyPose::Waving, -1);
-    S::road(p, {QPointF(205, 386), QPointF(228, 420), QPointF(215, 455), QPointF(240, 500)}, 14, 64, c(214, 190, 140), rnd);
-    S::flowers(p, QRectF(0, 410, 400, 80), 70, {c(255, 255, 255), c(250, 210, 60), c(230, 90, 110), c(150, 150, 240)}, rnd);
+    S::road(p, { QPointF(205, 386), QPointF(228, 420), QPointF(215, 455), QPointF(240, 500) }, 14, 64, c(214, 190, 140),
+        rnd);
+    S::flowers(
+        p, QRectF(0, 410, 400, 80), 70, { c(255, 255, 255), c(250, 210, 60), c(230, 90, 110), c(150, 150, 240) }, rnd);
     F::GirlPose pose;
     pose.arms = F::Arms::WaveRight;
     F::girl(p, QPointF(300, 470), 190, pose);
@@ -209,7 +213,7 @@ void sceneKitchen(QPainter &p)
     p.drawLine(QPointF(92, 458), QPointF(328, 458));
     // Window with the night outside.
     const QRectF win(34, 80, 96, 110);
-    S::sky(p, win, stops({{0, c(14, 22, 60)}, {1, c(50, 60, 120)}}));
+    S::sky(p, win, stops({ { 0, c(14, 22, 60) }, { 1, c(50, 60, 120) } }));
     p.save();
     p.setClipRect(win);
     S::stars(p, win, 30, rnd, win.bottom());
@@ -348,7 +352,9 @@ void sceneKitchen(QPainter &p)
 void sceneDawn(QPainter &p)
 {
     Rand rnd(404);
-    S::sky(p, QRectF(0, 0, W, 300), stops({{0, c(92, 112, 190)}, {0.45, c(214, 156, 190)}, {0.75, c(250, 186, 160)}, {1, c(255, 222, 160)}}));
+    S::sky(p, QRectF(0, 0, W, 300),
+        stops({ { 0, c(92, 112, 190) }, { 0.45, c(214, 156, 190) }, { 0.75, c(250, 186, 160) },
+            { 1, c(255, 222, 160) } }));
     S::sunDisc(p, QPointF(282, 250), 30, c(255, 236, 170), c(255, 190, 110));
     S::cloud(p, QPointF(110, 90), 120, c(255, 214, 214), c(200, 150, 190), rnd);
     S::cloud(p, QPointF(330, 150), 70, c(255, 220, 200), c(220, 160, 180), rnd);
@@ -362,8 +368,10 @@ void sceneDawn(QPainter &p)
     B::house(p, QPointF(62, 286), 40, home, rnd);
     F::grandmother(p, QPointF(100, 292), 26, F::GrannyPose::Waving, 1);
     meadow(p, rnd, 330, c(140, 186, 96), c(84, 140, 64));
-    S::road(p, {QPointF(96, 296), QPointF(150, 320), QPointF(130, 370), QPointF(210, 420), QPointF(230, 500)}, 6, 80, c(218, 190, 150), rnd);
-    S::flowers(p, QRectF(0, 340, 400, 150), 90, {c(255, 255, 255), c(120, 140, 240), c(255, 220, 90), c(240, 120, 150)}, rnd);
+    S::road(p, { QPointF(96, 296), QPointF(150, 320), QPointF(130, 370), QPointF(210, 420), QPointF(230, 500) }, 6, 80,
+        c(218, 190, 150), rnd);
+    S::flowers(p, QRectF(0, 340, 400, 150), 90,
+        { c(255, 255, 255), c(120, 140, 240), c(255, 220, 90), c(240, 120, 150) }, rnd);
     // Dew.
     for (int i = 0; i < 30; ++i)
         S::twinkle(p, QPointF(rnd.range(0, W), rnd.range(350, 480)), rnd.range(1.0, 2.2), c(255, 255, 255, 230));
@@ -391,7 +399,8 @@ void sceneMill(QPainter &p)
     // River.
     S::water(p, QRectF(0, 270, W, 40), c(160, 205, 235), c(110, 165, 215), c(240, 250, 255), rnd);
     // Mill hill.
-    const QPainterPath hill = S::smooth({QPointF(-20, 330), QPointF(60, 270), QPointF(160, 262), QPointF(260, 300), QPointF(420, 320)});
+    const QPainterPath hill
+        = S::smooth({ QPointF(-20, 330), QPointF(60, 270), QPointF(160, 262), QPointF(260, 300), QPointF(420, 320) });
     QPainterPath closedHill = hill;
     closedHill.lineTo(420, 500);
     closedHill.lineTo(-20, 500);
@@ -410,9 +419,10 @@ void sceneMill(QPainter &p)
         p.setBrush(c(232, 214, 170));
         p.drawRoundedRect(QRectF(sc.x() - 9, sc.y() - 22, 18, 22), 6, 6);
     }
-    S::road(p, {QPointF(140, 300), QPointF(190, 340), QPointF(170, 400), QPointF(220, 500)}, 10, 90, c(214, 190, 140), rnd);
+    S::road(p, { QPointF(140, 300), QPointF(190, 340), QPointF(170, 400), QPointF(220, 500) }, 10, 90, c(214, 190, 140),
+        rnd);
     S::bush(p, QPointF(30, 420), 70, c(80, 140, 70), rnd);
-    S::flowers(p, QRectF(0, 360, 400, 130), 60, {c(255, 255, 255), c(255, 220, 80), c(230, 90, 110)}, rnd);
+    S::flowers(p, QRectF(0, 360, 400, 130), 60, { c(255, 255, 255), c(255, 220, 80), c(230, 90, 110) }, rnd);
     F::GirlPose pose;
     pose.arms = F::Arms::Basket;
     pose.facing = 1;
@@ -426,9 +436,10 @@ void sceneMill(QPainter &p)
 void sceneForest(QPainter &p)
 {
     Rand rnd(606);
-    S::sky(p, Page, stops({{0, c(70, 110, 80)}, {0.45, c(170, 196, 130)}, {0.7, c(120, 150, 90)}, {1, c(70, 100, 60)}}));
+    S::sky(p, Page,
+        stops({ { 0, c(70, 110, 80) }, { 0.45, c(170, 196, 130) }, { 0.7, c(120, 150, 90) }, { 1, c(70, 100, 60) } }));
     // Layers of trunks fading into the green light.
-    const QColor layers[3] = {c(150, 170, 130), c(110, 120, 90), c(80, 70, 50)};
+    const QColor layers[3] = { c(150, 170, 130), c(110, 120, 90), c(80, 70, 50) };
     for (int layer = 0; layer < 3; ++layer) {
         const int n = 7 - layer * 2;
         for (int i = 0; i < n; ++i) {
@@ -449,7 +460,8 @@ void sceneForest(QPainter &p)
     // Ground.
     const QPainterPath ground = S::ridge(Page, 380, 10, 2, rnd);
     S::fillVertical(p, ground, c(96, 130, 60), c(50, 76, 36));
-    S::road(p, {QPointF(200, 370), QPointF(230, 400), QPointF(190, 440), QPointF(210, 500)}, 20, 110, c(150, 120, 80), rnd);
+    S::road(p, { QPointF(200, 370), QPointF(230, 400), QPointF(190, 440), QPointF(210, 500) }, 20, 110, c(150, 120, 80),
+        rnd);
     // Big near trunks framing the path, with the owl in a hollow and the squirrel on a branch.
     for (int s = -1; s <= 1; s += 2) {
         const qreal x = s < 0 ? 36 : 360;
@@ -504,7 +516,9 @@ void sceneForest(QPainter &p)
 void sceneSong(QPainter &p)
 {
     Rand rnd(777);
-    S::sky(p, QRectF(0, 0, W, 360), stops({{0, c(40, 44, 110)}, {0.5, c(140, 90, 160)}, {0.85, c(240, 150, 130)}, {1, c(255, 200, 140)}}));
+    S::sky(p, QRectF(0, 0, W, 360),
+        stops(
+            { { 0, c(40, 44, 110) }, { 0.5, c(140, 90, 160) }, { 0.85, c(240, 150, 130) }, { 1, c(255, 200, 140) } }));
     S::stars(p, QRectF(0, 0, W, 150), 40, rnd, 150);
     // Dark forest edge around the clearing.
     for (int i = 0; i < 14; ++i) {
@@ -558,11 +572,12 @@ void sceneSong(QPainter &p)
 void sceneLake(QPainter &p)
 {
     Rand rnd(808);
-    S::sky(p, QRectF(0, 0, W, 260), stops({{0, c(110, 170, 226)}, {0.8, c(206, 230, 240)}, {1, c(250, 236, 210)}}));
+    S::sky(p, QRectF(0, 0, W, 260),
+        stops({ { 0, c(110, 170, 226) }, { 0.8, c(206, 230, 240) }, { 1, c(250, 236, 210) } }));
     S::cloud(p, QPointF(110, 80), 100, c(255, 255, 255), c(214, 226, 240), rnd);
     // Star Mountain far across the water.
-    QPainterPath mountain = S::smooth({QPointF(130, 242), QPointF(200, 200), QPointF(250, 176), QPointF(292, 132),
-                                       QPointF(312, 128), QPointF(340, 160), QPointF(380, 186), QPointF(430, 214)});
+    QPainterPath mountain = S::smooth({ QPointF(130, 242), QPointF(200, 200), QPointF(250, 176), QPointF(292, 132),
+        QPointF(312, 128), QPointF(340, 160), QPointF(380, 186), QPointF(430, 214) });
     mountain.lineTo(430, 242);
     mountain.closeSubpath();
     S::fillVertical(p, mountain, c(140, 150, 196), c(176, 190, 214));
@@ -610,16 +625,18 @@ void sceneLake(QPainter &p)
 void sceneFog(QPainter &p)
 {
     Rand rnd(909);
-    S::sky(p, Page, stops({{0, c(70, 70, 120)}, {0.5, c(150, 140, 170)}, {1, c(110, 110, 130)}}));
+    S::sky(p, Page, stops({ { 0, c(70, 70, 120) }, { 0.5, c(150, 140, 170) }, { 1, c(110, 110, 130) } }));
     for (int layer = 0; layer < 4; ++layer) {
         const QColor col = QColor::fromHsv(220, 40 + layer * 10, 150 - layer * 28);
         for (int i = 0; i < 9; ++i)
-            S::pine(p, QPointF(i * 50 - 20 + (layer % 2) * 25, 260 + layer * 50), 130 + layer * 30 + (i % 3) * 14, col, rnd);
+            S::pine(p, QPointF(i * 50 - 20 + (layer % 2) * 25, 260 + layer * 50), 130 + layer * 30 + (i % 3) * 14, col,
+                rnd);
         S::fog(p, QRectF(-20, 200 + layer * 50, W + 40, 90), c(220, 220, 235, 150));
     }
     const QPainterPath ground = S::ridge(Page, 430, 8, 2, rnd);
     S::fillVertical(p, ground, c(90, 96, 100), c(50, 56, 60));
-    S::road(p, {QPointF(230, 380), QPointF(200, 420), QPointF(230, 460), QPointF(200, 500)}, 30, 100, c(150, 140, 130), rnd);
+    S::road(p, { QPointF(230, 380), QPointF(200, 420), QPointF(230, 460), QPointF(200, 500) }, 30, 100,
+        c(150, 140, 130), rnd);
     S::fog(p, QRectF(-20, 380, W + 40, 80), c(230, 230, 240, 160));
     // The star lights the way and the fog parts.
     const QPointF star(250, 240);
@@ -644,7 +661,9 @@ void sceneFog(QPainter &p)
 void sceneMountain(QPainter &p)
 {
     Rand rnd(1010);
-    S::sky(p, QRectF(0, 0, W, 330), stops({{0, c(76, 80, 160)}, {0.45, c(200, 120, 150)}, {0.8, c(250, 170, 120)}, {1, c(255, 214, 140)}}));
+    S::sky(p, QRectF(0, 0, W, 330),
+        stops(
+            { { 0, c(76, 80, 160) }, { 0.45, c(200, 120, 150) }, { 0.8, c(250, 170, 120) }, { 1, c(255, 214, 140) } }));
     S::sunDisc(p, QPointF(340, 300), 30, c(255, 226, 150), c(255, 160, 90));
     S::cloud(p, QPointF(300, 120), 110, c(255, 200, 190), c(200, 130, 160), rnd);
     S::cloud(p, QPointF(80, 200), 80, c(255, 210, 200), c(210, 140, 160), rnd);
@@ -709,7 +728,9 @@ void parapet(QPainter &p, qreal top)
 void sceneEveningStar(QPainter &p)
 {
     Rand rnd(1111);
-    S::sky(p, Page, stops({{0, c(24, 26, 80)}, {0.45, c(96, 60, 140)}, {0.7, c(220, 120, 120)}, {0.82, c(255, 190, 130)}, {1, c(255, 200, 140)}}));
+    S::sky(p, Page,
+        stops({ { 0, c(24, 26, 80) }, { 0.45, c(96, 60, 140) }, { 0.7, c(220, 120, 120) }, { 0.82, c(255, 190, 130) },
+            { 1, c(255, 200, 140) } }));
     S::stars(p, QRectF(0, 0, W, 200), 50, rnd, 200);
     S::twinkle(p, QPointF(86, 96), 9, c(255, 250, 220));
     hillBand(p, rnd, 380, 24, 3, c(80, 60, 110), c(60, 44, 90), 0);
@@ -769,7 +790,8 @@ void sceneWayHome(QPainter &p)
     for (int i = 0; i < 9; ++i)
         S::glow(p, QPointF(40 + i * 14 + rnd.range(-4, 4), 284 + rnd.range(-4, 4)), 4, c(255, 200, 110, 220));
     hillBand(p, rnd, 340, 20, 2, c(40, 66, 70), c(30, 50, 56), 0);
-    S::road(p, {QPointF(110, 300), QPointF(180, 340), QPointF(150, 390), QPointF(240, 440), QPointF(260, 500)}, 8, 130, c(120, 116, 120), rnd);
+    S::road(p, { QPointF(110, 300), QPointF(180, 340), QPointF(150, 390), QPointF(240, 440), QPointF(260, 500) }, 8,
+        130, c(120, 116, 120), rnd);
     // The miller drives, Zorelia rides wrapped in a sheepskin.
     F::GirlPose pose;
     pose.sitting = true;
@@ -879,20 +901,20 @@ void sceneBrightestStar(QPainter &p)
 QList<PageScene> pageScenes()
 {
     return {
-        {10, sceneVillage},
-        {20, sceneGardenStar},
-        {30, sceneKitchen},
-        {40, sceneDawn},
-        {50, sceneMill},
-        {60, sceneForest},
-        {77, sceneSong},
-        {80, sceneLake},
-        {90, sceneFog},
-        {100, sceneMountain},
-        {110, sceneEveningStar},
-        {120, sceneFarewell},
-        {130, sceneWayHome},
-        {140, sceneBrightestStar},
+        { 10, sceneVillage },
+        { 20, sceneGardenStar },
+        { 30, sceneKitchen },
+        { 40, sceneDawn },
+        { 50, sceneMill },
+        { 60, sceneForest },
+        { 77, sceneSong },
+        { 80, sceneLake },
+        { 90, sceneFog },
+        { 100, sceneMountain },
+        { 110, sceneEveningStar },
+        { 120, sceneFarewell },
+        { 130, sceneWayHome },
+        { 140, sceneBrightestStar },
     };
 }
 

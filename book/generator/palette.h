@@ -31,11 +31,14 @@ inline QGradientStops stops(std::initializer_list<std::pair<qreal, QColor>> list
 
 namespace Lumora::Book::Palette {
 
-inline QColor c(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
+inline QColor c(int r, int g, int b, int a = 255)
+{
+    return QColor(r, g, b, a);
+}
 
 // Ink and paper.
 inline const QColor Ink = c(58, 42, 36);
-inline const QColor Linen = c(239, 227, 198);       // window background; ornament key colour
+inline const QColor Linen = c(239, 227, 198); // window background; ornament key colour
 inline const QColor LinenDark = c(222, 205, 168);
 inline const QColor Parchment = c(244, 233, 208);
 

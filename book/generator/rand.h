@@ -9,7 +9,10 @@ namespace Lumora::Book {
 class Rand
 {
 public:
-    explicit Rand(std::uint64_t seed) : m_state(seed) {}
+    explicit Rand(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint64_t next()
     {

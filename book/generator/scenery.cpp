@@ -12,8 +12,9 @@ namespace {
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 } // namespace
@@ -132,7 +133,8 @@ void cloud(QPainter &p, QPointF c, qreal width, const QColor &light, const QColo
         const qreal r = width * (0.10 + 0.12 * bulge) * rnd.range(0.85, 1.15);
         path.addEllipse(QPointF(x, c.y() - r * 0.55), r, r * 0.8);
     }
-    path.addRoundedRect(QRectF(c.x() - width / 2, c.y() - width * 0.08, width, width * 0.12), width * 0.06, width * 0.06);
+    path.addRoundedRect(
+        QRectF(c.x() - width / 2, c.y() - width * 0.08, width, width * 0.12), width * 0.06, width * 0.06);
     path = path.simplified();
     const QRectF b = path.boundingRect();
     QLinearGradient g(b.topLeft(), b.bottomLeft());
@@ -182,7 +184,8 @@ void rimLight(QPainter &p, const QPainterPath &path, const QColor &colour, qreal
     p.restore();
 }
 
-static QPainterPath crownPath(QPointF centre, qreal rx, qreal ry, int blobs, Rand &rnd, QList<QPointF> *out, QList<qreal> *radii)
+static QPainterPath crownPath(
+    QPointF centre, qreal rx, qreal ry, int blobs, Rand &rnd, QList<QPointF> *out, QList<qreal> *radii)
 {
     QPainterPath crown;
     crown.setFillRule(Qt::WindingFill);
@@ -205,7 +208,8 @@ void tree(QPainter &p, QPointF base, qreal h, const QColor &leaf, Rand &rnd)
     const qreal tw = h * 0.09;
     QPainterPath trunk;
     trunk.moveTo(base + QPointF(-tw, 0));
-    trunk.cubicTo(base + QPointF(-tw * 0.5, -h * 0.2), base + QPointF(-tw * 0.4, -h * 0.4), base + QPointF(-tw * 0.25, -h * 0.6));
+    trunk.cubicTo(
+        base + QPointF(-tw * 0.5, -h * 0.2), base + QPointF(-tw * 0.4, -h * 0.4), base + QPointF(-tw * 0.25, -h * 0.6));
     trunk.lineTo(base + QPointF(tw * 0.25, -h * 0.6));
     trunk.cubicTo(base + QPointF(tw * 0.4, -h * 0.4), base + QPointF(tw * 0.5, -h * 0.2), base + QPointF(tw, 0));
     trunk.closeSubpath();
@@ -440,7 +444,8 @@ void mushroom(QPainter &p, QPointF base, qreal h, const QColor &cap)
     p.drawPath(stem);
     QPainterPath c;
     c.moveTo(base + QPointF(-h * 0.45, -h * 0.52));
-    c.cubicTo(base + QPointF(-h * 0.45, -h * 1.05), base + QPointF(h * 0.45, -h * 1.05), base + QPointF(h * 0.45, -h * 0.52));
+    c.cubicTo(
+        base + QPointF(-h * 0.45, -h * 1.05), base + QPointF(h * 0.45, -h * 1.05), base + QPointF(h * 0.45, -h * 0.52));
     c.quadTo(base + QPointF(0, -h * 0.44), base + QPointF(-h * 0.45, -h * 0.52));
     QRadialGradient g(base + QPointF(-h * 0.15, -h * 0.85), h * 0.5);
     g.setColorAt(0, cap.lighter(140));
@@ -489,8 +494,8 @@ void water(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom
         const qreal x = rnd.range(r.left(), r.right());
         const qreal len = (4 + 16 * depth) * rnd.range(0.5, 1.5);
         const bool light = rnd.below(3) != 0;
-        p.setPen(QPen(light ? withAlpha(sparkle, 90 + rnd.below(90)) : withAlpha(bottom.darker(130), 80), 0.5 + depth * 0.6,
-                      Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(light ? withAlpha(sparkle, 90 + rnd.below(90)) : withAlpha(bottom.darker(130), 80),
+            0.5 + depth * 0.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
     p.restore();
@@ -642,7 +647,8 @@ void lilyPad(QPainter &p, QPointF c, qreal r, bool flower)
             QPainterPath petal;
             const QPointF b = c + QPointF(0, -r * 0.1);
             petal.moveTo(b);
-            petal.quadTo(b + QPointF(k * r * 0.25 - r * 0.12, -r * 0.4), b + QPointF(k * r * 0.22, -r * 0.55 + qAbs(k) * r * 0.12));
+            petal.quadTo(b + QPointF(k * r * 0.25 - r * 0.12, -r * 0.4),
+                b + QPointF(k * r * 0.22, -r * 0.55 + qAbs(k) * r * 0.12));
             petal.quadTo(b + QPointF(k * r * 0.25 + r * 0.12, -r * 0.4), b);
             p.setBrush(k == 0 ? QColor(255, 255, 255) : QColor(255, 236, 244));
             p.drawPath(petal);

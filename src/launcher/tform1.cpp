@@ -94,9 +94,9 @@ void TForm1::describe()
     move(area.x() + (area.width() - ClientWidth) / 2, area.y() + (area.height() - ClientHeight) / 2);
 
     // Painting order, back to front: each control is created above the ones before it.
-    Image1 = picture(this, "Image1", {0, 0, 504, 425}, "LauncherBackground", Fit::Stretch, false);
+    Image1 = picture(this, "Image1", { 0, 0, 504, 425 }, "LauncherBackground", Fit::Stretch, false);
     SetAlign(Image1, Align::Client);
-    Image2 = picture(this, "Image2", {8, 0, 489, 65}, "LauncherBand", Fit::Centre, true);
+    Image2 = picture(this, "Image2", { 8, 0, 489, 65 }, "LauncherBand", Fit::Centre, true);
 
     Label1 = new TextLabel(QStringLiteral(" Зорелия"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -108,16 +108,16 @@ void TForm1::describe()
     // taller line would lose its descenders at the bottom edge, so the box grows down.
     Label1->resize(Label1->width(), qMax(Label1->height(), Label1->fontMetrics().height()));
 
-    Image3 = picture(this, "Image3", {8, 360, 497, 65}, "LauncherBand", Fit::Centre, true);
-    SpeedButton1 = button(this, "SpeedButton1", {360, 288, 129, 33}, QStringLiteral("Читать"), QColor(255, 0, 0));
-    SpeedButton2 = button(this, "SpeedButton2", {16, 288, 129, 33}, QStringLiteral("Выход"),
-                          palette().color(QPalette::WindowText));
-    Image4 = picture(this, "Image4", {0, 0, 505, 9}, "LauncherEdgeTop", Fit::Stretch, false);
-    Image5 = picture(this, "Image5", {0, 416, 505, 9}, "LauncherEdgeBottom", Fit::Stretch, false);
-    Image6 = picture(this, "Image6", {0, 8, 9, 409}, "LauncherEdgeLeft", Fit::Stretch, false);
-    Image7 = picture(this, "Image7", {496, 9, 9, 408}, "LauncherEdgeRight", Fit::Stretch, false);
-    Image8 = picture(this, "Image8", {0, 0, 153, 169}, "LauncherCorner", Fit::TopLeft, true);
-    Image9 = picture(this, "Image9", {152, 112, 201, 233}, "LauncherCover", Fit::Stretch, false);
+    Image3 = picture(this, "Image3", { 8, 360, 497, 65 }, "LauncherBand", Fit::Centre, true);
+    SpeedButton1 = button(this, "SpeedButton1", { 360, 288, 129, 33 }, QStringLiteral("Читать"), QColor(255, 0, 0));
+    SpeedButton2 = button(
+        this, "SpeedButton2", { 16, 288, 129, 33 }, QStringLiteral("Выход"), palette().color(QPalette::WindowText));
+    Image4 = picture(this, "Image4", { 0, 0, 505, 9 }, "LauncherEdgeTop", Fit::Stretch, false);
+    Image5 = picture(this, "Image5", { 0, 416, 505, 9 }, "LauncherEdgeBottom", Fit::Stretch, false);
+    Image6 = picture(this, "Image6", { 0, 8, 9, 409 }, "LauncherEdgeLeft", Fit::Stretch, false);
+    Image7 = picture(this, "Image7", { 496, 9, 9, 408 }, "LauncherEdgeRight", Fit::Stretch, false);
+    Image8 = picture(this, "Image8", { 0, 0, 153, 169 }, "LauncherCorner", Fit::TopLeft, true);
+    Image9 = picture(this, "Image9", { 152, 112, 201, 233 }, "LauncherCover", Fit::Stretch, false);
     Image9->setCursor(Qt::PointingHandCursor);
     Image9->setAccessibleName(QStringLiteral("Обложка"));
 

@@ -43,12 +43,11 @@ QByteArray hex(const char *text)
 // The 40-byte info header with its fields in place, resized to `size` bytes: longer
 // forms get the masks at offset 40 and zeros after; the 16-byte OS/2 form keeps the
 // first four fields only.
-QByteArray infoHeader(qint32 w, qint32 h, int bpp, quint32 compression = 0, quint32 colorsUsed = 0,
-                      int size = 40, std::initializer_list<quint32> masks = {})
+QByteArray infoHeader(qint32 w, qint32 h, int bpp, quint32 compression = 0, quint32 colorsUsed = 0, int size = 40,
+    std::initializer_list<quint32> masks = {})
 {
-    QByteArray hd = le32(quint32(size)) + le32(quint32(w)) + le32(quint32(h)) + le16(1)
-        + le16(quint32(bpp)) + le32(compression) + le32(0) + le32(2835) + le32(2835)
-        + le32(colorsUsed) + le32(0);
+    QByteArray hd = le32(quint32(size)) + le32(quint32(w)) + le32(quint32(h)) + le16(1) + le16(quint32(bpp))
+        + le32(compression) + le32(0) + le32(2835) + le32(2835) + le32(colorsUsed) + le32(0);
     for (quint32 m : masks)
         hd += le32(m);
     hd.resize(size, '\0');
@@ -83,12 +82,12 @@ QByteArray palette(std::initializer_list<QRgb> colours, bool triples = false)
 
 // A whole file: file header, header, then `rest` (masks, palette), then the pixels.
 // The pixel offset points right after `rest` unless given.
-QByteArray bitmapFile(const QByteArray &header, const QByteArray &rest, const QByteArray &pixels,
-                      qint64 pixelOffset = -1)
+QByteArray bitmapFile(
+    const QByteArray &header, const QByteArray &rest, const QByteArray &pixels, qint64 pixelOffset = -1)
 {
     const qint64 offset = pixelOffset >= 0 ? pixelOffset : 14 + header.size() + rest.size();
-    return "BM" + le32(quint32(14 + header.size() + rest.size() + pixels.size())) + le32(0)
-        + le32(quint32(offset)) + header + rest + pixels;
+    return "BM" + le32(quint32(14 + header.size() + rest.size() + pixels.size())) + le32(0) + le32(quint32(offset))
+        + header + rest + pixels;
 }
 
 // A picture from its pixels, top row first.
@@ -108,7 +107,10 @@ QString firstDifference(const QImage &actual, const QImage &expected)
 {
     if (actual.size() != expected.size()) {
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     }
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -116,7 +118,10 @@ QString firstDifference(const QImage &actual, const QImage &expected)
             const QRgb e = expected.pixel(x, y);
             if (a != e) {
                 return QStringLiteral("pixel (%1,%2) is #%3, expected #%4")
-                    .arg(x).arg(y).arg(a, 8, 16, QLatin1Char('0')).arg(e, 8, 16, QLatin1Char('0'));
+                    .arg(x)
+                    .arg(y)
+                    .arg(a, 8, 16, QLatin1Char('0'))
+                    .arg(e, 8, 16, QLatin1Char('0'));
             }
         }
     }
@@ -138,7 +143,7 @@ Difference difference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            for (int diff : {qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))}) {
+            for (int diff : { qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)) }) {
                 d.largest = qMax(d.largest, diff);
                 total += diff;
             }
@@ -177,7 +182,7 @@ const char *const Bgr24TopDown = "0000ff 00ff00 ff0000 000000  ffffff 000000 030
 
 QImage trueColour()
 {
-    return picture(3, {Red, Green, Blue, White, Black, qRgb(1, 2, 3)});
+    return picture(3, { Red, Green, Blue, White, Black, qRgb(1, 2, 3) });
 }
 
 QByteArray validTrueColour()
@@ -218,7 +223,7 @@ QByteArray encode(const QImage &image, Form form)
     if (form == Form::Grey8 || form == Form::GreyRle8) {
         bpp = 8;
         for (int i = 0; i < 256; ++i)
-            rest += palette({qRgb(i, i, i)});
+            rest += palette({ qRgb(i, i, i) });
     }
     if (form == Form::GreyRle8)
         compression = 1;
@@ -232,10 +237,10 @@ QByteArray encode(const QImage &image, Form form)
             switch (form) {
             case Form::Bgr24:
             case Form::Bgr24TopDown:
-                row += palette({p}, true);
+                row += palette({ p }, true);
                 break;
             case Form::Bgrx32:
-                row += palette({p});
+                row += palette({ p });
                 break;
             case Form::Rgb555:
                 row += le16(quint32((qRed(p) >> 3) << 10 | (qGreen(p) >> 3) << 5 | (qBlue(p) >> 3)));
@@ -280,10 +285,7 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void decode_data();
     void decode();
@@ -305,12 +307,12 @@ void TestBitmap::decode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QImage>("expected");
 
-    const QImage fourColours = picture(3, {C3, C2, C1, C0, C1, C2});
-    const QImage shortPalette = picture(3, {C2, C0, C1, C1, C2, Black});
-    const QImage twoColours = picture(3, {C1, C0, C1, C0, C1, C1});
-    const QImage eightBit = picture(3, {C3, C1, C0, C2, C2, Black});
-    const QImage sixteen = picture(3, {Red, Green, Blue, qRgb(132, 132, 132), White, Black});
-    const QImage sixteen565 = picture(3, {Red, Green, Blue, qRgb(132, 130, 132), White, Black});
+    const QImage fourColours = picture(3, { C3, C2, C1, C0, C1, C2 });
+    const QImage shortPalette = picture(3, { C2, C0, C1, C1, C2, Black });
+    const QImage twoColours = picture(3, { C1, C0, C1, C0, C1, C1 });
+    const QImage eightBit = picture(3, { C3, C1, C0, C2, C2, Black });
+    const QImage sixteen = picture(3, { Red, Green, Blue, qRgb(132, 132, 132), White, Black });
+    const QImage sixteen565 = picture(3, { Red, Green, Blue, qRgb(132, 130, 132), White, Black });
     const char *const pixels1 = "7fffffff a0000000"; // padding bits and bytes set
     const char *const pixels2 = "18000000 e4000000";
     const char *const pixels4 = "12500000 20100000";
@@ -320,33 +322,26 @@ void TestBitmap::decode_data()
     const char *const pixelsBgrx = "ffffff7f 0000007f 0302017f  0000ff7f 00ff007f ff00007f";
 
     QTest::newRow("1-bit, padding bits set")
-        << bitmapFile(infoHeader(3, 2, 1), palette({C0, C1}), hex(pixels1)) << twoColours;
-    QTest::newRow("2-bit")
-        << bitmapFile(infoHeader(3, 2, 2), palette({C0, C1, C2, C3}), hex(pixels2)) << fourColours;
+        << bitmapFile(infoHeader(3, 2, 1), palette({ C0, C1 }), hex(pixels1)) << twoColours;
+    QTest::newRow("2-bit") << bitmapFile(infoHeader(3, 2, 2), palette({ C0, C1, C2, C3 }), hex(pixels2)) << fourColours;
     QTest::newRow("4-bit, palette cut by colours used")
-        << bitmapFile(infoHeader(3, 2, 4, 0, 3), palette({C0, C1, C2}), hex(pixels4)) << shortPalette;
+        << bitmapFile(infoHeader(3, 2, 4, 0, 3), palette({ C0, C1, C2 }), hex(pixels4)) << shortPalette;
     QTest::newRow("8-bit, palette cut by the pixel offset")
-        << bitmapFile(infoHeader(3, 2, 8), palette({C0, C1, C2, C3}), hex(pixels8)) << eightBit;
+        << bitmapFile(infoHeader(3, 2, 8), palette({ C0, C1, C2, C3 }), hex(pixels8)) << eightBit;
     QTest::newRow("8-bit, absurd colours used")
-        << bitmapFile(infoHeader(3, 2, 8, 0, 0xFFFFFFFF), palette({C0, C1, C2, C3}), hex(pixels8))
-        << eightBit;
+        << bitmapFile(infoHeader(3, 2, 8, 0, 0xFFFFFFFF), palette({ C0, C1, C2, C3 }), hex(pixels8)) << eightBit;
     QTest::newRow("8-bit, no palette gives greys")
-        << bitmapFile(infoHeader(3, 1, 8), {}, hex("00 80 ff 00"))
-        << picture(3, {Black, qRgb(128, 128, 128), White});
-    QTest::newRow("16-bit, 5-5-5 by default")
-        << bitmapFile(infoHeader(3, 2, 16), {}, hex(pixels555)) << sixteen;
+        << bitmapFile(infoHeader(3, 1, 8), {}, hex("00 80 ff 00")) << picture(3, { Black, qRgb(128, 128, 128), White });
+    QTest::newRow("16-bit, 5-5-5 by default") << bitmapFile(infoHeader(3, 2, 16), {}, hex(pixels555)) << sixteen;
     QTest::newRow("16-bit, 5-6-5 bit fields after the header")
-        << bitmapFile(infoHeader(3, 2, 16, 3), masks({0xF800, 0x07E0, 0x001F}), hex(pixels565))
-        << sixteen565;
+        << bitmapFile(infoHeader(3, 2, 16, 3), masks({ 0xF800, 0x07E0, 0x001F }), hex(pixels565)) << sixteen565;
     QTest::newRow("16-bit, bit fields in a 52-byte header")
-        << bitmapFile(infoHeader(3, 2, 16, 3, 0, 52, {0xF800, 0x07E0, 0x001F}), {}, hex(pixels565))
-        << sixteen565;
+        << bitmapFile(infoHeader(3, 2, 16, 3, 0, 52, { 0xF800, 0x07E0, 0x001F }), {}, hex(pixels565)) << sixteen565;
     QTest::newRow("16-bit, 5-5-5 bit fields in a 56-byte header")
-        << bitmapFile(infoHeader(3, 2, 16, 3, 0, 56, {0x7C00, 0x03E0, 0x001F, 0x8000}), {}, hex(pixels555))
+        << bitmapFile(infoHeader(3, 2, 16, 3, 0, 56, { 0x7C00, 0x03E0, 0x001F, 0x8000 }), {}, hex(pixels555))
         << sixteen;
     QTest::newRow("24-bit, bottom-up") << validTrueColour() << trueColour();
-    QTest::newRow("24-bit, top-down")
-        << bitmapFile(infoHeader(3, -2, 24), {}, hex(Bgr24TopDown)) << trueColour();
+    QTest::newRow("24-bit, top-down") << bitmapFile(infoHeader(3, -2, 24), {}, hex(Bgr24TopDown)) << trueColour();
     QTest::newRow("24-bit, last row without padding")
         << bitmapFile(infoHeader(3, 2, 24), {}, hex(Bgr24BottomUp).chopped(3)) << trueColour();
     QTest::newRow("24-bit, pixel offset pointing into the headers")
@@ -356,48 +351,42 @@ void TestBitmap::decode_data()
     QTest::newRow("32-bit, unused byte ignored")
         << bitmapFile(infoHeader(3, 2, 32), {}, hex(pixelsBgrx)) << trueColour();
     QTest::newRow("32-bit, alpha bit fields after the header")
-        << bitmapFile(infoHeader(3, 2, 32, 6), masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000}), hex(pixelsBgrx))
+        << bitmapFile(infoHeader(3, 2, 32, 6), masks({ 0xFF0000, 0xFF00, 0xFF, 0xFF000000 }), hex(pixelsBgrx))
         << trueColour();
     QTest::newRow("32-bit, R-G-B-A bit fields in a 124-byte header")
-        << bitmapFile(infoHeader(3, 2, 32, 3, 0, 124, {0xFF, 0xFF00, 0xFF0000, 0xFF000000}), {},
-                      hex("ffffff00 00000000 01020300  ff000000 00ff0000 0000ff00"))
+        << bitmapFile(infoHeader(3, 2, 32, 3, 0, 124, { 0xFF, 0xFF00, 0xFF0000, 0xFF000000 }), {},
+               hex("ffffff00 00000000 01020300  ff000000 00ff0000 0000ff00"))
         << trueColour();
     QTest::newRow("32-bit, 10-bit channels in a 108-byte header")
-        << bitmapFile(infoHeader(3, 2, 32, 3, 0, 108, {0x3FF00000, 0x000FFC00, 0x000003FF}), {},
-                      hex("00020820 ffffff3f 00000000  0000f03f 00fc0f00 ff030000"))
-        << picture(3, {Red, Green, Blue, qRgb(128, 128, 128), White, Black});
+        << bitmapFile(infoHeader(3, 2, 32, 3, 0, 108, { 0x3FF00000, 0x000FFC00, 0x000003FF }), {},
+               hex("00020820 ffffff3f 00000000  0000f03f 00fc0f00 ff030000"))
+        << picture(3, { Red, Green, Blue, qRgb(128, 128, 128), White, Black });
     QTest::newRow("core header, 8-bit, palette of triples")
-        << bitmapFile(coreHeader(3, 2, 8), palette({C0, C1, C2, C3}, true), hex(pixels8)) << eightBit;
-    QTest::newRow("core header, 24-bit")
-        << bitmapFile(coreHeader(3, 2, 24), {}, hex(Bgr24BottomUp)) << trueColour();
+        << bitmapFile(coreHeader(3, 2, 8), palette({ C0, C1, C2, C3 }, true), hex(pixels8)) << eightBit;
+    QTest::newRow("core header, 24-bit") << bitmapFile(coreHeader(3, 2, 24), {}, hex(Bgr24BottomUp)) << trueColour();
     QTest::newRow("OS/2 16-byte header, 4-bit")
-        << bitmapFile(infoHeader(3, 2, 4, 0, 0, 16), palette({C0, C1, C2}), hex(pixels4)) << shortPalette;
+        << bitmapFile(infoHeader(3, 2, 4, 0, 0, 16), palette({ C0, C1, C2 }), hex(pixels4)) << shortPalette;
     QTest::newRow("OS/2 64-byte header, 1-bit")
-        << bitmapFile(infoHeader(3, 2, 1, 0, 2, 64), palette({C0, C1}), hex(pixels1)) << twoColours;
+        << bitmapFile(infoHeader(3, 2, 1, 0, 2, 64), palette({ C0, C1 }), hex(pixels1)) << twoColours;
 
-    const QByteArray p4 = palette({C0, C1, C2, C3});
+    const QByteArray p4 = palette({ C0, C1, C2, C3 });
     QTest::newRow("RLE8 runs, absolute run, delta, end of bitmap")
-        << bitmapFile(infoHeader(4, 3, 8, 1), p4,
-                      hex("0301 0102 0000  0003 020102 00 0103 0000  0002 0200 0203 0001 ffff"))
-        << picture(4, {C0, C0, C3, C3, C2, C1, C2, C3, C1, C1, C1, C2});
-    QTest::newRow("RLE8 delta down, stream without end mark")
-        << bitmapFile(infoHeader(4, 3, 8, 1), p4, hex("0201 0002 0101 0102 0000 0403"))
-        << picture(4, {C3, C3, C3, C3, C0, C0, C0, C2, C1, C1, C0, C0});
-    QTest::newRow("RLE8 cut inside a run")
-        << bitmapFile(infoHeader(4, 3, 8, 1), p4, hex("0201 0000 03"))
-        << picture(4, {C0, C0, C0, C0, C0, C0, C0, C0, C1, C1, C0, C0});
-    QTest::newRow("RLE8 runs past the row end are clipped")
-        << bitmapFile(infoHeader(2, 2, 8, 1), p4, hex("0501 0000 0003 010203 00 0001"))
-        << picture(2, {C1, C2, C1, C1});
-    QTest::newRow("RLE8 top-down")
-        << bitmapFile(infoHeader(2, -2, 8, 1), p4, hex("0201 0000 0102 0103 0001"))
-        << picture(2, {C1, C1, C2, C3});
-    QTest::newRow("RLE4 runs, absolute run, odd width")
-        << bitmapFile(infoHeader(5, 2, 4, 2, 6), palette({C0, C1, C2, C3, C4, C5}),
-                      hex("0512 0000  0005 345340 00  0001"))
-        << picture(5, {C3, C4, C5, C3, C4, C1, C2, C1, C2, C1});
+        << bitmapFile(
+               infoHeader(4, 3, 8, 1), p4, hex("0301 0102 0000  0003 020102 00 0103 0000  0002 0200 0203 0001 ffff"))
+        << picture(4, { C0, C0, C3, C3, C2, C1, C2, C3, C1, C1, C1, C2 });
+    QTest::newRow("RLE8 delta down, stream without end mark") << bitmapFile(infoHeader(4, 3, 8, 1), p4,
+        hex("0201 0002 0101 0102 0000 0403")) << picture(4, { C3, C3, C3, C3, C0, C0, C0, C2, C1, C1, C0, C0 });
+    QTest::newRow("RLE8 cut inside a run") << bitmapFile(infoHeader(4, 3, 8, 1), p4, hex("0201 0000 03"))
+                                           << picture(4, { C0, C0, C0, C0, C0, C0, C0, C0, C1, C1, C0, C0 });
+    QTest::newRow("RLE8 runs past the row end are clipped") << bitmapFile(infoHeader(2, 2, 8, 1), p4,
+        hex("0501 0000 0003 010203 00 0001")) << picture(2, { C1, C2, C1, C1 });
+    QTest::newRow("RLE8 top-down") << bitmapFile(infoHeader(2, -2, 8, 1), p4, hex("0201 0000 0102 0103 0001"))
+                                   << picture(2, { C1, C1, C2, C3 });
+    QTest::newRow("RLE4 runs, absolute run, odd width") << bitmapFile(
+        infoHeader(5, 2, 4, 2, 6), palette({ C0, C1, C2, C3, C4, C5 }), hex("0512 0000  0005 345340 00  0001"))
+                                                        << picture(5, { C3, C4, C5, C3, C4, C1, C2, C1, C2, C1 });
     QTest::newRow("RLE4 absolute run cut short")
-        << bitmapFile(infoHeader(4, 1, 4, 2), p4, hex("0004 12")) << picture(4, {C1, C2, C0, C0});
+        << bitmapFile(infoHeader(4, 1, 4, 2), p4, hex("0004 12")) << picture(4, { C1, C2, C0, C0 });
 }
 
 // Each stored form decodes to the same pixels from bytes, from a file, and through the
@@ -449,7 +438,7 @@ void TestBitmap::invalid_data()
     QTest::newRow("embedded JPEG") << bitmapFile(infoHeader(3, 2, 24, 4), {}, hex(Bgr24BottomUp));
     QTest::newRow("unknown compression") << bitmapFile(infoHeader(3, 2, 24, 77), {}, hex(Bgr24BottomUp));
     QTest::newRow("bit fields on 24 bits")
-        << bitmapFile(infoHeader(3, 2, 24, 3), masks({0xFF0000, 0xFF00, 0xFF}), hex(Bgr24BottomUp));
+        << bitmapFile(infoHeader(3, 2, 24, 3), masks({ 0xFF0000, 0xFF00, 0xFF }), hex(Bgr24BottomUp));
     QTest::newRow("bit fields missing") << bitmapFile(infoHeader(3, 2, 16, 3), {}, {});
     QTest::newRow("RLE8 on 4 bits") << bitmapFile(infoHeader(3, 2, 4, 1), {}, hex("0001"));
     QTest::newRow("RLE4 on 8 bits") << bitmapFile(infoHeader(3, 2, 8, 2), {}, hex("0001"));
@@ -575,15 +564,15 @@ void TestBitmap::scaled()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 
     const Difference d = difference(fromBytes, reference);
-    QVERIFY2(d.largest <= 4 && d.mean <= 1.5,
-             qPrintable(QStringLiteral("largest %1, mean %2").arg(d.largest).arg(d.mean)));
+    QVERIFY2(
+        d.largest <= 4 && d.mean <= 1.5, qPrintable(QStringLiteral("largest %1, mean %2").arg(d.largest).arg(d.mean)));
 }
 
 // A target with no area, or too large to allocate, gives the picture at its own size.
 void TestBitmap::scaledWithoutArea()
 {
     const QString path = writeFile(QStringLiteral("keep/b1.bmp"), validTrueColour());
-    for (const QSize target : {QSize(), QSize(0, 5), QSize(-1, -1), QSize(100000, 100000)}) {
+    for (const QSize target : { QSize(), QSize(0, 5), QSize(-1, -1), QSize(100000, 100000) }) {
         const QString diff = firstDifference(LoadBitmapScaled(path, target), trueColour());
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }

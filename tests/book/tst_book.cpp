@@ -127,7 +127,8 @@ MidiInfo parseMidi(const QByteArray &b)
                     break;
                 }
                 if (type == 0x51 && len == 3)
-                    tempos.append({tick, (quint32(quint8(b[p])) << 16) | (quint32(quint8(b[p + 1])) << 8) | quint8(b[p + 2])});
+                    tempos.append(
+                        { tick, (quint32(quint8(b[p])) << 16) | (quint32(quint8(b[p + 1])) << 8) | quint8(b[p + 2]) });
                 if (type == 0x2F)
                     ended = true;
                 p += int(len);
@@ -209,8 +210,9 @@ BmpHeader bmpHeader(const QByteArray &b)
 
 QStringList allTextFiles()
 {
-    QStringList files = {QStringLiteral("./data/pages.dat"), QStringLiteral("./label/label.dat"), QStringLiteral("./data/about.txt"),
-                         QStringLiteral("./fotos/list.dat"), QStringLiteral("./midi/mus.lst"), QStringLiteral("./text/berror.txt")};
+    QStringList files = { QStringLiteral("./data/pages.dat"), QStringLiteral("./label/label.dat"),
+        QStringLiteral("./data/about.txt"), QStringLiteral("./fotos/list.dat"), QStringLiteral("./midi/mus.lst"),
+        QStringLiteral("./text/berror.txt") };
     for (const QByteArray &line : lines(QStringLiteral("./data/pages.dat")))
         files << QStringLiteral("./text/b%1.txt").arg(StrToInt(line));
     for (int k = 1; k <= lines(QStringLiteral("./fotos/list.dat")).size(); ++k)
@@ -263,13 +265,13 @@ void TestBook::fixedFilesExist_data()
 {
     QTest::addColumn<QString>("literal");
     // Spelled as the reader forms them, capitals and all; the gallery folder also as printing names it.
-    const char *names[] = {"./data/pages.dat", "./label/label.dat", "./pic/berror.bmp", "./text/berror.txt", "./fotos/list.dat",
-                           "./Fotos/f1.bmp", "./Fotos/f1.txt", "./midi/mus.lst", "./snd/click.wav", "./data/about.txt",
-                           "./data/co.ttf", "./data/Times.ttf", "\\data\\FirstP.bmp", "./data/bg.bmp", "./data/green.bmp",
-                           "./data/MiddleHor.bmp", "./data/MiddleVert.bmp", "./data/Top.bmp", "./data/Bottom.bmp", "./data/Left.bmp",
-                           "./data/Right.bmp", "./data/TopLeft.bmp", "./data/TopRight.bmp", "./data/BottomLeft.bmp",
-                           "./data/BottomRight.bmp", "./data/rusht.bmp", "./data/rushb.bmp", "./data/co.license.txt",
-                           "./data/Times.license.txt"};
+    const char *names[] = { "./data/pages.dat", "./label/label.dat", "./pic/berror.bmp", "./text/berror.txt",
+        "./fotos/list.dat", "./Fotos/f1.bmp", "./Fotos/f1.txt", "./midi/mus.lst", "./snd/click.wav", "./data/about.txt",
+        "./data/co.ttf", "./data/Times.ttf", "\\data\\FirstP.bmp", "./data/bg.bmp", "./data/green.bmp",
+        "./data/MiddleHor.bmp", "./data/MiddleVert.bmp", "./data/Top.bmp", "./data/Bottom.bmp", "./data/Left.bmp",
+        "./data/Right.bmp", "./data/TopLeft.bmp", "./data/TopRight.bmp", "./data/BottomLeft.bmp",
+        "./data/BottomRight.bmp", "./data/rusht.bmp", "./data/rushb.bmp", "./data/co.license.txt",
+        "./data/Times.license.txt" };
     for (const char *n : names)
         QTest::newRow(n) << QString::fromLatin1(n);
 }
@@ -349,9 +351,11 @@ void TestBook::pageTextsFitTheTextBox()
         const QString literal = QStringLiteral("./text/b%1.txt").arg(StrToInt(line));
         int height = 0;
         for (const QString &textLine : FromCp1251(lines(literal)))
-            height += textLine.isEmpty() ? fm.lineSpacing()
-                                         : fm.boundingRect(QRect(0, 0, pictureW + 15 - 20, 100000), Qt::TextWordWrap, textLine).height();
-        QVERIFY2(height <= pictureH, qPrintable(QStringLiteral("%1 needs %2 of %3 px").arg(literal).arg(height).arg(pictureH)));
+            height += textLine.isEmpty()
+                ? fm.lineSpacing()
+                : fm.boundingRect(QRect(0, 0, pictureW + 15 - 20, 100000), Qt::TextWordWrap, textLine).height();
+        QVERIFY2(height <= pictureH,
+            qPrintable(QStringLiteral("%1 needs %2 of %3 px").arg(literal).arg(height).arg(pictureH)));
     }
 }
 
@@ -413,8 +417,8 @@ void TestBook::bitmapsLoadAtTheirProportions_data()
     QTest::newRow("rusht") << QStringLiteral("./data/rusht.bmp") << 400 << 41 << QSize(400, 41) << 4;
     QTest::newRow("rushb") << QStringLiteral("./data/rushb.bmp") << 400 << 41 << QSize(400, 41) << 4;
     QTest::newRow("green") << QStringLiteral("./data/green.bmp") << 0 << 0 << any << 10;
-    const char *decoration[] = {"bg", "MiddleHor", "MiddleVert", "Top", "Bottom", "Left", "Right",
-                                "TopLeft", "TopRight", "BottomLeft", "BottomRight"};
+    const char *decoration[] = { "bg", "MiddleHor", "MiddleVert", "Top", "Bottom", "Left", "Right", "TopLeft",
+        "TopRight", "BottomLeft", "BottomRight" };
     for (const char *d : decoration)
         QTest::newRow(d) << QStringLiteral("./data/%1.bmp").arg(QLatin1String(d)) << 0 << 0 << any << 3;
 }
@@ -444,7 +448,8 @@ void TestBook::bitmapsLoadAtTheirProportions()
     if (aspectW > 0) {
         const double want = double(aspectW) / aspectH;
         const double got = double(image.width()) / image.height();
-        QVERIFY2(qAbs(got / want - 1.0) < 0.01, qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+        QVERIFY2(qAbs(got / want - 1.0) < 0.01,
+            qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
     }
     // A drawing, not a blank card: colours sampled over a 50 x 50 grid.
     QSet<QRgb> colours;
@@ -489,7 +494,8 @@ void TestBook::musicListNamesParsableMidi()
         QVERIFY2(FileExists(formed), qPrintable(formed));
         const MidiInfo info = parseMidi(readAll(formed));
         QVERIFY2(info.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + info.error));
-        QVERIFY2(info.seconds >= 30 && info.seconds <= 90, qPrintable(QStringLiteral("%1 lasts %2 s").arg(name).arg(info.seconds)));
+        QVERIFY2(info.seconds >= 30 && info.seconds <= 90,
+            qPrintable(QStringLiteral("%1 lasts %2 s").arg(name).arg(info.seconds)));
         QVERIFY2(info.noteChannels.size() >= 3, qPrintable(name));
         QVERIFY2(info.programs.size() >= 3, qPrintable(name));
     }
@@ -497,14 +503,15 @@ void TestBook::musicListNamesParsableMidi()
 
 void TestBook::clickIsAShortWave()
 {
-    SF_INFO sfInfo{};
+    SF_INFO sfInfo {};
     const QByteArray file = QFile::encodeName(ResolveOnDisk(path(QStringLiteral("./snd/click.wav"))));
     SNDFILE *sf = sf_open(file.constData(), SFM_READ, &sfInfo);
     QVERIFY2(sf, sf_strerror(nullptr));
     sf_close(sf);
     QCOMPARE(sfInfo.format & SF_FORMAT_TYPEMASK, SF_FORMAT_WAV);
     QVERIFY(sfInfo.frames > 0 && sfInfo.channels >= 1 && sfInfo.samplerate > 0);
-    QVERIFY2(double(sfInfo.frames) / sfInfo.samplerate < 0.1, qPrintable(QString::number(double(sfInfo.frames) / sfInfo.samplerate)));
+    QVERIFY2(double(sfInfo.frames) / sfInfo.samplerate < 0.1,
+        qPrintable(QString::number(double(sfInfo.frames) / sfInfo.samplerate)));
 }
 
 void TestBook::fontsSupplyTheirFamilies()
@@ -512,7 +519,7 @@ void TestBook::fontsSupplyTheirFamilies()
     // The title asks for "CyrillicOld"; the texts ask for a Times face. Both draw Russian.
     QCOMPARE(m_titleFamily, QStringLiteral("CyrillicOld"));
     QVERIFY(!m_textFamily.isEmpty());
-    for (const QString &literal : {QStringLiteral("./data/co.ttf"), QStringLiteral("./data/Times.ttf")}) {
+    for (const QString &literal : { QStringLiteral("./data/co.ttf"), QStringLiteral("./data/Times.ttf") }) {
         const QByteArray bytes = readAll(path(literal));
         // TrueType outlines ("glyf"), not PostScript ones.
         QVERIFY2(bytes.startsWith(QByteArray("\x00\x01\x00\x00", 4)), qPrintable(literal));

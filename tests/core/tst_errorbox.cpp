@@ -15,14 +15,22 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Cannot open file /a/b.txt" << "Cannot open file /a/b.txt.";
-        QTest::newRow("quote sorts before") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-        QTest::newRow("closing bracket") << "List index out of bounds (3)" << "List index out of bounds (3)";
-        QTest::newRow("already a stop") << "Done." << "Done.";
-        QTest::newRow("apostrophe") << "Failed to set data for 'SavePage'" << "Failed to set data for 'SavePage'";
-        QTest::newRow("digit") << "code 7" << "code 7.";
-        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Cannot open file /a/b.txt"
+                                << "Cannot open file /a/b.txt.";
+        QTest::newRow("quote sorts before") << "'x' is not a valid integer value"
+                                            << "'x' is not a valid integer value.";
+        QTest::newRow("closing bracket") << "List index out of bounds (3)"
+                                         << "List index out of bounds (3)";
+        QTest::newRow("already a stop") << "Done."
+                                        << "Done.";
+        QTest::newRow("apostrophe") << "Failed to set data for 'SavePage'"
+                                    << "Failed to set data for 'SavePage'";
+        QTest::newRow("digit") << "code 7"
+                               << "code 7.";
+        QTest::newRow("cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule()
@@ -44,8 +52,8 @@ private slots:
             steps << "two";
         });
         SetErrorReporter({});
-        QCOMPARE(steps, QStringList{"one"});
-        QCOMPARE(shown, QStringList{"Bitmap image is not valid."});
+        QCOMPARE(steps, QStringList { "one" });
+        QCOMPARE(shown, QStringList { "Bitmap image is not valid." });
     }
 
     void silencedDropsErrors()

@@ -14,7 +14,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qint32>("value");
-        for (const char *t : {"12", "+12", "012", "$0C", "x0c", "X0C", "0x0C", "0X0c", "   12", "000000000012"})
+        for (const char *t : { "12", "+12", "012", "$0C", "x0c", "X0C", "0x0C", "0X0c", "   12", "000000000012" })
             QTest::newRow(t) << QByteArray(t) << 12;
         QTest::newRow("zero") << QByteArray("0") << 0;
         QTest::newRow("negative") << QByteArray("-3") << -3;
@@ -37,8 +37,8 @@ private slots:
     void invalid_data()
     {
         QTest::addColumn<QByteArray>("text");
-        for (const char *t : {"12 ", "\t12", "1 2", "-$0C", "+", "-", "", "$", "0x", "x", "2147483648", "-2147483649",
-                              "$100000000", "99999999999", "+ 1", "- 1", "+$1", "1e3", "0x-1", "12\r", "\xC0"})
+        for (const char *t : { "12 ", "\t12", "1 2", "-$0C", "+", "-", "", "$", "0x", "x", "2147483648", "-2147483649",
+                 "$100000000", "99999999999", "+ 1", "- 1", "+$1", "1e3", "0x-1", "12\r", "\xC0" })
             QTest::newRow(t[0] ? t : "empty") << QByteArray(t);
     }
 

@@ -18,10 +18,18 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("formed");
-        QTest::newRow("dot slash") << "/book" << "./pic/b12.bmp" << "/book/pic/b12.bmp";
-        QTest::newRow("backslashes") << "/book" << "\\data\\FirstP.bmp" << "/book/data/FirstP.bmp";
-        QTest::newRow("root folder") << "/" << "./text/b1.txt" << "/text/b1.txt";
-        QTest::newRow("trailing separator") << "/book/" << "./midi/" << "/book/midi/";
+        QTest::newRow("dot slash") << "/book"
+                                   << "./pic/b12.bmp"
+                                   << "/book/pic/b12.bmp";
+        QTest::newRow("backslashes") << "/book"
+                                     << "\\data\\FirstP.bmp"
+                                     << "/book/data/FirstP.bmp";
+        QTest::newRow("root folder") << "/"
+                                     << "./text/b1.txt"
+                                     << "/text/b1.txt";
+        QTest::newRow("trailing separator") << "/book/"
+                                            << "./midi/"
+                                            << "/book/midi/";
     }
 
     void join()
@@ -37,12 +45,18 @@ private slots:
     {
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("FOTOS display") << "FOTOS/f1.bmp" << "./fotos/f1.bmp";
-        QTest::newRow("FOTOS print") << "FOTOS/f1.bmp" << "./Fotos/f1.bmp";
-        QTest::newRow("Fotos") << "Fotos/F1.BMP" << "./fotos/f1.bmp";
-        QTest::newRow("fotos") << "fotos/f1.bmp" << "./Fotos/f1.bmp";
-        QTest::newRow("B12.BMP") << "pic/B12.BMP" << "./pic/b12.bmp";
-        QTest::newRow("capitals asked") << "data/topleft.bmp" << "./data/TopLeft.bmp";
+        QTest::newRow("FOTOS display") << "FOTOS/f1.bmp"
+                                       << "./fotos/f1.bmp";
+        QTest::newRow("FOTOS print") << "FOTOS/f1.bmp"
+                                     << "./Fotos/f1.bmp";
+        QTest::newRow("Fotos") << "Fotos/F1.BMP"
+                               << "./fotos/f1.bmp";
+        QTest::newRow("fotos") << "fotos/f1.bmp"
+                               << "./Fotos/f1.bmp";
+        QTest::newRow("B12.BMP") << "pic/B12.BMP"
+                                 << "./pic/b12.bmp";
+        QTest::newRow("capitals asked") << "data/topleft.bmp"
+                                        << "./data/TopLeft.bmp";
     }
 
     void caseInsensitiveLookup()

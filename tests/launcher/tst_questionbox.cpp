@@ -145,9 +145,7 @@ private slots:
         QuestionBox box;
         int openAtInner = 0;
         bool inner = true;
-        QTimer::singleShot(0, [&] {
-            inner = box.ask(Text, Caption);
-        });
+        QTimer::singleShot(0, [&] { inner = box.ask(Text, Caption); });
         QTimer::singleShot(0, [&] {
             // Runs inside the inner question's loop, with both boxes up.
             QTimer::singleShot(0, [&] {

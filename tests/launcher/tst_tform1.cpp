@@ -56,7 +56,7 @@ struct Launcher
         : form(executable)
     {
         form.setProgramStarter([this](const QString &program, const QString &dir) {
-            starts.append({program, dir});
+            starts.append({ program, dir });
             return false;
         });
         form.setQuestionBox(&question);
@@ -122,22 +122,23 @@ private slots:
         QTest::addColumn<QString>("fit");
         QTest::addColumn<bool>("transparent");
         QTest::addColumn<bool>("hand");
-        auto row = [](const char *name, QRect box, const char *picture, QSize size, const char *fit, bool transparent, bool hand) {
+        auto row = [](const char *name, QRect box, const char *picture, QSize size, const char *fit, bool transparent,
+                       bool hand) {
             QTest::newRow(name) << QString::fromLatin1(name) << box << QString::fromLatin1(picture) << size
                                 << QString::fromLatin1(fit) << transparent << hand;
         };
-        row("Image1", {0, 0, 504, 425}, "LauncherBackground", {400, 300}, "stretch", false, false);
-        row("Image2", {8, 0, 489, 65}, "LauncherBand", {400, 41}, "centre", true, false);
-        row("Label1", {64, 56, 359, 43}, "", {}, "", true, false);
-        row("Image3", {8, 360, 497, 65}, "LauncherBand", {400, 41}, "centre", true, false);
-        row("SpeedButton1", {360, 288, 129, 33}, "", {}, "", false, true);
-        row("SpeedButton2", {16, 288, 129, 33}, "", {}, "", false, true);
-        row("Image4", {0, 0, 505, 9}, "LauncherEdgeTop", {400, 12}, "stretch", false, false);
-        row("Image5", {0, 416, 505, 9}, "LauncherEdgeBottom", {400, 12}, "stretch", false, false);
-        row("Image6", {0, 8, 9, 409}, "LauncherEdgeLeft", {12, 400}, "stretch", false, false);
-        row("Image7", {496, 9, 9, 408}, "LauncherEdgeRight", {12, 400}, "stretch", false, false);
-        row("Image8", {0, 0, 153, 169}, "LauncherCorner", {100, 157}, "topleft", true, false);
-        row("Image9", {152, 112, 201, 233}, "LauncherCover", {400, 453}, "stretch", false, true);
+        row("Image1", { 0, 0, 504, 425 }, "LauncherBackground", { 400, 300 }, "stretch", false, false);
+        row("Image2", { 8, 0, 489, 65 }, "LauncherBand", { 400, 41 }, "centre", true, false);
+        row("Label1", { 64, 56, 359, 43 }, "", {}, "", true, false);
+        row("Image3", { 8, 360, 497, 65 }, "LauncherBand", { 400, 41 }, "centre", true, false);
+        row("SpeedButton1", { 360, 288, 129, 33 }, "", {}, "", false, true);
+        row("SpeedButton2", { 16, 288, 129, 33 }, "", {}, "", false, true);
+        row("Image4", { 0, 0, 505, 9 }, "LauncherEdgeTop", { 400, 12 }, "stretch", false, false);
+        row("Image5", { 0, 416, 505, 9 }, "LauncherEdgeBottom", { 400, 12 }, "stretch", false, false);
+        row("Image6", { 0, 8, 9, 409 }, "LauncherEdgeLeft", { 12, 400 }, "stretch", false, false);
+        row("Image7", { 496, 9, 9, 408 }, "LauncherEdgeRight", { 12, 400 }, "stretch", false, false);
+        row("Image8", { 0, 0, 153, 169 }, "LauncherCorner", { 100, 157 }, "topleft", true, false);
+        row("Image9", { 152, 112, 201, 233 }, "LauncherCover", { 400, 453 }, "stretch", false, true);
     }
     void controls()
     {
@@ -162,8 +163,8 @@ private slots:
         QCOMPARE(w->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
         // Painting order is the order of the table.
-        static const QStringList order = {"Image1", "Image2", "Label1", "Image3", "SpeedButton1", "SpeedButton2",
-                                          "Image4", "Image5", "Image6", "Image7", "Image8", "Image9"};
+        static const QStringList order = { "Image1", "Image2", "Label1", "Image3", "SpeedButton1", "SpeedButton2",
+            "Image4", "Image5", "Image6", "Image7", "Image8", "Image9" };
         QStringList stacked;
         for (QObject *child : l.form.children()) {
             if (child->isWidgetType())
@@ -190,8 +191,10 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("Label1") << "Label1" << QStringLiteral(" Зорелия") << "Bookman Old Style" << 37 << true << QColor(0, 0, 255);
-        QTest::newRow("SpeedButton1") << "SpeedButton1" << QStringLiteral("Читать") << "Arial" << 20 << false << QColor(255, 0, 0);
+        QTest::newRow("Label1") << "Label1" << QStringLiteral(" Зорелия") << "Bookman Old Style" << 37 << true
+                                << QColor(0, 0, 255);
+        QTest::newRow("SpeedButton1") << "SpeedButton1" << QStringLiteral("Читать") << "Arial" << 20 << false
+                                      << QColor(255, 0, 0);
         QTest::newRow("SpeedButton2") << "SpeedButton2" << QStringLiteral("Выход") << "Arial" << 20 << false
                                       << QApplication::palette().color(QPalette::WindowText);
     }
@@ -339,8 +342,9 @@ private slots:
         };
         l.click(l.form.SpeedButton2);
         QCOMPARE(l.question.texts,
-                 QStringList{QStringLiteral("Вы действительно хотите выйти из программы, и прекратить знакомство с Зорелией?")});
-        QCOMPARE(l.question.captions, QStringList{QStringLiteral("Закрытие программы")});
+            QStringList {
+                QStringLiteral("Вы действительно хотите выйти из программы, и прекратить знакомство с Зорелией?") });
+        QCOMPARE(l.question.captions, QStringList { QStringLiteral("Закрытие программы") });
         QCOMPARE(tagDuringQuestion, 0);
         QVERIFY(!timerDuringQuestion);
         QVERIFY(l.form.Timer1->isActive());
@@ -384,7 +388,9 @@ private slots:
         QFETCH(bool, answer);
         Launcher l;
         l.question.answer = answer;
-        l.question.duringQuestion = [&] { l.click(how == QLatin1String("read") ? static_cast<QWidget *>(l.form.SpeedButton1) : l.form.Image9); };
+        l.question.duringQuestion = [&] {
+            l.click(how == QLatin1String("read") ? static_cast<QWidget *>(l.form.SpeedButton1) : l.form.Image9);
+        };
         l.click(l.form.SpeedButton2);
         QCOMPARE(l.starts.size(), 1);
         QCOMPARE(l.question.withdrawn, 1);
@@ -447,7 +453,8 @@ private slots:
     {
         QTemporaryDir base;
         QVERIFY(base.isValid());
-        const QString folder = base.path() + QStringLiteral("/Книги для детей/Зорелия и её друзья — полное издание/диск с книгой 'Зорелия' (2024)");
+        const QString folder = base.path()
+            + QStringLiteral("/Книги для детей/Зорелия и её друзья — полное издание/диск с книгой 'Зорелия' (2024)");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(folder.size() > 100);
         const QString marker = base.filePath(QStringLiteral("started"));

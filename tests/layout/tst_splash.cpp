@@ -270,7 +270,7 @@ private slots:
         PaintOrder paints(&splash, &w);
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(!w.state().FirstShow, 10000);
-        QCOMPARE(paints.order, QStringList({QStringLiteral("splash"), QStringLiteral("window")}));
+        QCOMPARE(paints.order, QStringList({ QStringLiteral("splash"), QStringLiteral("window") }));
         QVERIFY(paints.windowPaintedUnderSplash);
         QVERIFY(w.updatesEnabled());
     }

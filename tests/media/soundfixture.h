@@ -65,8 +65,8 @@ private:
 
 inline QByteArray midiFile(int format, int division, const QList<MidiTrack> &tracks)
 {
-    QByteArray bytes = "MThd" + bigEndian(6, 4) + bigEndian(quint32(format), 2)
-        + bigEndian(quint32(tracks.size()), 2) + bigEndian(quint32(division), 2);
+    QByteArray bytes = "MThd" + bigEndian(6, 4) + bigEndian(quint32(format), 2) + bigEndian(quint32(tracks.size()), 2)
+        + bigEndian(quint32(division), 2);
     for (const MidiTrack &track : tracks)
         bytes += track.chunk();
     return bytes;
@@ -93,19 +93,19 @@ constexpr qint64 TuneFrames = 66150;
 inline QByteArray tune()
 {
     MidiTrack track;
-    track.tempo(0, 500000).event(0, {0xC0, 0}).event(0, {0xB0, 7, 127});
+    track.tempo(0, 500000).event(0, { 0xC0, 0 }).event(0, { 0xB0, 7, 127 });
     int note = 60;
     for (int beat = 0; beat < 4; ++beat) {
         if (beat == 2)
             track.tempo(0, 250000);
         // Running status: the second note-on has no status byte.
-        track.event(0, {0x90, note, 110}).event(0, {note + 4, 100}).event(0, {0x99, 36, 120});
-        track.event(470, {0x80, note, 0}).event(0, {0x80, note + 4, 0}).event(0, {0x89, 36, 0});
-        track.event(10, {0xB0, 64, 0});
+        track.event(0, { 0x90, note, 110 }).event(0, { note + 4, 100 }).event(0, { 0x99, 36, 120 });
+        track.event(470, { 0x80, note, 0 }).event(0, { 0x80, note + 4, 0 }).event(0, { 0x89, 36, 0 });
+        track.event(10, { 0xB0, 64, 0 });
         note += 2;
     }
     track.end(0);
-    return midiFile(0, 480, {track});
+    return midiFile(0, 480, { track });
 }
 
 // Drums only, on channel 9: they sound only where channel 9 is a drum channel.
@@ -113,9 +113,9 @@ inline QByteArray drumTune()
 {
     MidiTrack track;
     for (int i = 0; i < 4; ++i)
-        track.event(0, {0x99, 38, 127}).event(240, {0x89, 38, 0});
+        track.event(0, { 0x99, 38, 127 }).event(240, { 0x89, 38, 0 });
     track.end(0);
-    return midiFile(0, 480, {track});
+    return midiFile(0, 480, { track });
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -126,9 +126,9 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 
 // Writes frames of sound; sample(frame, channel) gives each value in [-1, 1].
 inline bool writeSound(const QString &path, int rate, int channels, int frames,
-                       const std::function<float(int, int)> &sample, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
+    const std::function<float(int, int)> &sample, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16)
 {
-    SF_INFO info{};
+    SF_INFO info {};
     info.samplerate = rate;
     info.channels = channels;
     info.format = format;

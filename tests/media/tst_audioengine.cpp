@@ -193,17 +193,18 @@ void TestAudioEngine::rendersSampleBookPieces()
         QCOMPARE(qint64(sound.size() / 2), (length + 511) / 512 * 512 + 22050);
         for (qint64 at = 0; at + 88200 <= length; at += 88200)
             QVERIFY2(measure(sound.data() + 2 * at, 88200).peak > 0.001,
-                     qPrintable(QStringLiteral("%1 silent at %2 s").arg(piece).arg(at / 44100)));
+                qPrintable(QStringLiteral("%1 silent at %2 s").arg(piece).arg(at / 44100)));
     }
 }
 
 void TestAudioEngine::mixIsClipped()
 {
     const QString loud = path(QStringLiteral("loud.wav"));
-    QVERIFY(writeSound(loud, 44100, 2, 1000, [](int, int) { return 0.8f; }, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    QVERIFY(writeSound(
+        loud, 44100, 2, 1000, [](int, int) { return 0.8f; }, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     MediaPlayer a(m_engine);
     MediaPlayer b(m_engine);
-    for (MediaPlayer *p : {&a, &b}) {
+    for (MediaPlayer *p : { &a, &b }) {
         p->setFileName(loud);
         p->open();
         p->play();

@@ -19,7 +19,7 @@ struct MathCalls
     double (*cos)(double) = nullptr;
 };
 
-std::atomic<int> Fills{0};
+std::atomic<int> Fills { 0 };
 
 bool fillCos(void *handle, MathCalls &calls)
 {
@@ -66,8 +66,10 @@ private slots:
         QTest::addColumn<QByteArray>("fileName");
         QTest::addColumn<bool>("missingFunction");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such library") << QByteArray("liblumora-none.so.0") << false << QStringLiteral("liblumora-none.so.0");
-        QTest::newRow("no such function") << QByteArray("libm.so.6") << true << QStringLiteral("lumora_no_such_function");
+        QTest::newRow("no such library") << QByteArray("liblumora-none.so.0") << false
+                                         << QStringLiteral("liblumora-none.so.0");
+        QTest::newRow("no such function")
+            << QByteArray("libm.so.6") << true << QStringLiteral("lumora_no_such_function");
     }
 
     // The error names the library and the system's reason, and stays: a second call does
@@ -79,8 +81,9 @@ private slots:
         QFETCH(QString, reason);
         DynamicLibrary<MathCalls> library(fileName.constData(), missingFunction ? fillMissing : fillCos);
         const QString error = errorOf(library);
-        QVERIFY2(error.startsWith(QStringLiteral("The sound library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
-                 qPrintable(error));
+        QVERIFY2(error.startsWith(
+                     QStringLiteral("The sound library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
+            qPrintable(error));
         QVERIFY2(error.contains(reason) && error.endsWith(QLatin1Char(')')), qPrintable(error));
         QCOMPARE(errorOf(library), error);
         QCOMPARE(Fills.load(), missingFunction ? 1 : 0);

@@ -56,7 +56,8 @@ private:
 QString TestMediaPlayer::constant(const QString &name, float level, int frames)
 {
     const QString p = path(name);
-    if (!writeSound(p, 44100, 2, frames, [level](int, int) { return level; }, SF_FORMAT_WAV | SF_FORMAT_FLOAT))
+    if (!writeSound(
+            p, 44100, 2, frames, [level](int, int) { return level; }, SF_FORMAT_WAV | SF_FORMAT_FLOAT))
         qFatal("cannot write %s", qPrintable(p));
     return p;
 }
@@ -184,7 +185,7 @@ void TestMediaPlayer::noDevice()
         QVERIFY_THROWS_EXCEPTION(Error, player.open());
     }
     QVERIFY(!player.isOpen());
-    for (auto operation : {&MediaPlayer::play, &MediaPlayer::stop}) {
+    for (auto operation : { &MediaPlayer::play, &MediaPlayer::stop }) {
         try {
             (player.*operation)();
             QFAIL("no error without a device");
@@ -330,9 +331,10 @@ void TestMediaPlayer::openErrors_data()
                                << "The file \"%1\" is of a type that no sound device plays";
     QTest::newRow("garbage wave") << "err/bad.wav" << QByteArray(500, 'x')
                                   << "The sound file \"%1\" is damaged: its format is not recognised";
-    QTest::newRow("empty wave") << "err/empty.wav" << QByteArray("") << "The sound file \"%1\" is damaged: its format is not recognised";
-    QTest::newRow("truncated wave header") << "err/cut.wav" << wave.left(30)
-                                           << "The sound file \"%1\" is damaged: it cannot be decoded";
+    QTest::newRow("empty wave") << "err/empty.wav" << QByteArray("")
+                                << "The sound file \"%1\" is damaged: its format is not recognised";
+    QTest::newRow("truncated wave header")
+        << "err/cut.wav" << wave.left(30) << "The sound file \"%1\" is damaged: it cannot be decoded";
     QTest::newRow("MIDI named .wav") << "err/tune.wav" << tune()
                                      << "The sound file \"%1\" is damaged: its format is not recognised";
     QTest::newRow("wave named .mid") << "err/click.mid" << wave
@@ -401,7 +403,7 @@ void TestMediaPlayer::unreadableFile()
 void TestMediaPlayer::noSoundFontInstalled()
 {
     QTemporaryDir empty;
-    auto engine = manualEngine({empty.path()});
+    auto engine = manualEngine({ empty.path() });
     QCOMPARE(engine->soundFontState(), AudioEngine::SoundFontState::Missing);
     MediaPlayer player(engine);
     player.setFileName(path(QStringLiteral("tune.mid")));
@@ -423,7 +425,7 @@ void TestMediaPlayer::damagedSoundFont()
     QTemporaryDir folder;
     const QString soundFont = QDir(folder.path()).filePath(QStringLiteral("default-GM.sf2"));
     QVERIFY(writeBytes(soundFont, QByteArray("RIFF\x10\0\0\0sfbkLIST", 16)));
-    auto engine = manualEngine({folder.path()});
+    auto engine = manualEngine({ folder.path() });
     QVERIFY(!engine->waitForSoundFont());
     MediaPlayer player(engine);
     player.setFileName(path(QStringLiteral("tune.mid")));

@@ -37,7 +37,7 @@ public:
         SetDesktop(this);
         ReportPreview::setHandler([this](const Report &report, QWidget *) {
             log << QStringLiteral("preview %1, %2").arg(reportName(&report), where());
-            previews.append({&report, InkPage::render(report, PxPerMm)});
+            previews.append({ &report, InkPage::render(report, PxPerMm) });
             if (duringPreview)
                 duringPreview();
         });

@@ -72,8 +72,14 @@ void addPrintCommandRows()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("closer");
     QTest::addColumn<QString>("report");
-    QTest::newRow("page") << "SBPrint" << "BitBtn9" << "BitBtn8" << "QuickRep1";
-    QTest::newRow("photo") << "SBFoto" << "SBFPrint" << "SBFClose" << "QuickRep2";
+    QTest::newRow("page") << "SBPrint"
+                          << "BitBtn9"
+                          << "BitBtn8"
+                          << "QuickRep1";
+    QTest::newRow("photo") << "SBFoto"
+                           << "SBFPrint"
+                           << "SBFClose"
+                           << "QuickRep2";
 }
 
 } // namespace
@@ -110,10 +116,10 @@ private slots:
         button(w, printer)->click();
 
         QCOMPARE(journal.log,
-                 QStringList({QStringLiteral("showTaskbar, top -1000, taskbar shown"),
-                              QStringLiteral("preview %1, top -1000, taskbar shown").arg(report),
-                              QStringLiteral("setCurrentDirectory %1, top -1000, taskbar shown").arg(folder),
-                              QStringLiteral("hideTaskbar, top -1000, taskbar hidden")}));
+            QStringList({ QStringLiteral("showTaskbar, top -1000, taskbar shown"),
+                QStringLiteral("preview %1, top -1000, taskbar shown").arg(report),
+                QStringLiteral("setCurrentDirectory %1, top -1000, taskbar shown").arg(folder),
+                QStringLiteral("hideTaskbar, top -1000, taskbar hidden") }));
         // Only the top edge moves, and it comes back to 0.
         QCOMPARE(during, before.translated(0, -1000 - before.y()));
         QCOMPARE(w.frameGeometry(), before.translated(0, -before.y()));
@@ -172,11 +178,11 @@ private slots:
         button(w, printer)->click();
 
         QCOMPARE(journal.log,
-                 QStringList({QStringLiteral("showTaskbar, top -1000, taskbar shown"),
-                              QStringLiteral("preview %1, top -1000, taskbar shown").arg(report),
-                              QStringLiteral("setCurrentDirectory %1, top -1000, taskbar shown").arg(folder),
-                              QStringLiteral("hideTaskbar, top -1000, taskbar hidden"),
-                              QStringLiteral("error Printing failed., top 0, taskbar hidden")}));
+            QStringList({ QStringLiteral("showTaskbar, top -1000, taskbar shown"),
+                QStringLiteral("preview %1, top -1000, taskbar shown").arg(report),
+                QStringLiteral("setCurrentDirectory %1, top -1000, taskbar shown").arg(folder),
+                QStringLiteral("hideTaskbar, top -1000, taskbar hidden"),
+                QStringLiteral("error Printing failed., top 0, taskbar hidden") }));
         QVERIFY(sameFolder(QDir::currentPath(), folder));
     }
 
@@ -196,9 +202,9 @@ private slots:
         w.BitBtn9->click();
 
         QCOMPARE(journal.log,
-                 QStringList{QStringLiteral("error Cannot open file %1/text/b1.txt., top %2, taskbar hidden")
-                                 .arg(h.book.folder())
-                                 .arg(top)});
+            QStringList { QStringLiteral("error Cannot open file %1/text/b1.txt., top %2, taskbar hidden")
+                              .arg(h.book.folder())
+                              .arg(top) });
         QVERIFY(journal.previews.isEmpty());
         QVERIFY(w.Reports1->QRMemo1.lines().isEmpty());
         QCOMPARE(w.y(), top);
@@ -221,7 +227,7 @@ private slots:
         QCOMPARE(journal.previews.size(), 1);
         QCOMPARE(colourAt(journal.previews[0].page, PagePicture.center()), BookFixture::errorColor());
         QCOMPARE(w.Reports1->QRLabel2.caption(), QStringLiteral("Дорога"));
-        QCOMPARE(text(w.Reports1->QRMemo1.lines()), QStringList({"История 2", "вторая строка"}));
+        QCOMPARE(text(w.Reports1->QRMemo1.lines()), QStringList({ "История 2", "вторая строка" }));
     }
 
     // The options as ticked at the moment of printing reach the page, the panel still open:
@@ -261,17 +267,19 @@ private slots:
         const PageReport &r = *w.Reports1;
         QCOMPARE(r.QRMemo1.isEnabled(), withText);
         QCOMPARE(r.QRMemo1.top(), withPicture ? PageReport::MemoTopBelowPicture : PageReport::MemoTopAtPicture);
-        QCOMPARE(text(r.QRMemo1.lines()), QStringList({"История 1", "вторая строка"}));
+        QCOMPARE(text(r.QRMemo1.lines()), QStringList({ "История 1", "вторая строка" }));
         QCOMPARE(r.QRLabel2.caption(), QStringLiteral("Утро"));
 
         // The picture fills its box exactly, or the box stays blank.
         if (withPicture) {
             const QRectF ink = inkMm(page, PagePicture.adjusted(-3, -3, 3, 3));
             QVERIFY2(qAbs(ink.left() - PagePicture.left()) < Tol && qAbs(ink.right() - PagePicture.right()) < Tol
-                         && qAbs(ink.top() - PagePicture.top()) < Tol
-                         && qAbs(ink.bottom() - PagePicture.bottom()) < Tol,
-                     qPrintable(QStringLiteral("picture ink %1,%2 .. %3,%4")
-                                    .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+                    && qAbs(ink.top() - PagePicture.top()) < Tol && qAbs(ink.bottom() - PagePicture.bottom()) < Tol,
+                qPrintable(QStringLiteral("picture ink %1,%2 .. %3,%4")
+                               .arg(ink.left())
+                               .arg(ink.top())
+                               .arg(ink.right())
+                               .arg(ink.bottom())));
             QCOMPARE(colourAt(page, PagePicture.center()), BookFixture::storyColor(1));
         } else {
             QVERIFY(inkMm(page, PagePicture).isNull());
@@ -283,7 +291,7 @@ private slots:
         const QRectF textInk = inkMm(page, textColumn);
         if (withText) {
             QVERIFY2(!textInk.isNull() && textInk.top() >= textTop && textInk.top() < textTop + 3,
-                     qPrintable(QStringLiteral("text ink from %1 mm").arg(textInk.top())));
+                qPrintable(QStringLiteral("text ink from %1 mm").arg(textInk.top())));
             QVERIFY(textInk.bottom() < textTop + 15); // two short lines
         } else {
             QVERIFY(textInk.isNull());
@@ -291,7 +299,7 @@ private slots:
 
         // The band's page title is there whatever the options; nothing prints elsewhere.
         QVERIFY(!inkMm(page, PageHeadingStrip).isNull());
-        QList<QRectF> allowed {PageBand};
+        QList<QRectF> allowed { PageBand };
         if (withPicture)
             allowed << PagePicture;
         if (withText)
@@ -331,16 +339,16 @@ private slots:
         QCOMPARE(journal.reportName(journal.previews[0].report), QStringLiteral("QuickRep2"));
         const PhotoReport &r = *w.Reports2;
         QCOMPARE(r.QRLabel4.caption(), QStringLiteral("Карта"));
-        QCOMPARE(text(r.QRMemo2.lines()), QStringList{"Описание 2"});
+        QCOMPARE(text(r.QRMemo2.lines()), QStringList { "Описание 2" });
 
         const QImage &page = journal.previews[0].page;
         QCOMPARE(colourAt(page, PhotoPicture.center()), BookFixture::photoColor(2));
         const QRectF description = inkMm(page, PhotoText);
         QVERIFY(!description.isNull());
         QVERIFY2(qAbs(description.center().x() - PhotoText.center().x()) < 1,
-                 qPrintable(QStringLiteral("description centred at %1 mm").arg(description.center().x())));
+            qPrintable(QStringLiteral("description centred at %1 mm").arg(description.center().x())));
         QVERIFY(!inkMm(page, PhotoBand).isNull());
-        QCOMPARE(InkPage::inkOutside(page, {PhotoPicture, PhotoText, PhotoBand}), 0);
+        QCOMPARE(InkPage::inkOutside(page, { PhotoPicture, PhotoText, PhotoBand }), 0);
         QVERIFY(!w.PnlFoto->isHidden());
     }
 
@@ -352,12 +360,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: the file is removed
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("description");
-        QTest::newRow("description missing") << "f1.txt" << QByteArray() << "Cannot open file %1/Fotos/f1.txt."
-                                             << QStringList();
+        QTest::newRow("description missing")
+            << "f1.txt" << QByteArray() << "Cannot open file %1/Fotos/f1.txt." << QStringList();
         QTest::newRow("picture missing") << "f1.bmp" << QByteArray() << "Cannot open file %1/Fotos/f1.bmp."
-                                         << QStringList{"Описание 1"};
+                                         << QStringList { "Описание 1" };
         QTest::newRow("picture damaged") << "f1.bmp" << QByteArray("BM not a picture at all")
-                                         << "Bitmap image is not valid." << QStringList{"Описание 1"};
+                                         << "Bitmap image is not valid." << QStringList { "Описание 1" };
     }
 
     void photoFailures()
@@ -385,7 +393,7 @@ private slots:
 
         if (error.contains(QLatin1String("%1")))
             error = error.arg(h.book.folder());
-        QCOMPARE(journal.log, QStringList{QStringLiteral("error %1, top 0, taskbar hidden").arg(error)});
+        QCOMPARE(journal.log, QStringList { QStringLiteral("error %1, top 0, taskbar hidden").arg(error) });
         QCOMPARE(journal.previews.size(), 1);
         const PhotoReport &r = *w.Reports2;
         QCOMPARE(r.QRLabel4.caption(), QStringLiteral("Озеро"));

@@ -38,7 +38,7 @@ const QRectF PhotoBand(10, 258.78, 189.79, 28.22);
 QString discFolder()
 {
     const QString disc = qEnvironmentVariable("LUMORA_DISC_DIR");
-    for (const char *part : {"pic", "text", "fotos", "data/pages.dat", "data/co.ttf"})
+    for (const char *part : { "pic", "text", "fotos", "data/pages.dat", "data/co.ttf" })
         if (disc.isEmpty() || !QFileInfo::exists(disc + QLatin1Char('/') + QLatin1String(part)))
             return QString();
     return disc;
@@ -69,7 +69,7 @@ class TestPrintlook : public QObject
     {
         const QString pdf = m_out + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
-        for (const QString &old : QDir(m_out).entryList({name + QStringLiteral(".pdf-page*.png")}))
+        for (const QString &old : QDir(m_out).entryList({ name + QStringLiteral(".pdf-page*.png") }))
             QFile::remove(m_out + QLatin1Char('/') + old);
         const auto previous = ReportPreview::setHandler([&pdf](const Report &report, QWidget *) {
             QPrinter printer(QPrinter::HighResolution);
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_out));
         // The reader makes the book's two fonts available on start; the recording desktop
         // only notes that, so they are added here.
-        for (const char *font : {"/data/co.ttf", "/data/Times.ttf"})
+        for (const char *font : { "/data/co.ttf", "/data/Times.ttf" })
             QFontDatabase::addApplicationFont(m_disc + QLatin1String(font));
     }
 
@@ -118,16 +118,16 @@ private slots:
         const QImage &page = pages[0];
         // A4 portrait; poppler rounds the pixel size up.
         QVERIFY2(qAbs(page.width() - 210 / 25.4 * Dpi) < 1 && qAbs(page.height() - 297 / 25.4 * Dpi) < 1,
-                 qPrintable(QStringLiteral("%1 x %2 pixels").arg(page.width()).arg(page.height())));
+            qPrintable(QStringLiteral("%1 x %2 pixels").arg(page.width()).arg(page.height())));
         qInfo("page report: \"%s\", %lld text lines; PNG beside %s", qPrintable(w.Reports1->QRLabel2.caption()),
-              qint64(w.Reports1->QRMemo1.lines().size()), qPrintable(m_out));
+            qint64(w.Reports1->QRMemo1.lines().size()), qPrintable(m_out));
 
         const QRectF picture = inkMm(page, PagePicture.adjusted(-4, -4, 4, 4));
         QVERIFY2(near(picture, PagePicture), qPrintable(mm(picture)));
         const QRectF text = inkMm(page, PageTextBelowPicture);
         QVERIFY2(!text.isNull() && text.top() < PageTextBelowPicture.top() + 3, qPrintable(mm(text)));
         QVERIFY(!inkMm(page, PageBand).isNull());
-        QCOMPARE(InkPage::inkOutside(page, {PagePicture, PageTextBelowPicture, PageBand}), 0);
+        QCOMPARE(InkPage::inkOutside(page, { PagePicture, PageTextBelowPicture, PageBand }), 0);
     }
 
     // The third gallery item: picture, centred description, caption in the band.
@@ -146,14 +146,14 @@ private slots:
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];
         qInfo("photo report: \"%s\", %lld description lines", qPrintable(w.Reports2->QRLabel4.caption()),
-              qint64(w.Reports2->QRMemo2.lines().size()));
+            qint64(w.Reports2->QRMemo2.lines().size()));
 
         const QRectF picture = inkMm(page, PhotoPicture.adjusted(-4, -4, 4, 1.2));
         QVERIFY2(near(picture, PhotoPicture), qPrintable(mm(picture)));
         const QRectF text = inkMm(page, PhotoText);
         QVERIFY2(!text.isNull() && qAbs(text.center().x() - PhotoText.center().x()) < 3, qPrintable(mm(text)));
         QVERIFY(!inkMm(page, PhotoBand).isNull());
-        QCOMPARE(InkPage::inkOutside(page, {PhotoPicture, PhotoText, PhotoBand}), 0);
+        QCOMPARE(InkPage::inkOutside(page, { PhotoPicture, PhotoText, PhotoBand }), 0);
     }
 };
 

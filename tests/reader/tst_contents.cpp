@@ -29,8 +29,9 @@ private slots:
         ReaderHarness h;
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("  Утро\r\nДорога \r\nДом\r\n")));
         TFmMain &w = h.start();
-        QCOMPARE(w.LBContent->lines(), (QList<QByteArray>{ToCp1251(QStringLiteral("  Утро")), ToCp1251(QStringLiteral("Дорога ")),
-                                                          ToCp1251(QStringLiteral("Дом"))}));
+        QCOMPARE(w.LBContent->lines(),
+            (QList<QByteArray> { ToCp1251(QStringLiteral("  Утро")), ToCp1251(QStringLiteral("Дорога ")),
+                ToCp1251(QStringLiteral("Дом")) }));
     }
 
     void openHighlightsCurrentPage_data()
@@ -129,7 +130,8 @@ private slots:
         QVERIFY(w.PnlClose->isHidden() || !closeRequest);
         QCOMPARE(w.state().CurrentPage, 2);
         QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
-        for (SpeedButton *b : {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint})
+        for (SpeedButton *b :
+            { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint })
             QVERIFY(!b->isHidden());
         QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);

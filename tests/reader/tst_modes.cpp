@@ -18,7 +18,7 @@ namespace {
 
 QList<SpeedButton *> toolbar(TFmMain &w)
 {
-    return {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint};
+    return { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
 }
 
 int visibleToolbarButtons(TFmMain &w)
@@ -48,13 +48,27 @@ private slots:
         QTest::addColumn<bool>("green");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("keysAct");
-        QTest::newRow("close") << "SBClose" << "BitBtn5" << "PnlClose" << 0 << false << true << true << "Утро" << true;
-        QTest::newRow("contents") << "SBContent" << "SBClose" << "LBContent" << 1 << true << false << true << "Содержание:" << false;
-        QTest::newRow("about") << "SBAbout" << "BitBtn6" << "PnlAbout" << 0 << false << true << true << "О программе..." << false;
-        QTest::newRow("music") << "SBMus" << "BitBtn3" << "PnlMus" << 0 << false << true << true << "Утро" << true;
-        QTest::newRow("gallery") << "SBFoto" << "SBFClose" << "PnlFoto" << 0 << true << false << false << "Озеро" << false;
-        QTest::newRow("settings") << "SBSet" << "BitBtn7" << "SettingsPan" << 0 << false << true << true << "Утро" << true;
-        QTest::newRow("print") << "SBPrint" << "BitBtn8" << "PnlPrint" << 0 << false << true << true << "Утро" << true;
+        QTest::newRow("close") << "SBClose"
+                               << "BitBtn5"
+                               << "PnlClose" << 0 << false << true << true << "Утро" << true;
+        QTest::newRow("contents") << "SBContent"
+                                  << "SBClose"
+                                  << "LBContent" << 1 << true << false << true << "Содержание:" << false;
+        QTest::newRow("about") << "SBAbout"
+                               << "BitBtn6"
+                               << "PnlAbout" << 0 << false << true << true << "О программе..." << false;
+        QTest::newRow("music") << "SBMus"
+                               << "BitBtn3"
+                               << "PnlMus" << 0 << false << true << true << "Утро" << true;
+        QTest::newRow("gallery") << "SBFoto"
+                                 << "SBFClose"
+                                 << "PnlFoto" << 0 << true << false << false << "Озеро" << false;
+        QTest::newRow("settings") << "SBSet"
+                                  << "BitBtn7"
+                                  << "SettingsPan" << 0 << false << true << true << "Утро" << true;
+        QTest::newRow("print") << "SBPrint"
+                               << "BitBtn8"
+                               << "PnlPrint" << 0 << false << true << true << "Утро" << true;
     }
 
     void modeTable()
@@ -98,13 +112,20 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("closer");
         QTest::addColumn<bool>("reloads");
-        QTest::newRow("about") << "SBAbout" << "BitBtn6" << true;
-        QTest::newRow("contents by exit") << "SBContent" << "SBClose" << true;
-        QTest::newRow("gallery") << "SBFoto" << "SBFClose" << true;
-        QTest::newRow("close confirmation") << "SBClose" << "BitBtn5" << false;
-        QTest::newRow("music") << "SBMus" << "BitBtn3" << false;
-        QTest::newRow("settings") << "SBSet" << "BitBtn7" << false;
-        QTest::newRow("print") << "SBPrint" << "BitBtn8" << false;
+        QTest::newRow("about") << "SBAbout"
+                               << "BitBtn6" << true;
+        QTest::newRow("contents by exit") << "SBContent"
+                                          << "SBClose" << true;
+        QTest::newRow("gallery") << "SBFoto"
+                                 << "SBFClose" << true;
+        QTest::newRow("close confirmation") << "SBClose"
+                                            << "BitBtn5" << false;
+        QTest::newRow("music") << "SBMus"
+                               << "BitBtn3" << false;
+        QTest::newRow("settings") << "SBSet"
+                                  << "BitBtn7" << false;
+        QTest::newRow("print") << "SBPrint"
+                               << "BitBtn8" << false;
     }
 
     void reloadOnClose()
@@ -129,7 +150,8 @@ private slots:
         h.book.remove(QStringLiteral("text/b1.txt"));
         h.book.remove(QStringLiteral("text/berror.txt"));
         w.BitBtn6->click();
-        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("Cannot open file %1/text/berror.txt.").arg(h.book.folder())});
+        QCOMPARE(h.recorder.errors,
+            QStringList { QStringLiteral("Cannot open file %1/text/berror.txt.").arg(h.book.folder()) });
         QCOMPARE(visibleToolbarButtons(w), 9);
         QVERIFY(w.Text->isEnabled());
         QVERIFY(w.PnlAbout->isHidden());
@@ -204,11 +226,16 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("settings") << "SBSet" << "SettingsPan";
-        QTest::newRow("music") << "SBMus" << "PnlMus";
-        QTest::newRow("print") << "SBPrint" << "PnlPrint";
-        QTest::newRow("about") << "SBAbout" << "PnlAbout";
-        QTest::newRow("gallery") << "SBFoto" << "PnlFoto";
+        QTest::newRow("settings") << "SBSet"
+                                  << "SettingsPan";
+        QTest::newRow("music") << "SBMus"
+                               << "PnlMus";
+        QTest::newRow("print") << "SBPrint"
+                               << "PnlPrint";
+        QTest::newRow("about") << "SBAbout"
+                               << "PnlAbout";
+        QTest::newRow("gallery") << "SBFoto"
+                                 << "PnlFoto";
     }
 
     void noWithAnotherPanelUp()
@@ -236,10 +263,12 @@ private slots:
         QStringList order;
         for (QObject *o : children) {
             const QString n = o->objectName();
-            if (QStringList{"LBContent", "PnlMus", "PnlFoto", "SettingsPan", "PnlClose", "PnlPrint", "PnlAbout"}.contains(n))
+            if (QStringList { "LBContent", "PnlMus", "PnlFoto", "SettingsPan", "PnlClose", "PnlPrint", "PnlAbout" }
+                    .contains(n))
                 order << n;
         }
-        QCOMPARE(order, (QStringList{"LBContent", "PnlMus", "PnlFoto", "SettingsPan", "PnlClose", "PnlPrint", "PnlAbout"}));
+        QCOMPARE(order,
+            (QStringList { "LBContent", "PnlMus", "PnlFoto", "SettingsPan", "PnlClose", "PnlPrint", "PnlAbout" }));
     }
 
     // Toolbar buttons announce their hints; the gallery's buttons show none as tooltips.

@@ -100,7 +100,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         w.findChild<QWidget *>(panel)->show();
-        for (int key : {Qt::Key_Space, Qt::Key_Right})
+        for (int key : { Qt::Key_Space, Qt::Key_Right })
             w.FormKeyDown(key, {});
         QCOMPARE(w.state().CurrentPage, turns ? 3 : 1);
         w.FormKeyDown(Qt::Key_Backspace, {});
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(w.state().CurrentPage, 5);
         w.SBPrev->click();
         QCOMPARE(w.state().CurrentPage, 4);
-        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("'' is not a valid integer value.")});
+        QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("'' is not a valid integer value.") });
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         w.SBPrev->click();
         QCOMPARE(w.state().CurrentPage, 3);

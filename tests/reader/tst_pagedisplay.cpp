@@ -23,13 +23,13 @@ private slots:
     {
         ReaderHarness h;
         h.book.write(QStringLiteral("data/pages.dat"), "5\r\n3\r\n 5\r\n012\r\n");
-        for (int s : {3, 5, 12}) {
+        for (int s : { 3, 5, 12 }) {
             h.book.writeBitmap(QStringLiteral("pic/b%1.bmp").arg(s), BookFixture::storyColor(s));
             h.book.write(QStringLiteral("text/b%1.txt").arg(s), ToCp1251(QStringLiteral("История %1").arg(s)));
         }
         TFmMain &w = h.start();
         QCOMPARE(w.state().PageCount, 4);
-        const int stories[] = {5, 3, 5, 12};
+        const int stories[] = { 5, 3, 5, 12 };
         for (int page = 1; page <= 4; ++page) {
             w.state().CurrentPage = page;
             w.ShowPage(page);
@@ -77,7 +77,8 @@ private slots:
         QTest::newRow("below 1") << "" << 0 << "'' is not a valid integer value" << false;
         QTest::newRow("bad line") << "badline" << 2 << "'2 ' is not a valid integer value" << false;
         QTest::newRow("damaged picture") << "damaged" << 2 << "Bitmap image is not valid" << false;
-        QTest::newRow("no picture, no error picture") << "noerrorpic" << 2 << "Cannot open file %1/pic/berror.bmp" << false;
+        QTest::newRow("no picture, no error picture")
+            << "noerrorpic" << 2 << "Cannot open file %1/pic/berror.bmp" << false;
         QTest::newRow("no text, no error text") << "noerrortext" << 2 << "Cannot open file %1/text/berror.txt" << true;
     }
 
@@ -112,7 +113,8 @@ private slots:
         } catch (const Error &e) {
             QCOMPARE(e.message(), error.arg(h.book.folder()));
         }
-        QCOMPARE(ReaderHarness::pictureColor(w.Img), pictureChanged ? BookFixture::storyColor(2) : BookFixture::storyColor(1));
+        QCOMPARE(ReaderHarness::pictureColor(w.Img),
+            pictureChanged ? BookFixture::storyColor(2) : BookFixture::storyColor(1));
         QCOMPARE(text(w), textBefore);
         QCOMPARE(w.Label->caption(), titleBefore);
         QCOMPARE(w.LbPNum->caption(), numberBefore);

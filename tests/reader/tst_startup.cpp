@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
         QCOMPARE(h.desktop.calls.mid(1, 2),
-                 (QStringList{QStringLiteral("addFont ./data/co.ttf"), QStringLiteral("addFont ./data/Times.ttf")}));
+            (QStringList { QStringLiteral("addFont ./data/co.ttf"), QStringLiteral("addFont ./data/Times.ttf") }));
         // The taskbar stays until the splash has gone.
         QVERIFY(!h.desktop.calls.contains(QStringLiteral("hideTaskbar")));
     }
@@ -50,7 +50,8 @@ private slots:
         ReaderHarness h;
         h.book.remove(missing);
         TFmMain &w = h.start();
-        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("Cannot open file %1/%2.").arg(h.book.folder(), missing)});
+        QCOMPARE(
+            h.recorder.errors, QStringList { QStringLiteral("Cannot open file %1/%2.").arg(h.book.folder(), missing) });
         QCOMPARE(w.state().PageCount, pageCount);
         // No page was shown: the placeholders stay.
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
@@ -98,8 +99,8 @@ private slots:
         w.BitBtn4->click(); // "Да"
         QCOMPARE(h.desktop.exitStatus, 1);
         QCOMPARE(h.desktop.calls,
-                 (QStringList{QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
-                              QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1")}));
+            (QStringList { QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
+                QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1") }));
         QVERIFY(h.recorder.errors.isEmpty());
     }
 

@@ -22,8 +22,8 @@ namespace Lumora::Test {
 // "all", "none", or the names of the visible toolbar buttons.
 inline QString ToolbarState(TFmMain &w)
 {
-    const QList<SpeedButton *> toolbar = {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose,
-                                          w.SBFoto, w.SBMus,  w.SBSet,     w.SBPrint};
+    const QList<SpeedButton *> toolbar
+        = { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
     QStringList shown;
     for (SpeedButton *b : toolbar) {
         if (!b->isHidden())
@@ -39,14 +39,16 @@ inline QString MusicState(TFmMain &w)
 {
     if (!w.MPMus->isOpen())
         return QStringLiteral("closed");
-    return QFileInfo(w.MPMus->fileName()).fileName() + (w.MPMus->isPlaying() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return QFileInfo(w.MPMus->fileName()).fileName()
+        + (w.MPMus->isPlaying() ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
 // "none", or the names of the visible overlays from the lowest up.
 inline QString Overlays(TFmMain &w)
 {
     QStringList overlays;
-    for (QWidget *o : QList<QWidget *>{w.LBContent, w.PnlMus, w.PnlFoto, w.SettingsPan, w.PnlClose, w.PnlPrint, w.PnlAbout}) {
+    for (QWidget *o :
+        QList<QWidget *> { w.LBContent, w.PnlMus, w.PnlFoto, w.SettingsPan, w.PnlClose, w.PnlPrint, w.PnlAbout }) {
         if (!o->isHidden())
             overlays << o->objectName();
     }
@@ -59,8 +61,7 @@ inline QString WindowState(TFmMain &w)
     const ReaderState &s = w.state();
     return QStringLiteral("toolbar %1 | text %2 %3 | over %4 | title %5 | page %6 | photo %7 | music %8 %9 | exit %10")
         .arg(ToolbarState(w), w.Text->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-             w.Text->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
-             Overlays(w), w.Label->caption())
+            w.Text->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), Overlays(w), w.Label->caption())
         .arg(s.CurrentPage)
         .arg(s.PhotoIndex)
         .arg(s.MusicIndex)
@@ -72,7 +73,8 @@ class ClickLog
 {
 public:
     explicit ClickLog(TFmMain &w)
-        : m_connection(QObject::connect(w.MPClick, &MediaPlayer::playRequested, [this, &w] { states << WindowState(w); }))
+        : m_connection(
+            QObject::connect(w.MPClick, &MediaPlayer::playRequested, [this, &w] { states << WindowState(w); }))
     {
     }
     ~ClickLog() { QObject::disconnect(m_connection); }
@@ -91,9 +93,12 @@ private:
 inline Qt::Key KeyNamed(const QString &name)
 {
     static const QHash<QString, Qt::Key> keys = {
-        {QStringLiteral("Right"), Qt::Key_Right},   {QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
-        {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        { QStringLiteral("Right"), Qt::Key_Right },
+        { QStringLiteral("Left"), Qt::Key_Left },
+        { QStringLiteral("Return"), Qt::Key_Return },
+        { QStringLiteral("Enter"), Qt::Key_Enter },
+        { QStringLiteral("Space"), Qt::Key_Space },
+        { QStringLiteral("Backspace"), Qt::Key_Backspace },
     };
     return keys.value(name, Qt::Key_unknown);
 }

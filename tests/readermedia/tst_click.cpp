@@ -20,8 +20,8 @@ using namespace Lumora::Test;
 namespace {
 
 // The page view right after start: page 1, music entry 4 playing.
-const QString PageView =
-    QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 tune5.mid on | exit no");
+const QString PageView = QStringLiteral(
+    "toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 tune5.mid on | exit no");
 
 } // namespace
 
@@ -37,47 +37,75 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("atClick");
-        const auto state = [](const char *toolbar, const char *text, const char *over, const char *title, int page,
-                              int photo) {
-            return QStringLiteral("toolbar %1 | text %2 | over %3 | title %4 | page %5 | photo %6 | music 4 tune5.mid on | exit no")
-                .arg(QString::fromUtf8(toolbar), QString::fromUtf8(text), QString::fromUtf8(over), QString::fromUtf8(title))
-                .arg(page)
-                .arg(photo);
-        };
-        QTest::newRow("exit") << "" << "SBClose" << 1 << PageView;
+        const auto state
+            = [](const char *toolbar, const char *text, const char *over, const char *title, int page, int photo) {
+                  return QStringLiteral(
+                      "toolbar %1 | text %2 | over %3 | title %4 | page %5 | photo %6 | music 4 tune5.mid on | exit no")
+                      .arg(QString::fromUtf8(toolbar), QString::fromUtf8(text), QString::fromUtf8(over),
+                          QString::fromUtf8(title))
+                      .arg(page)
+                      .arg(photo);
+              };
+        QTest::newRow("exit") << ""
+                              << "SBClose" << 1 << PageView;
         QTest::newRow("exit from the contents")
-            << "SBContent" << "SBClose" << 1 << state("SBClose", "enabled hidden", "LBContent", "Содержание:", 1, 0);
-        QTest::newRow("close request") << "" << "close" << 1 << PageView;
-        QTest::newRow("next page") << "" << "SBNext" << 1 << PageView;
-        QTest::newRow("previous page") << "SBNext" << "SBPrev" << 1 << state("all", "enabled shown", "none", "Дорога", 2, 0);
+            << "SBContent"
+            << "SBClose" << 1 << state("SBClose", "enabled hidden", "LBContent", "Содержание:", 1, 0);
+        QTest::newRow("close request") << ""
+                                       << "close" << 1 << PageView;
+        QTest::newRow("next page") << ""
+                                   << "SBNext" << 1 << PageView;
+        QTest::newRow("previous page") << "SBNext"
+                                       << "SBPrev" << 1 << state("all", "enabled shown", "none", "Дорога", 2, 0);
         // "Да" asks the window to close, and the close request runs the exit command, which
         // clicks again: two plays, the first before anything of "Да" is done.
-        QTest::newRow("yes") << "SBClose" << "BitBtn4" << 2 << state("none", "disabled shown", "PnlClose", "Утро", 1, 0);
-        QTest::newRow("no") << "SBClose" << "BitBtn5" << 1 << state("all", "disabled shown", "PnlClose", "Утро", 1, 0);
-        QTest::newRow("gallery next") << "SBFoto" << "SBFNext" << 1 << state("none", "enabled hidden", "PnlFoto", "Озеро", 1, 0);
+        QTest::newRow("yes") << "SBClose"
+                             << "BitBtn4" << 2 << state("none", "disabled shown", "PnlClose", "Утро", 1, 0);
+        QTest::newRow("no") << "SBClose"
+                            << "BitBtn5" << 1 << state("all", "disabled shown", "PnlClose", "Утро", 1, 0);
+        QTest::newRow("gallery next") << "SBFoto"
+                                      << "SBFNext" << 1 << state("none", "enabled hidden", "PnlFoto", "Озеро", 1, 0);
         QTest::newRow("gallery previous")
-            << "SBFoto SBFNext" << "SBFPrev" << 1 << state("none", "enabled hidden", "PnlFoto", "Карта", 1, 1);
-        QTest::newRow("open contents") << "" << "SBContent" << 1 << state("SBClose", "enabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("pick contents")
-            << "SBContent" << "pick:LBContent:2" << 1 << state("all", "enabled hidden", "LBContent", "Содержание:", 1, 0);
-        QTest::newRow("open about") << "" << "SBAbout" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
+            << "SBFoto SBFNext"
+            << "SBFPrev" << 1 << state("none", "enabled hidden", "PnlFoto", "Карта", 1, 1);
+        QTest::newRow("open contents") << ""
+                                       << "SBContent" << 1 << state("SBClose", "enabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("pick contents") << "SBContent"
+                                       << "pick:LBContent:2" << 1
+                                       << state("all", "enabled hidden", "LBContent", "Содержание:", 1, 0);
+        QTest::newRow("open about") << ""
+                                    << "SBAbout" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
         QTest::newRow("close about by button")
-            << "SBAbout" << "BitBtn6" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
+            << "SBAbout"
+            << "BitBtn6" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
         QTest::newRow("close about by its text")
-            << "SBAbout" << "dbl:MmA" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
+            << "SBAbout"
+            << "dbl:MmA" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
         QTest::newRow("close about by its frame")
-            << "SBAbout" << "dbl:PnlAbout" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
-        QTest::newRow("open music") << "" << "SBMus" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("music on") << "SBMus" << "BitBtn2" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
-        QTest::newRow("music picked") << "SBMus" << "pick:CBMus" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
-        QTest::newRow("music off") << "SBMus" << "BitBtn1" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
-        QTest::newRow("music close") << "SBMus" << "BitBtn3" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
-        QTest::newRow("open gallery") << "" << "SBFoto" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("close gallery") << "SBFoto" << "SBFClose" << 1 << state("all", "enabled hidden", "PnlFoto", "Озеро", 1, 0);
-        QTest::newRow("open settings") << "" << "SBSet" << 1 << state("none", "disabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("close settings") << "SBSet" << "BitBtn7" << 1 << state("all", "disabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("open print") << "" << "SBPrint" << 1 << state("none", "disabled shown", "none", "Утро", 1, 0);
-        QTest::newRow("close print") << "SBPrint" << "BitBtn8" << 1 << state("all", "disabled shown", "none", "Утро", 1, 0);
+            << "SBAbout"
+            << "dbl:PnlAbout" << 1 << state("all", "disabled shown", "PnlAbout", "О программе...", 1, 0);
+        QTest::newRow("open music") << ""
+                                    << "SBMus" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("music on") << "SBMus"
+                                  << "BitBtn2" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
+        QTest::newRow("music picked") << "SBMus"
+                                      << "pick:CBMus" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
+        QTest::newRow("music off") << "SBMus"
+                                   << "BitBtn1" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
+        QTest::newRow("music close") << "SBMus"
+                                     << "BitBtn3" << 1 << state("all", "disabled shown", "PnlMus", "Утро", 1, 0);
+        QTest::newRow("open gallery") << ""
+                                      << "SBFoto" << 1 << state("none", "enabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("close gallery") << "SBFoto"
+                                       << "SBFClose" << 1 << state("all", "enabled hidden", "PnlFoto", "Озеро", 1, 0);
+        QTest::newRow("open settings") << ""
+                                       << "SBSet" << 1 << state("none", "disabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("close settings") << "SBSet"
+                                        << "BitBtn7" << 1 << state("all", "disabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("open print") << ""
+                                    << "SBPrint" << 1 << state("none", "disabled shown", "none", "Утро", 1, 0);
+        QTest::newRow("close print") << "SBPrint"
+                                     << "BitBtn8" << 1 << state("all", "disabled shown", "none", "Утро", 1, 0);
     }
 
     void onePerCommand()
@@ -104,24 +132,36 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("previews");
-        const QString page2 = QString(PageView).replace(QStringLiteral("Утро | page 1"), QStringLiteral("Дорога | page 2"));
-        const QString settings = QStringLiteral(
-            "toolbar none | text disabled shown | over SettingsPan | title Утро | page 1 | photo 0 | music 4 tune5.mid on | exit no");
-        QTest::newRow("Right") << "" << "key:Right" << page2 << 0;
-        QTest::newRow("Return") << "" << "key:Return" << page2 << 0;
-        QTest::newRow("Space") << "" << "key:Space" << page2 << 0;
-        QTest::newRow("Left") << "SBNext" << "key:Left" << PageView << 0;
-        QTest::newRow("Backspace") << "SBNext" << "key:Backspace" << PageView << 0;
-        QTest::newRow("smaller text") << "SBSet" << "Button1" << settings << 0;
-        QTest::newRow("larger text") << "SBSet" << "Button2" << settings << 0;
-        QTest::newRow("print page") << "SBPrint" << "BitBtn9"
-                                    << QStringLiteral("toolbar none | text disabled shown | over PnlPrint | title Утро | page 1 "
-                                                      "| photo 0 | music 4 tune5.mid on | exit no")
+        const QString page2
+            = QString(PageView).replace(QStringLiteral("Утро | page 1"), QStringLiteral("Дорога | page 2"));
+        const QString settings = QStringLiteral("toolbar none | text disabled shown | over SettingsPan | title Утро | "
+                                                "page 1 | photo 0 | music 4 tune5.mid on | exit no");
+        QTest::newRow("Right") << ""
+                               << "key:Right" << page2 << 0;
+        QTest::newRow("Return") << ""
+                                << "key:Return" << page2 << 0;
+        QTest::newRow("Space") << ""
+                               << "key:Space" << page2 << 0;
+        QTest::newRow("Left") << "SBNext"
+                              << "key:Left" << PageView << 0;
+        QTest::newRow("Backspace") << "SBNext"
+                                   << "key:Backspace" << PageView << 0;
+        QTest::newRow("smaller text") << "SBSet"
+                                      << "Button1" << settings << 0;
+        QTest::newRow("larger text") << "SBSet"
+                                     << "Button2" << settings << 0;
+        QTest::newRow("print page") << "SBPrint"
+                                    << "BitBtn9"
+                                    << QStringLiteral(
+                                           "toolbar none | text disabled shown | over PnlPrint | title Утро | page 1 "
+                                           "| photo 0 | music 4 tune5.mid on | exit no")
                                     << 1;
         QTest::newRow("print gallery item")
-            << "SBFoto SBFNext" << "SBFPrint"
-            << QStringLiteral("toolbar none | text enabled hidden | over PnlFoto | title Карта | page 1 | photo 1 | music 4 "
-                              "tune5.mid on | exit no")
+            << "SBFoto SBFNext"
+            << "SBFPrint"
+            << QStringLiteral(
+                   "toolbar none | text enabled hidden | over PnlFoto | title Карта | page 1 | photo 1 | music 4 "
+                   "tune5.mid on | exit no")
             << 1;
     }
 
@@ -133,7 +173,8 @@ private slots:
         QFETCH(int, previews);
         ReaderHarness h;
         int shown = 0;
-        const ReportPreview::Handler previous = ReportPreview::setHandler([&shown](const Report &, QWidget *) { ++shown; });
+        const ReportPreview::Handler previous
+            = ReportPreview::setHandler([&shown](const Report &, QWidget *) { ++shown; });
         TFmMain &w = h.start();
         ClickLog log(w);
         ActAll(w, setup);
@@ -200,7 +241,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content"); // empty: the file is removed
         QTest::addColumn<QString>("error");
-        QTest::newRow("click missing") << "snd/click.wav" << QByteArray() << "The file \"./snd/click.wav\" was not found.";
+        QTest::newRow("click missing") << "snd/click.wav" << QByteArray()
+                                       << "The file \"./snd/click.wav\" was not found.";
         QTest::newRow("click damaged") << "snd/click.wav" << QByteArray("RIFF junk that is no wave") << "";
         // The layout pass stops before it reaches the click.
         QTest::newRow("background missing") << "data/bg.bmp" << QByteArray() << "Cannot open file ./data/bg.bmp.";

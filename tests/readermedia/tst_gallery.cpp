@@ -15,7 +15,7 @@ using namespace Lumora::Test;
 
 namespace {
 
-const QStringList Captions = {QStringLiteral("Озеро"), QStringLiteral("Карта"), QStringLiteral("Мост")};
+const QStringList Captions = { QStringLiteral("Озеро"), QStringLiteral("Карта"), QStringLiteral("Мост") };
 
 // "<caption> | picture <n> | <description>": the item the panel shows, n being the number
 // whose photo colour ImFoto holds (0 for none of 1 to 5, the colours that differ).
@@ -27,7 +27,10 @@ QString Shown(TFmMain &w)
         if (color == BookFixture::photoColor(n))
             picture = n;
     }
-    return QStringLiteral("%1 | picture %2 | %3").arg(w.Label->caption()).arg(picture).arg(FromCp1251(w.MmFDiz->line(0)));
+    return QStringLiteral("%1 | picture %2 | %3")
+        .arg(w.Label->caption())
+        .arg(picture)
+        .arg(FromCp1251(w.MmFDiz->line(0)));
 }
 
 QString Item(int index)
@@ -70,7 +73,8 @@ private slots:
         Act(w, QStringLiteral("SBFClose"));
 
         bool panelShowedItemZero = false;
-        QObject::connect(w.MPClick, &MediaPlayer::playRequested, &w, [&] { panelShowedItemZero = w.PnlFoto->isHidden(); });
+        QObject::connect(
+            w.MPClick, &MediaPlayer::playRequested, &w, [&] { panelShowedItemZero = w.PnlFoto->isHidden(); });
         Act(w, QStringLiteral("SBFoto"));
         QVERIFY(panelShowedItemZero);
         QCOMPARE(w.state().PhotoIndex, 0);
@@ -116,10 +120,14 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("press");
-        QTest::newRow("next on the last") << 3 << "n n" << "n";
-        QTest::newRow("previous on the first") << 3 << "" << "p";
-        QTest::newRow("one entry, next") << 1 << "" << "n";
-        QTest::newRow("one entry, previous") << 1 << "" << "p";
+        QTest::newRow("next on the last") << 3 << "n n"
+                                          << "n";
+        QTest::newRow("previous on the first") << 3 << ""
+                                               << "p";
+        QTest::newRow("one entry, next") << 1 << ""
+                                         << "n";
+        QTest::newRow("one entry, previous") << 1 << ""
+                                             << "p";
     }
 
     void pressAtBoundOnlyClicks()
@@ -159,8 +167,8 @@ private slots:
         h.book.write(QStringLiteral("text/b2.txt"), ToCp1251(QStringLiteral("Новый текст")));
         Act(w, QStringLiteral("SBFClose"));
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Дорога | page 2 | photo 1 | music 4 "
-                                "tune5.mid on | exit no"));
+            QStringLiteral("toolbar all | text enabled shown | over none | title Дорога | page 2 | photo 1 | music 4 "
+                           "tune5.mid on | exit no"));
         QVERIFY(!w.ImGreen->isHidden());
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 2"));
         QCOMPARE(FromCp1251(w.Text->line(0)), QStringLiteral("Новый текст"));
@@ -170,7 +178,7 @@ private slots:
     void keysIgnoredWhileOpen_data()
     {
         QTest::addColumn<QString>("key");
-        for (const char *key : {"Right", "Left", "Return", "Enter", "Space", "Backspace"})
+        for (const char *key : { "Right", "Left", "Return", "Enter", "Space", "Backspace" })
             QTest::newRow(key) << QString::fromLatin1(key);
     }
 
@@ -222,15 +230,26 @@ private slots:
         QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("thenShown");
         const QString noPicture = QStringLiteral("Cannot open file %1/fotos/f2.bmp.");
-        QTest::newRow("picture missing, next") << "" << "n" << "fotos/f2.bmp" << QByteArray() << noPicture << Item(0) << "n" << Item(2);
+        QTest::newRow("picture missing, next")
+            << ""
+            << "n"
+            << "fotos/f2.bmp" << QByteArray() << noPicture << Item(0) << "n" << Item(2);
         QTest::newRow("picture missing, previous")
-            << "n n" << "p" << "fotos/f2.bmp" << QByteArray() << noPicture << Item(2) << "p" << Item(0);
-        QTest::newRow("picture not a bitmap") << "" << "n" << "fotos/f2.bmp" << QByteArray("GIF89a, not a bitmap")
+            << "n n"
+            << "p"
+            << "fotos/f2.bmp" << QByteArray() << noPicture << Item(2) << "p" << Item(0);
+        QTest::newRow("picture not a bitmap") << ""
+                                              << "n"
+                                              << "fotos/f2.bmp" << QByteArray("GIF89a, not a bitmap")
                                               << "Bitmap image is not valid." << Item(0) << "n" << Item(2);
-        QTest::newRow("picture is a damaged bitmap") << "" << "n" << "fotos/f2.bmp" << QByteArray("BM\x10\0\0\0", 6)
+        QTest::newRow("picture is a damaged bitmap") << ""
+                                                     << "n"
+                                                     << "fotos/f2.bmp" << QByteArray("BM\x10\0\0\0", 6)
                                                      << "Bitmap image is not valid." << Item(0) << "n" << Item(2);
         QTest::newRow("description missing")
-            << "" << "n" << "fotos/f2.txt" << QByteArray() << QStringLiteral("Cannot open file %1/fotos/f2.txt.")
+            << ""
+            << "n"
+            << "fotos/f2.txt" << QByteArray() << QStringLiteral("Cannot open file %1/fotos/f2.txt.")
             << QStringLiteral("Карта | picture 2 | Описание 1") << "p" << Item(0);
     }
 
@@ -253,7 +272,8 @@ private slots:
         else
             h.book.write(file, content);
         Step(w, press);
-        QCOMPARE(h.recorder.errors, QStringList{error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error});
+        QCOMPARE(h.recorder.errors,
+            QStringList { error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error });
         QCOMPARE(w.state().PhotoIndex, 1);
         QCOMPARE(Shown(w), shown);
         QVERIFY(!w.PnlFoto->isHidden());
@@ -273,7 +293,8 @@ private slots:
         QTest::newRow("first picture missing") << "fotos/f1.bmp" << QByteArray() << "Cannot open file %1/fotos/f1.bmp.";
         QTest::newRow("first picture not a bitmap")
             << "fotos/f1.bmp" << QByteArray("not a bitmap at all") << "Bitmap image is not valid.";
-        QTest::newRow("first description missing") << "fotos/f1.txt" << QByteArray() << "Cannot open file %1/fotos/f1.txt.";
+        QTest::newRow("first description missing")
+            << "fotos/f1.txt" << QByteArray() << "Cannot open file %1/fotos/f1.txt.";
     }
 
     void failedOpening()
@@ -297,7 +318,8 @@ private slots:
         const QString pageView = WindowState(w);
         ClickLog log(w);
         Act(w, QStringLiteral("SBFoto"));
-        QCOMPARE(h.recorder.errors, QStringList{error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error});
+        QCOMPARE(h.recorder.errors,
+            QStringList { error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error });
         QCOMPARE(log.count(), 1);
         QCOMPARE(WindowState(w), pageView);
         QVERIFY(!w.ImGreen->isHidden());

@@ -27,7 +27,7 @@ void StoreNoMusic(quint32 value)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(path));
     f.write("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"Music\"=dword:"
-            + QByteArray::number(value, 16).rightJustified(8, '0') + "\r\n\r\n");
+        + QByteArray::number(value, 16).rightJustified(8, '0') + "\r\n\r\n");
 }
 
 QString MusicList(int entries)
@@ -93,8 +93,8 @@ private slots:
         TFmMain &w = h.start();
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 0 "
-                                "tune1.mid on | exit no"));
+            QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 0 "
+                           "tune1.mid on | exit no"));
         QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/tune1.mid"));
 
         QTRY_VERIFY(w.MPMus->position() >= 300);
@@ -112,8 +112,8 @@ private slots:
         TFmMain &w = h.start();
         ActAll(w, QStringLiteral("SBMus pick:CBMus"));
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 1 "
-                                "tune2.mid on | exit no"));
+            QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 1 "
+                           "tune2.mid on | exit no"));
         Act(w, QStringLiteral("SBMus"));
         QCOMPARE(w.CBMus->itemIndex(), 1);
         QCOMPARE(w.CBMus->currentText(), QStringLiteral("tune2.mid"));
@@ -146,8 +146,8 @@ private slots:
         ActAll(w, QStringLiteral("SBMus BitBtn1"));
         QVERIFY(h.recorder.errors.isEmpty());
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 "
-                                "tune5.mid off | exit no"));
+            QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 "
+                           "tune5.mid off | exit no"));
         QVERIFY(w.MPMus->positionFrames() >= reached);
         if (noMusic)
             QCOMPARE(w.MPMus->positionFrames(), 0);
@@ -173,12 +173,12 @@ private slots:
         ActAll(w, QStringLiteral("SBMus BitBtn1"));
         QCOMPARE(h.recorder.errors.size(), 1);
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music 4 "
-                                "closed | exit no"));
+            QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music 4 "
+                           "closed | exit no"));
         Act(w, QStringLiteral("BitBtn3"));
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 "
-                                "closed | exit no"));
+            QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 "
+                           "closed | exit no"));
         QCOMPARE(h.recorder.errors.size(), 1);
     }
 
@@ -187,9 +187,12 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("music");
-        QTest::newRow("playing") << "" << "music 4 tune5.mid on";
-        QTest::newRow("switched off") << "SBMus BitBtn1" << "music 4 tune5.mid off";
-        QTest::newRow("another piece") << "SBMus pick:CBMus" << "music 1 tune2.mid on";
+        QTest::newRow("playing") << ""
+                                 << "music 4 tune5.mid on";
+        QTest::newRow("switched off") << "SBMus BitBtn1"
+                                      << "music 4 tune5.mid off";
+        QTest::newRow("another piece") << "SBMus pick:CBMus"
+                                       << "music 1 tune2.mid on";
     }
 
     void closeLeavesTheMusic()
@@ -205,8 +208,9 @@ private slots:
         const QString file = w.MPMus->fileName();
         ActAll(w, QStringLiteral("SBMus BitBtn3"));
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | %1 | exit no")
-                     .arg(music));
+            QStringLiteral(
+                "toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | %1 | exit no")
+                .arg(music));
         QCOMPARE(w.MPMus->fileName(), file);
         QVERIFY(w.MPMus->positionFrames() >= reached);
         QVERIFY(h.recorder.errors.isEmpty());
@@ -230,7 +234,7 @@ private slots:
         h.book.write(QStringLiteral("midi/mus.lst"), MusicList(entries).toLatin1());
         TFmMain &w = h.start();
         const QString folderError = QStringLiteral("\"%1/midi/\" is a folder, not a sound file.").arg(h.book.folder());
-        QCOMPARE(h.recorder.errors, QStringList{folderError});
+        QCOMPARE(h.recorder.errors, QStringList { folderError });
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         QCOMPARE(MusicState(w), QStringLiteral("closed"));
         QCOMPARE(w.CBMus->count(), entries);
@@ -240,12 +244,13 @@ private slots:
         // fails the same way, after the toolbar has come back and MusicIndex has been set.
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
         if (selected < 0) {
-            QCOMPARE(h.recorder.errors, (QStringList{folderError, folderError}));
+            QCOMPARE(h.recorder.errors, (QStringList { folderError, folderError }));
             QCOMPARE(WindowState(w),
-                     QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music "
-                                    "-1 closed | exit no"));
+                QStringLiteral(
+                    "toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music "
+                    "-1 closed | exit no"));
         } else {
-            QCOMPARE(h.recorder.errors, QStringList{folderError});
+            QCOMPARE(h.recorder.errors, QStringList { folderError });
             QCOMPARE(MusicState(w), QStringLiteral("tune1.mid on"));
         }
     }
@@ -259,10 +264,10 @@ private slots:
         h.book.remove(QStringLiteral("midi/tune1.mid"));
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
         QCOMPARE(h.recorder.errors,
-                 QStringList{QStringLiteral("The file \"%1/midi/tune1.mid\" was not found.").arg(h.book.folder())});
+            QStringList { QStringLiteral("The file \"%1/midi/tune1.mid\" was not found.").arg(h.book.folder()) });
         QCOMPARE(WindowState(w),
-                 QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music 0 "
-                                "closed | exit no"));
+            QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music 0 "
+                           "closed | exit no"));
         ActAll(w, QStringLiteral("BitBtn1"));
         QVERIFY(!w.PnlMus->isHidden());
         QCOMPARE(h.recorder.errors.size(), 1);
@@ -276,7 +281,8 @@ private slots:
     void entryNamesFindTheirFiles()
     {
         ReaderHarness h;
-        h.book.write(QStringLiteral("midi/mus.lst"), ToCp1251(QStringLiteral("Утро.MID\r\n")) + MusicList(5).toLatin1());
+        h.book.write(
+            QStringLiteral("midi/mus.lst"), ToCp1251(QStringLiteral("Утро.MID\r\n")) + MusicList(5).toLatin1());
         h.book.writeMidi(QStringLiteral("midi/утро.mid"));
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));

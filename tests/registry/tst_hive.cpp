@@ -18,26 +18,26 @@ QByteArray utf16File(const QString &text)
 }
 
 // A hive in the form serialize() writes, holding every kind of value.
-const QByteArray CanonicalSingleByte =
-    "REGEDIT4\r\n"
-    "\r\n"
-    "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
-    "@=\"default\"\r\n"
-    "\"Path\"=\"C:\\\\Program Files\\\\\\\"Other\\\"\"\r\n"
-    "\"Count\"=dword:0000002a\r\n"
-    "\"Blob\"=hex:00,01,fe,ff\r\n"
-    "\"Big\"=hex(b):01,02,03,04,05,06,07,08\r\n"
-    "\"Expand\"=hex(2):25,50,25,00\r\n"
-    "\"Multi\"=hex(7):61,00,62,00,00\r\n"
-    "\"Empty\"=hex:\r\n"
-    "\"Two lines\"=hex(1):61,0d,0a,62,00\r\n"
-    "\"\xC8\xEC\xFF\"=\"\xCF\xF0\xE8\xE2\xE5\xF2\"\r\n"
-    "\"Long\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n"
-    "  16,17,18,19,1a,1b,1c,1d,1e,1f,20,21,22,23,24,25,26,27,28,29,2a,2b,2c,2d,2e,\\\r\n"
-    "  2f\r\n"
-    "\r\n"
-    "[HKEY_CURRENT_USER\\Software\\Other\\Sub key]\r\n"
-    "\r\n";
+const QByteArray CanonicalSingleByte
+    = "REGEDIT4\r\n"
+      "\r\n"
+      "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n"
+      "@=\"default\"\r\n"
+      "\"Path\"=\"C:\\\\Program Files\\\\\\\"Other\\\"\"\r\n"
+      "\"Count\"=dword:0000002a\r\n"
+      "\"Blob\"=hex:00,01,fe,ff\r\n"
+      "\"Big\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+      "\"Expand\"=hex(2):25,50,25,00\r\n"
+      "\"Multi\"=hex(7):61,00,62,00,00\r\n"
+      "\"Empty\"=hex:\r\n"
+      "\"Two lines\"=hex(1):61,0d,0a,62,00\r\n"
+      "\"\xC8\xEC\xFF\"=\"\xCF\xF0\xE8\xE2\xE5\xF2\"\r\n"
+      "\"Long\"=hex:00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n"
+      "  16,17,18,19,1a,1b,1c,1d,1e,1f,20,21,22,23,24,25,26,27,28,29,2a,2b,2c,2d,2e,\\\r\n"
+      "  2f\r\n"
+      "\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Other\\Sub key]\r\n"
+      "\r\n";
 
 const QString CanonicalWideText = QStringLiteral("Windows Registry Editor Version 5.00\r\n"
                                                  "\r\n"
@@ -94,25 +94,30 @@ void TestHive::readsValues_data()
 
     QTest::newRow("LF ends, comments, blanks around =")
         << QByteArray("REGEDIT4  \n; a comment\n\n[HKEY_LOCAL_MACHINE\\A]\n  \"V\" = dword:1  \n")
-        << "HKEY_LOCAL_MACHINE\\A" << "V" << uint(Hive::RegDword) << QByteArray::fromHex("01000000");
+        << "HKEY_LOCAL_MACHINE\\A"
+        << "V" << uint(Hive::RegDword) << QByteArray::fromHex("01000000");
     QTest::newRow("upper-case dword") << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=DWORD:FFFFFFFE\r\n")
-                                      << "HKEY_LOCAL_MACHINE\\A" << "V" << uint(Hive::RegDword)
-                                      << QByteArray::fromHex("feffffff");
+                                      << "HKEY_LOCAL_MACHINE\\A"
+                                      << "V" << uint(Hive::RegDword) << QByteArray::fromHex("feffffff");
     QTest::newRow("hex over three lines")
         << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=hex:01,\\\r\n   02,\\\r\n\t03\r\n")
-        << "HKEY_LOCAL_MACHINE\\A" << "V" << uint(Hive::RegBinary) << QByteArray::fromHex("010203");
-    QTest::newRow("short dword as hex(4)") << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=hex(4):2a\r\n")
-                                           << "HKEY_LOCAL_MACHINE\\A" << "V" << uint(Hive::RegDword)
-                                           << QByteArray::fromHex("2a");
+        << "HKEY_LOCAL_MACHINE\\A"
+        << "V" << uint(Hive::RegBinary) << QByteArray::fromHex("010203");
+    QTest::newRow("short dword as hex(4)")
+        << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=hex(4):2a\r\n") << "HKEY_LOCAL_MACHINE\\A"
+        << "V" << uint(Hive::RegDword) << QByteArray::fromHex("2a");
     QTest::newRow("sections merge ignoring case, last value wins")
         << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Soft]\r\n\"V\"=dword:1\r\n"
                       "[hkey_local_machine\\SOFT]\r\n\"v\"=dword:2\r\n")
-        << "HKEY_LOCAL_MACHINE\\soft" << "V" << uint(Hive::RegDword) << QByteArray::fromHex("02000000");
-    QTest::newRow("escapes in a string") << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=\"a\\\\b\\\"c\"\r\n")
-                                         << "HKEY_LOCAL_MACHINE\\A" << "V" << uint(Hive::RegSz)
-                                         << QByteArray("a\\b\"c", 6);
+        << "HKEY_LOCAL_MACHINE\\soft"
+        << "V" << uint(Hive::RegDword) << QByteArray::fromHex("02000000");
+    QTest::newRow("escapes in a string") << QByteArray(
+        "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n\"V\"=\"a\\\\b\\\"c\"\r\n")
+                                         << "HKEY_LOCAL_MACHINE\\A"
+                                         << "V" << uint(Hive::RegSz) << QByteArray("a\\b\"c", 6);
     QTest::newRow("unnamed value") << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\A]\r\n@=\"x\"\r\n")
-                                   << "HKEY_LOCAL_MACHINE\\A" << "" << uint(Hive::RegSz) << QByteArray("x", 2);
+                                   << "HKEY_LOCAL_MACHINE\\A"
+                                   << "" << uint(Hive::RegSz) << QByteArray("x", 2);
     QTest::newRow("UTF-16 string") << utf16File(CanonicalWideText) << "HKEY_LOCAL_MACHINE\\Software\\другая"
                                    << "Имя" << uint(Hive::RegSz)
                                    << QByteArray::fromHex("17043d043004470435043d04380435040000");
@@ -147,29 +152,43 @@ void TestHive::refusesDamage_data()
     QTest::newRow("empty file") << QByteArray() << "header";
     QTest::newRow("no header") << QByteArray("[HKEY_LOCAL_MACHINE\\A]\r\n") << "header";
     QTest::newRow("another header") << QByteArray("WINE REGISTRY Version 2\n") << "header";
-    QTest::newRow("free text") << head + "hello\r\n" << "line 3";
+    QTest::newRow("free text") << head + "hello\r\n"
+                               << "line 3";
     QTest::newRow("value outside a key") << QByteArray("REGEDIT4\r\n\"V\"=dword:1\r\n") << "outside";
-    QTest::newRow("unclosed name") << head + "\"V=dword:1\r\n" << "line 3";
-    QTest::newRow("unclosed string") << head + "\"V\"=\"abc\r\n" << "line 3";
-    QTest::newRow("unknown escape") << head + "\"V\"=\"a\\nb\"\r\n" << "line 3";
-    QTest::newRow("text after a string") << head + "\"V\"=\"a\" x\r\n" << "line 3";
-    QTest::newRow("value deletion") << head + "\"V\"=-\r\n" << "line 3";
+    QTest::newRow("unclosed name") << head + "\"V=dword:1\r\n"
+                                   << "line 3";
+    QTest::newRow("unclosed string") << head + "\"V\"=\"abc\r\n"
+                                     << "line 3";
+    QTest::newRow("unknown escape") << head + "\"V\"=\"a\\nb\"\r\n"
+                                    << "line 3";
+    QTest::newRow("text after a string") << head + "\"V\"=\"a\" x\r\n"
+                                         << "line 3";
+    QTest::newRow("value deletion") << head + "\"V\"=-\r\n"
+                                    << "line 3";
     QTest::newRow("key deletion") << QByteArray("REGEDIT4\r\n[-HKEY_LOCAL_MACHINE\\A]\r\n") << "line 2";
-    QTest::newRow("dword of nine digits") << head + "\"V\"=dword:000000001\r\n" << "line 3";
-    QTest::newRow("dword not hex") << head + "\"V\"=dword:0000000g\r\n" << "line 3";
-    QTest::newRow("empty dword") << head + "\"V\"=dword:\r\n" << "line 3";
-    QTest::newRow("hex byte of three digits") << head + "\"V\"=hex:001\r\n" << "line 3";
-    QTest::newRow("empty hex item") << head + "\"V\"=hex:01,,02\r\n" << "line 3";
-    QTest::newRow("bad hex type") << head + "\"V\"=hex(z):01\r\n" << "line 3";
-    QTest::newRow("continued past the end") << head + "\"V\"=hex:01,\\\r\n" << "line 3";
+    QTest::newRow("dword of nine digits") << head + "\"V\"=dword:000000001\r\n"
+                                          << "line 3";
+    QTest::newRow("dword not hex") << head + "\"V\"=dword:0000000g\r\n"
+                                   << "line 3";
+    QTest::newRow("empty dword") << head + "\"V\"=dword:\r\n"
+                                 << "line 3";
+    QTest::newRow("hex byte of three digits") << head + "\"V\"=hex:001\r\n"
+                                              << "line 3";
+    QTest::newRow("empty hex item") << head + "\"V\"=hex:01,,02\r\n"
+                                    << "line 3";
+    QTest::newRow("bad hex type") << head + "\"V\"=hex(z):01\r\n"
+                                  << "line 3";
+    QTest::newRow("continued past the end") << head + "\"V\"=hex:01,\\\r\n"
+                                            << "line 3";
     QTest::newRow("unknown root") << QByteArray("REGEDIT4\r\n[HKEY_NOWHERE\\A]\r\n") << "line 2";
     QTest::newRow("empty key name part") << QByteArray("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\\\A]\r\n") << "line 2";
-    QTest::newRow("key name part too long")
-        << "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\" + QByteArray(256, 'k') + "]\r\n" << "line 2";
+    QTest::newRow("key name part too long") << "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\" + QByteArray(256, 'k') + "]\r\n"
+                                            << "line 2";
     QByteArray deep = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE";
     for (int i = 0; i < 513; ++i)
         deep += "\\k";
-    QTest::newRow("key too deep") << deep + "]\r\n" << "line 2";
+    QTest::newRow("key too deep") << deep + "]\r\n"
+                                  << "line 2";
     QTest::newRow("UTF-16 of odd length") << utf16File(CanonicalWideText) + 'x' << "odd";
     QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0R", 4) << "header";
     QTest::newRow("too large") << QByteArray("REGEDIT4\r\n") + QByteArray(Hive::MaxFileSize, ';') << "larger";
@@ -190,7 +209,7 @@ void TestHive::hostileBytesNeverBreakIt()
     // Random edits of well-formed files either are refused or parse into a hive whose
     // written form parses back to the very same form.
     QRandomGenerator random(20241215);
-    const QList<QByteArray> bases = {CanonicalSingleByte, utf16File(CanonicalWideText)};
+    const QList<QByteArray> bases = { CanonicalSingleByte, utf16File(CanonicalWideText) };
     const QByteArray special = "\\\"[]=:,;@-\r\n\0\xFF";
     int accepted = 0;
     for (int round = 0; round < 4000; ++round) {

@@ -140,8 +140,8 @@ QByteArray TestRegistry::hiveBytes() const
 
 QStringList TestRegistry::backups() const
 {
-    return QDir(folder()).entryList({QStringLiteral("registry.reg.damaged-*")},
-                                    QDir::AllEntries | QDir::System | QDir::Hidden);
+    return QDir(folder()).entryList(
+        { QStringLiteral("registry.reg.damaged-*") }, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
 
 Registry &TestRegistry::open()
@@ -161,7 +161,7 @@ void TestRegistry::firstOpenCreatesAnEmptyKey()
     QCOMPARE(registry.currentKey(), QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth"));
     // The key is on disk at once, with no values.
     QCOMPARE(hiveBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\r\n"));
-    for (const char *name : {"SavePage", "PageNum", "Music"})
+    for (const char *name : { "SavePage", "PageNum", "Music" })
         QVERIFY(!registry.valueExists(QString::fromLatin1(name)));
     QVERIFY(Registry::takeHiveProblem().isEmpty());
 }
@@ -219,8 +219,9 @@ void TestRegistry::namesIgnoreCase()
     QCOMPARE(registry.readInteger(QStringLiteral("pagenum")), 7);
     registry.writeInteger(QStringLiteral("PAGENUM"), 8);
     // One key, one value: the spelling first written stays.
-    QCOMPARE(hiveBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
-                                     "\"PageNum\"=dword:00000008\r\n\r\n"));
+    QCOMPARE(hiveBytes(),
+        QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
+                   "\"PageNum\"=dword:00000008\r\n\r\n"));
 }
 
 void TestRegistry::readErrors_data()
@@ -260,9 +261,9 @@ void TestRegistry::noCurrentKey()
     Registry registry;
     QVERIFY(!registry.valueExists(QStringLiteral("SavePage")));
     QCOMPARE(errorOf([&] { registry.readInteger(QStringLiteral("SavePage")); }),
-             QStringLiteral("Failed to get data for 'SavePage'"));
+        QStringLiteral("Failed to get data for 'SavePage'"));
     QCOMPARE(errorOf([&] { registry.writeInteger(QStringLiteral("SavePage"), 1); }),
-             QStringLiteral("Failed to set data for 'SavePage'"));
+        QStringLiteral("Failed to set data for 'SavePage'"));
     QVERIFY(!QFile::exists(hive()));
 }
 
@@ -278,7 +279,7 @@ void TestRegistry::keyCannotBeCreated()
     QVERIFY(!registry.openKey(KeyPath, true));
     QVERIFY(!registry.valueExists(QStringLiteral("SavePage")));
     QCOMPARE(errorOf([&] { registry.writeInteger(QStringLiteral("SavePage"), 1); }),
-             QStringLiteral("Failed to set data for 'SavePage'"));
+        QStringLiteral("Failed to set data for 'SavePage'"));
     QCOMPARE(QFileInfo(folder()).size(), 0);
 }
 
@@ -290,7 +291,7 @@ void TestRegistry::writeFailingMidway()
 
     Registry &registry = open();
     QString error;
-    for (const char *name : {"SavePage", "PageNum", "Music"}) {
+    for (const char *name : { "SavePage", "PageNum", "Music" }) {
         error = errorOf([&] { registry.writeInteger(QString::fromLatin1(name), 1); });
         if (!error.isEmpty())
             break;
@@ -309,14 +310,15 @@ void TestRegistry::writeFailingMidway()
 void TestRegistry::otherProgramsSurviveASave()
 {
     writeHive("REGEDIT4\r\n\r\n" + OtherPrograms
-              + "[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"Extra\"=\"kept\"\r\n\r\n");
+        + "[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"Extra\"=\"kept\"\r\n\r\n");
     Registry &registry = open();
     registry.writeInteger(QStringLiteral("SavePage"), 1);
     registry.writeInteger(QStringLiteral("PageNum"), 12);
     // Every other key and value is kept byte for byte, and ours join the key's own.
-    QCOMPARE(hiveBytes(), "REGEDIT4\r\n\r\n" + OtherPrograms
-                              + "[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"Extra\"=\"kept\"\r\n"
-                                "\"SavePage\"=dword:00000001\r\n\"PageNum\"=dword:0000000c\r\n\r\n");
+    QCOMPARE(hiveBytes(),
+        "REGEDIT4\r\n\r\n" + OtherPrograms
+            + "[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"Extra\"=\"kept\"\r\n"
+              "\"SavePage\"=dword:00000001\r\n\"PageNum\"=dword:0000000c\r\n\r\n");
 }
 
 void TestRegistry::saveTooLargeToLoadIsRefused()
@@ -328,7 +330,7 @@ void TestRegistry::saveTooLargeToLoadIsRefused()
     writeHive(bytes);
     Registry &registry = open();
     QCOMPARE(errorOf([&] { registry.writeInteger(QStringLiteral("PageNum"), 1); }),
-             QStringLiteral("Failed to set data for 'PageNum'"));
+        QStringLiteral("Failed to set data for 'PageNum'"));
     // The file stays as it was rather than becoming one that no longer loads.
     QCOMPARE(hiveBytes(), bytes);
     QVERIFY(Registry::takeHiveProblem().isEmpty());
@@ -348,7 +350,7 @@ void TestRegistry::wideHiveStaysWide()
     Registry &registry = open();
     // A wide string of 2 characters reads as 3 bytes, as a narrow query sees it.
     QCOMPARE(errorOf([&] { registry.readInteger(QStringLiteral("Music")); }),
-             QStringLiteral("Invalid data type for 'Music'"));
+        QStringLiteral("Invalid data type for 'Music'"));
     registry.writeInteger(QStringLiteral("Music"), 1);
     const QByteArray bytes = hiveBytes();
     QVERIFY(bytes.startsWith(wide.left(wide.indexOf(QByteArray("\"\0M\0u\0s\0i\0c\0", 12)))));
@@ -397,8 +399,7 @@ void TestRegistry::damagedHiveIsSetAside()
     QVERIFY(registry.hasCurrentKey());
     const QString problem = Registry::takeHiveProblem();
     // Reported once, naming the damaged file and where it was kept.
-    QVERIFY2(problem.contains(hive()) && problem.contains(QLatin1String("registry.reg.damaged-")),
-             qPrintable(problem));
+    QVERIFY2(problem.contains(hive()) && problem.contains(QLatin1String("registry.reg.damaged-")), qPrintable(problem));
     QVERIFY(Registry::takeHiveProblem().isEmpty());
     const QStringList kept = backups();
     QCOMPARE(kept.size(), 1);
@@ -411,8 +412,9 @@ void TestRegistry::damagedHiveIsSetAside()
     // The fresh hive works and the damage is not reported again.
     registry.writeInteger(QStringLiteral("PageNum"), 4);
     QCOMPARE(open().readInteger(QStringLiteral("PageNum")), 4);
-    QCOMPARE(hiveBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
-                                     "\"PageNum\"=dword:00000004\r\n\r\n"));
+    QCOMPARE(hiveBytes(),
+        QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
+                   "\"PageNum\"=dword:00000004\r\n\r\n"));
     QVERIFY(Registry::takeHiveProblem().isEmpty());
     QCOMPARE(backups().size(), 1);
     if (kind == QLatin1String("link")) {
@@ -430,8 +432,8 @@ void TestRegistry::damagedHiveThatCannotMoveIsKept()
     // Every name the damaged file could be kept under is taken, for the next few seconds.
     const QDateTime now = QDateTime::currentDateTime();
     for (int s = 0; s < 3; ++s) {
-        const QString base = hive() + QLatin1String(".damaged-")
-                             + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString base
+            = hive() + QLatin1String(".damaged-") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
         for (int n = 1; n <= 100; ++n)
             QVERIFY(QDir().mkpath(n == 1 ? base : base + u'-' + QString::number(n)));
     }
@@ -461,7 +463,7 @@ void TestRegistry::killDuringSaveNeverDamagesTheHive()
     for (; round < Rounds && (round < 5 || clock.elapsed() < 3000); ++round) {
         QProcess helper;
         helper.setProgram(QCoreApplication::applicationFilePath());
-        helper.setArguments({SaveLoopArgument, QString::number(last + 1)});
+        helper.setArguments({ SaveLoopArgument, QString::number(last + 1) });
         helper.start();
         QVERIFY2(helper.waitForReadyRead(10000), qPrintable(helper.errorString()));
         QThread::usleep(random.bounded(20000));
@@ -473,7 +475,8 @@ void TestRegistry::killDuringSaveNeverDamagesTheHive()
         // "Check" is written right after "Counter", so it equals it or trails it by one.
         const QByteArray bytes = hiveBytes();
         QString problem;
-        QVERIFY2(Lumora::Hive::parse(bytes, &problem), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(problem)));
+        QVERIFY2(
+            Lumora::Hive::parse(bytes, &problem), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(problem)));
         QVERIFY2(bytes.contains(OtherPrograms), qPrintable(QStringLiteral("seed %1").arg(seed)));
         Registry &registry = open();
         const qint32 counter = registry.readInteger(QStringLiteral("Counter"));

@@ -57,8 +57,7 @@ inline QRect pixelsOf(const QImage &page, const QRectF &mm)
 }
 
 // Bounding box, in millimetres, of the pixels in region that match; null when none do.
-inline QRectF boundsMm(
-    const QImage &page, const QRectF &region, const std::function<bool(QRgb)> &match)
+inline QRectF boundsMm(const QImage &page, const QRectF &region, const std::function<bool(QRgb)> &match)
 {
     const QRect r = pixelsOf(page, region);
     int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
@@ -123,7 +122,7 @@ inline QList<QPair<qreal, qreal>> inkRowsMm(const QImage &page, const QRectF &re
         if (ink && start < 0)
             start = y;
         if (!ink && start >= 0) {
-            runs.append({start / s, y / s});
+            runs.append({ start / s, y / s });
             start = -1;
         }
     }
@@ -142,8 +141,7 @@ inline QImage sweepPicture(int width = 160, int height = 120)
     QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(
-                x, y, qRgb(40 + 200 * x / width, 40 + 180 * y / height, 200 - 150 * x / width));
+            picture.setPixel(x, y, qRgb(40 + 200 * x / width, 40 + 180 * y / height, 200 - 150 * x / width));
     return picture;
 }
 
@@ -157,12 +155,11 @@ inline QList<QImage> pdfPages(const QString &pdf, int dpi)
 {
     const QString prefix = pdf + QStringLiteral("-page");
     QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, prefix});
+        { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, prefix });
     QList<QImage> pages;
     const QDir dir = QFileInfo(pdf).dir();
     const QString stem = QFileInfo(prefix).fileName();
-    for (const QString &name :
-        dir.entryList({stem + QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+    for (const QString &name : dir.entryList({ stem + QStringLiteral("*.png") }, QDir::Files, QDir::Name)) {
         QImage page = QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32);
         page.setDotsPerMeterX(qRound(dpi / 0.0254));
         page.setDotsPerMeterY(qRound(dpi / 0.0254));

@@ -151,8 +151,7 @@ void TestReport::bandSitsOnItsMarginWithCentredLabel()
     QCOMPARE_LT(qAbs(grey.right() - 200), Tol);
 
     // The label whitens its box (text width by stored height), centred in the band.
-    const QRectF white
-        = InkPage::boundsMm(page, bandMm, [](QRgb p) { return InkPage::isWhite(p); });
+    const QRectF white = InkPage::boundsMm(page, bandMm, [](QRgb p) { return InkPage::isWhite(p); });
     QVERIFY(!white.isNull());
     QCOMPARE_LT(qAbs(white.top() - (bandTopMm + 5)), Tol);
     QCOMPARE_LT(qAbs(white.bottom() - (bandTopMm + 13)), Tol);
@@ -163,7 +162,7 @@ void TestReport::bandSitsOnItsMarginWithCentredLabel()
     const QRectF text = InkPage::boundsMm(page, bandMm, [](QRgb p) { return qGray(p) < 100; });
     QVERIFY(white.contains(text));
     QCOMPARE_LT(qAbs(centre(text) - 105), 1.0);
-    QCOMPARE(InkPage::inkOutside(page, {bandMm}), 0);
+    QCOMPARE(InkPage::inkOutside(page, { bandMm }), 0);
 }
 
 void TestReport::pictureStretchesOverItsBox_data()
@@ -208,18 +207,15 @@ void TestReport::textWrapsAndStopsAtLastWholeLine_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("expectedLines"); // -1: as many as fit in the box
 
-    QTest::newRow("few lines") << QStringList {QStringLiteral("Жил-был"), QStringLiteral("лесу")}
-                               << 2;
+    QTest::newRow("few lines") << QStringList { QStringLiteral("Жил-был"), QStringLiteral("лесу") } << 2;
     QTest::newRow("blank line keeps its place")
-        << QStringList {QStringLiteral("Один"), QString(), QStringLiteral("Три")} << 2;
+        << QStringList { QStringLiteral("Один"), QString(), QStringLiteral("Три") } << 2;
     QStringList many;
     for (int i = 1; i <= 300; ++i)
         many << QStringLiteral("Строка %1").arg(i);
     QTest::newRow("longer than the box") << many << -1;
-    QTest::newRow("one long line wraps")
-        << QStringList {QStringLiteral("слово ").repeated(400)} << -1;
-    QTest::newRow("one unbroken word wraps anywhere")
-        << QStringList {QStringLiteral("Ш").repeated(1000)} << -1;
+    QTest::newRow("one long line wraps") << QStringList { QStringLiteral("слово ").repeated(400) } << -1;
+    QTest::newRow("one unbroken word wraps anywhere") << QStringList { QStringLiteral("Ш").repeated(1000) } << -1;
 }
 
 void TestReport::textWrapsAndStopsAtLastWholeLine()
@@ -235,7 +231,7 @@ void TestReport::textWrapsAndStopsAtLastWholeLine()
     const qreal lineMm = QFontMetricsF(f.memo.font(), &page).height() / InkPage::pxPerMm(page);
 
     // Every bit of ink lies inside the box, from its top.
-    QCOMPARE(InkPage::inkOutside(page, {box}), 0);
+    QCOMPARE(InkPage::inkOutside(page, { box }), 0);
     const QList<QPair<qreal, qreal>> rows = InkPage::inkRowsMm(page, box);
     QVERIFY(!rows.isEmpty());
     QVERIFY(rows.first().first >= box.top() && rows.first().first < box.top() + lineMm);
@@ -254,16 +250,15 @@ void TestReport::centredTextKeepsEachLineCentred()
 {
     Fixture f;
     f.memo.setAlignment(Qt::AlignHCenter);
-    f.memo.setLines(cp1251Lines({QStringLiteral("Ш"), QStringLiteral("ШШШШШШШШШШ"), QString(),
-        QStringLiteral("слово ").repeated(60)}));
+    f.memo.setLines(cp1251Lines(
+        { QStringLiteral("Ш"), QStringLiteral("ШШШШШШШШШШ"), QString(), QStringLiteral("слово ").repeated(60) }));
     const QImage page = InkPage::render(f.report);
     const QRectF box(20, 100, 150, 80);
     const QList<QPair<qreal, qreal>> rows = InkPage::inkRowsMm(page, box);
     QVERIFY(rows.size() >= 4);
     // Each printed line, wrapped ones included, is centred on the box's middle.
     for (const auto &row : rows) {
-        const QRectF ink
-            = inkMm(page, QRectF(box.left(), row.first, box.width(), row.second - row.first));
+        const QRectF ink = inkMm(page, QRectF(box.left(), row.first, box.width(), row.second - row.first));
         QCOMPARE_LT(qAbs(centre(ink) - centre(box)), 1.5);
     }
 }
@@ -283,7 +278,7 @@ void TestReport::textBoxWhitensItsBoxOnlyWhileEnabled()
     // A red picture under the text box shows where the box paints white.
     f.image.setGeometry(0, 0, 2100, 2000);
     f.image.setPicture(solid(Qt::red));
-    f.memo.setLines(cp1251Lines({QStringLiteral("Текст")}));
+    f.memo.setLines(cp1251Lines({ QStringLiteral("Текст") }));
     f.memo.setEnabled(enabled);
 
     const QImage page = InkPage::render(f.report);
@@ -332,15 +327,13 @@ void TestReport::sameMillimetresAtEveryResolution()
     Fixture f;
     f.label.setCaption(QStringLiteral("Зорелия"));
     f.image.setPicture(InkPage::sweepPicture());
-    f.memo.setLines(
-        cp1251Lines({QStringLiteral("Первая строка"), QStringLiteral("Вторая строка")}));
+    f.memo.setLines(cp1251Lines({ QStringLiteral("Первая строка"), QStringLiteral("Вторая строка") }));
 
     const QImage fine = InkPage::render(f.report, 12);
-    for (qreal pxPerMm : {4.0, 7.5}) {
+    for (qreal pxPerMm : { 4.0, 7.5 }) {
         const QImage coarse = InkPage::render(f.report, pxPerMm);
         const qreal tol = 1.5 / pxPerMm;
-        for (const QRectF &region :
-            {QRectF(30, 40, 60, 50), QRectF(20, 100, 150, 80), QRectF(10, 257, 190, 30)}) {
+        for (const QRectF &region : { QRectF(30, 40, 60, 50), QRectF(20, 100, 150, 80), QRectF(10, 257, 190, 30) }) {
             const QRectF a = inkMm(fine, region);
             const QRectF b = inkMm(coarse, region);
             QVERIFY2(qAbs(a.left() - b.left()) < tol && qAbs(a.top() - b.top()) < tol
@@ -403,16 +396,16 @@ void TestReport::pagedDevicesMeasureFromPaperCorner()
     QCOMPARE_LT(qAbs(pages[0].height() - 1169), 2);
     const QRectF picture = inkMm(pages[0], QRectF(25, 35, 70, 60));
     const qreal tol = 0.4;
-    QVERIFY2(qAbs(picture.left() - 30) < tol && qAbs(picture.top() - 40) < tol
-            && qAbs(picture.right() - 90) < tol && qAbs(picture.bottom() - 90) < tol,
+    QVERIFY2(qAbs(picture.left() - 30) < tol && qAbs(picture.top() - 40) < tol && qAbs(picture.right() - 90) < tol
+            && qAbs(picture.bottom() - 90) < tol,
         qPrintable(QStringLiteral("picture at %1,%2..%3,%4")
                        .arg(picture.left())
                        .arg(picture.top())
                        .arg(picture.right())
                        .arg(picture.bottom())));
     // The long text ends above the band and the band's label is centred in it.
-    QCOMPARE(InkPage::inkOutside(pages[0],
-                 {QRectF(30, 40, 60, 50), QRectF(20, 100, 150, 157), QRectF(10, 257, 190, 30)}),
+    QCOMPARE(
+        InkPage::inkOutside(pages[0], { QRectF(30, 40, 60, 50), QRectF(20, 100, 150, 157), QRectF(10, 257, 190, 30) }),
         0);
     QCOMPARE_LT(qAbs(centre(inkMm(pages[0], QRectF(10, 257, 190, 30))) - 105), 1.0);
 }
@@ -427,7 +420,7 @@ void TestReport::loadLinesReadsFileOrRaisesKeepingLines()
 
     ReportMemo memo;
     memo.loadLines(dir.filePath(QStringLiteral("B1.TXT")));
-    QCOMPARE(memo.lines(), (QList<QByteArray> {"\xCF\xE5\xF0\xE2\xE0\xFF", "", "end"}));
+    QCOMPARE(memo.lines(), (QList<QByteArray> { "\xCF\xE5\xF0\xE2\xE0\xFF", "", "end" }));
 
     const QString missing = dir.filePath(QStringLiteral("b2.txt"));
     try {
@@ -465,14 +458,13 @@ void TestReport::previewHandlerStandsInForDialog()
 {
     Fixture f;
     QList<const Report *> shown;
-    const ReportPreview::Handler previous = ReportPreview::setHandler(
-        [&](const Report &report, QWidget *) { shown.append(&report); });
+    const ReportPreview::Handler previous
+        = ReportPreview::setHandler([&](const Report &report, QWidget *) { shown.append(&report); });
     f.report.preview();
-    QCOMPARE(shown, (QList<const Report *> {&f.report}));
+    QCOMPARE(shown, (QList<const Report *> { &f.report }));
 
     // A failing stand-in's error reaches the caller.
-    ReportPreview::setHandler(
-        [](const Report &, QWidget *) { raise(QStringLiteral("Printing failed")); });
+    ReportPreview::setHandler([](const Report &, QWidget *) { raise(QStringLiteral("Printing failed")); });
     QVERIFY_THROWS_EXCEPTION(Error, f.report.preview());
     ReportPreview::setHandler(previous);
 }

@@ -60,17 +60,13 @@ qreal centre(const QRectF &r)
 
 bool near(const QRectF &a, const QRectF &b, qreal tol)
 {
-    return qAbs(a.left() - b.left()) < tol && qAbs(a.top() - b.top()) < tol
-        && qAbs(a.right() - b.right()) < tol && qAbs(a.bottom() - b.bottom()) < tol;
+    return qAbs(a.left() - b.left()) < tol && qAbs(a.top() - b.top()) < tol && qAbs(a.right() - b.right()) < tol
+        && qAbs(a.bottom() - b.bottom()) < tol;
 }
 
 QString mm(const QRectF &r)
 {
-    return QStringLiteral("%1..%2 across, %3..%4 down")
-        .arg(r.left())
-        .arg(r.right())
-        .arg(r.top())
-        .arg(r.bottom());
+    return QStringLiteral("%1..%2 across, %3..%4 down").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
 qreal lineMm(const ReportMemo &memo, const QImage &page)
@@ -130,12 +126,12 @@ void TestReportLayouts::pageReportFollowsOptions()
     r.QRMemo1.setLines(cp1251Lines(Story));
     applyOptions(r, text, picture);
     const QImage page = InkPage::render(r.QuickRep1);
-    QList<QRectF> allowed {PageTitle, PageHeading};
+    QList<QRectF> allowed { PageTitle, PageHeading };
 
     // The picture fills 78.3..131.2 across and 40.2..105.0 down, or nothing is there.
     // The sweep has no grey: its blue or red channel stands well apart from the others.
-    const QRectF pictureInk = InkPage::boundsMm(page, PagePicture,
-        [](QRgb p) { return qAbs(qBlue(p) - qGreen(p)) > 30 || qAbs(qRed(p) - qGreen(p)) > 30; });
+    const QRectF pictureInk = InkPage::boundsMm(
+        page, PagePicture, [](QRgb p) { return qAbs(qBlue(p) - qGreen(p)) > 30 || qAbs(qRed(p) - qGreen(p)) > 30; });
     if (picture) {
         QVERIFY2(near(pictureInk, PagePicture, Tol), qPrintable(mm(pictureInk)));
         allowed << PagePicture;
@@ -147,8 +143,7 @@ void TestReportLayouts::pageReportFollowsOptions()
     const QRectF textInk = InkPage::boundsMm(page, textBox, [](QRgb p) { return qGray(p) < 100; });
     if (text) {
         QVERIFY2(!textInk.isNull(), "the page text printed");
-        QVERIFY2(textInk.top() >= top && textInk.top() < top + lineMm(r.QRMemo1, page),
-            qPrintable(mm(textInk)));
+        QVERIFY2(textInk.top() >= top && textInk.top() < top + lineMm(r.QRMemo1, page), qPrintable(mm(textInk)));
         QCOMPARE_LT(textInk.left() - PageTextLeft, 1.0);
         QCOMPARE_LE(textInk.right(), PageTextRight);
         allowed << textBox;
@@ -157,7 +152,7 @@ void TestReportLayouts::pageReportFollowsOptions()
     }
 
     // Both band labels print, centred in the band from 258.6 to 287.0.
-    for (const QRectF &strip : {PageTitle, PageHeading}) {
+    for (const QRectF &strip : { PageTitle, PageHeading }) {
         const QRectF ink = labelInk(page, strip);
         QVERIFY2(!ink.isNull(), qPrintable(mm(strip)));
         QCOMPARE_LT(qAbs(centre(ink) - 105.04), 1.5);
@@ -194,7 +189,7 @@ void TestReportLayouts::longPageTextStopsAtLastWholeLine()
     QCOMPARE(rows.size(), int((bottom - top) / line));
     QCOMPARE_LE(rows.last().second, bottom);
     QCOMPARE_GT(rows.last().second, bottom - line - Tol);
-    QList<QRectF> allowed {room, PageTitle, PageHeading};
+    QList<QRectF> allowed { room, PageTitle, PageHeading };
     if (picture)
         allowed << PagePicture;
     QCOMPARE(InkPage::inkOutside(page, allowed), 0);
@@ -244,11 +239,9 @@ void TestReportLayouts::photoReportPrintsPictureCentredTextAndCaption()
     const QRectF room = PhotoText.adjusted(0, 0, 0, PhotoBandTop - PhotoText.bottom());
     const QList<QPair<qreal, qreal>> rows = InkPage::inkRowsMm(page, room);
     QVERIFY(rows.size() >= 3);
-    QVERIFY(rows.first().first >= PhotoText.top()
-        && rows.first().first < PhotoText.top() + lineMm(r.QRMemo2, page));
+    QVERIFY(rows.first().first >= PhotoText.top() && rows.first().first < PhotoText.top() + lineMm(r.QRMemo2, page));
     for (const auto &row : rows) {
-        const QRectF ink
-            = inkMm(page, QRectF(room.left(), row.first, room.width(), row.second - row.first));
+        const QRectF ink = inkMm(page, QRectF(room.left(), row.first, room.width(), row.second - row.first));
         QCOMPARE_LT(qAbs(centre(ink) - centre(PhotoText)), 1.5);
     }
 
@@ -256,7 +249,7 @@ void TestReportLayouts::photoReportPrintsPictureCentredTextAndCaption()
     const QRectF caption = labelInk(page, PhotoCaption);
     QVERIFY(!caption.isNull());
     QCOMPARE_LT(qAbs(centre(caption) - 104.89), 1.5);
-    QCOMPARE(InkPage::inkOutside(page, {PhotoPicture, room, PhotoCaption}), 0);
+    QCOMPARE(InkPage::inkOutside(page, { PhotoPicture, room, PhotoCaption }), 0);
 }
 
 void TestReportLayouts::eachReportPrintsOnePdfPage_data()
@@ -277,8 +270,7 @@ void TestReportLayouts::eachReportPrintsOnePdfPage()
     const QString keep = qEnvironmentVariable("LUMORA_REPORT_PDF_DIR");
     const QDir dir(keep.isEmpty() ? temp.path() : keep);
     QVERIFY(dir.mkpath(QStringLiteral(".")));
-    const QString pdf = dir.filePath(
-        photo ? QStringLiteral("photo-report.pdf") : QStringLiteral("page-report.pdf"));
+    const QString pdf = dir.filePath(photo ? QStringLiteral("photo-report.pdf") : QStringLiteral("page-report.pdf"));
 
     PageReport pageReport;
     PhotoReport photoReport;

@@ -22,7 +22,7 @@ namespace {
 QString storedTriple()
 {
     QStringList parts;
-    for (const char *name : {"SavePage", "PageNum", "Music"}) {
+    for (const char *name : { "SavePage", "PageNum", "Music" }) {
         const auto v = Stored(QString::fromLatin1(name));
         parts << (v ? QString::number(*v) : QStringLiteral("-"));
     }
@@ -105,11 +105,11 @@ private slots:
         QTest::newRow("SavePage 5") << Dword("SavePage", 5) + Dword("PageNum", 2) << true << false << 2;
         QTest::newRow("SavePage -1") << Dword("SavePage", 0xFFFFFFFF) + Dword("PageNum", 2) << true << false << 2;
         QTest::newRow("Music 1") << Dword("Music", 1) << false << true << 1;
-        QTest::newRow("Music 7 with page 2") << Dword("Music", 7) + Dword("SavePage", 1) + Dword("PageNum", 2) << true
-                                             << true << 2;
+        QTest::newRow("Music 7 with page 2")
+            << Dword("Music", 7) + Dword("SavePage", 1) + Dword("PageNum", 2) << true << true << 2;
         QTest::newRow("Music 0") << Dword("Music", 0) << false << false << 1;
-        QTest::newRow("names in other case") << QByteArray("\"savepage\"=dword:00000001\r\n\"PAGENUM\"=dword:00000002\r\n")
-                                             << true << false << 2;
+        QTest::newRow("names in other case")
+            << QByteArray("\"savepage\"=dword:00000001\r\n\"PAGENUM\"=dword:00000002\r\n") << true << false << 2;
         // A page the book no longer has is ignored: page 1, and the music starts as usual.
         QTest::newRow("page past the end") << Dword("SavePage", 1) + Dword("PageNum", 4) << true << false << 1;
         QTest::newRow("page 0") << Dword("SavePage", 1) + Dword("PageNum", 0) << true << false << 1;
@@ -134,7 +134,8 @@ private slots:
         QCOMPARE(w.NoMusic->isChecked(), noMusic);
         QCOMPARE(w.state().CurrentPage, page);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(page));
-        QCOMPARE(w.Label->caption(), (QStringList{QStringLiteral("Утро"), QStringLiteral("Дорога"), QStringLiteral("Дом")}.at(page - 1)));
+        QCOMPARE(w.Label->caption(),
+            (QStringList { QStringLiteral("Утро"), QStringLiteral("Дорога"), QStringLiteral("Дом") }.at(page - 1)));
         QVERIFY(w.MPMus->isOpen());
         QCOMPARE(w.MPMus->isPlaying(), !noMusic);
         QCOMPARE(HiveBytes(), before);
@@ -150,7 +151,8 @@ private slots:
         QTest::newRow("ignored page stays until the save")
             << Dword("SavePage", 0) + Dword("PageNum", 37) << QStringLiteral("0,37,-") << QStringLiteral("0,1,0");
         QTest::newRow("SavePage 5 and Music 9 become 1")
-            << Dword("SavePage", 5) + Dword("PageNum", 2) + Dword("Music", 9) << QStringLiteral("5,2,9") << QStringLiteral("1,2,1");
+            << Dword("SavePage", 5) + Dword("PageNum", 2) + Dword("Music", 9) << QStringLiteral("5,2,9")
+            << QStringLiteral("1,2,1");
         QTest::newRow("remembered page past the end")
             << Dword("SavePage", 1) + Dword("PageNum", 40) << QStringLiteral("1,40,-") << QStringLiteral("1,1,0");
     }
@@ -243,8 +245,8 @@ private slots:
         QTest::addColumn<bool>("pageMem");
         QTest::addColumn<bool>("noMusic");
         const QByteArray musicAndPage = Dword("Music", 1) + Dword("PageNum", 2);
-        QTest::newRow("SavePage as text") << "\"SavePage\"=\"1\"\r\n" + musicAndPage
-                                          << "Invalid data type for 'SavePage'" << false << false;
+        QTest::newRow("SavePage as text")
+            << "\"SavePage\"=\"1\"\r\n" + musicAndPage << "Invalid data type for 'SavePage'" << false << false;
         QTest::newRow("SavePage of 8 bytes") << "\"SavePage\"=hex(b):01,00,00,00,00,00,00,00\r\n" + musicAndPage
                                              << "Failed to get data for 'SavePage'" << false << false;
         QTest::newRow("Music as binary") << Dword("SavePage", 1) + "\"Music\"=hex:01,00,00,00\r\n" + Dword("PageNum", 2)
@@ -253,9 +255,9 @@ private slots:
                                             << "Failed to get data for 'Music'" << true << false;
         QTest::newRow("PageNum as text") << Dword("SavePage", 1) + Dword("Music", 1) + "\"PageNum\"=\"2\"\r\n"
                                          << "Invalid data type for 'PageNum'" << true << true;
-        QTest::newRow("PageNum dword of 5 bytes") << Dword("SavePage", 1) + Dword("Music", 1)
-                                                         + "\"PageNum\"=hex(4):02,00,00,00,00\r\n"
-                                                  << "Failed to get data for 'PageNum'" << true << true;
+        QTest::newRow("PageNum dword of 5 bytes")
+            << Dword("SavePage", 1) + Dword("Music", 1) + "\"PageNum\"=hex(4):02,00,00,00,00\r\n"
+            << "Failed to get data for 'PageNum'" << true << true;
     }
 
     void badStoredValue()
@@ -268,7 +270,7 @@ private slots:
         WriteHive(SettingsSection(values));
         const QByteArray before = HiveBytes();
         TFmMain &w = h.start();
-        QCOMPARE(h.recorder.errors, QStringList{error});
+        QCOMPARE(h.recorder.errors, QStringList { error });
         QCOMPARE(w.PageMem->isChecked(), pageMem);
         QCOMPARE(w.NoMusic->isChecked(), noMusic);
         QCOMPARE(w.state().CurrentPage, 1);
@@ -301,7 +303,7 @@ private slots:
         Registry::setWriteFault([failing](const QString &name) { return name == failing; });
         w.SBSet->click();
         w.BitBtn7->click();
-        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("Failed to set data for '%1'").arg(failing)});
+        QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("Failed to set data for '%1'").arg(failing) });
         QCOMPARE(storedTriple(), stored);
         QVERIFY(w.SettingsPan->isHidden());
         QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
@@ -325,7 +327,7 @@ private slots:
         QVERIFY(w.MPMus->isPlaying());
 
         saveThroughPanel(w);
-        QCOMPARE(h.recorder.errors, QStringList{QStringLiteral("Failed to set data for 'SavePage'")});
+        QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("Failed to set data for 'SavePage'") });
         QVERIFY(QFileInfo(folder).isFile());
         QVERIFY(w.SettingsPan->isHidden());
     }
@@ -349,7 +351,7 @@ private slots:
         QVERIFY(w.MPMus->isPlaying());
 
         const QDir folder = QFileInfo(Registry::hivePath()).dir();
-        const QStringList kept = folder.entryList({QStringLiteral("registry.reg.damaged-*")}, QDir::Files);
+        const QStringList kept = folder.entryList({ QStringLiteral("registry.reg.damaged-*") }, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QFile backup(folder.filePath(kept.first()));
         QVERIFY(backup.open(QIODevice::ReadOnly));
@@ -361,7 +363,7 @@ private slots:
         exitWithYes(w);
         QCOMPARE(h.recorder.errors.size(), 1);
         QCOMPARE(storedTriple(), QStringLiteral("1,2,0"));
-        QCOMPARE(folder.entryList({QStringLiteral("registry.reg.damaged-*")}, QDir::Files), kept);
+        QCOMPARE(folder.entryList({ QStringLiteral("registry.reg.damaged-*") }, QDir::Files), kept);
     }
 
     // A save rewrites only the reader's three values: other programs' keys and values, and
@@ -407,8 +409,8 @@ private slots:
         const QString error = QStringLiteral("error: Failed to set data for 'SavePage'");
         // Both saves of a confirmed exit fail and are reported, each in its own box.
         QCOMPARE(h.desktop.calls,
-                 (QStringList{error, error, QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
-                              QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1")}));
+            (QStringList { error, error, QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
+                QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1") }));
         QCOMPARE(h.desktop.exitStatus, 1);
         QVERIFY(w.state().ExitConfirmed);
     }
@@ -432,9 +434,9 @@ private slots:
         h.desktop.calls.clear();
         w.BitBtn4->click(); // "Да"
         QCOMPARE(h.desktop.calls,
-                 (QStringList{QStringLiteral("error: Failed to set data for 'SavePage'"), QStringLiteral("showTaskbar"),
-                              QStringLiteral("removeFont ./data/co.ttf"), QStringLiteral("removeFont ./data/Times.ttf"),
-                              QStringLiteral("endProcess 1")}));
+            (QStringList { QStringLiteral("error: Failed to set data for 'SavePage'"), QStringLiteral("showTaskbar"),
+                QStringLiteral("removeFont ./data/co.ttf"), QStringLiteral("removeFont ./data/Times.ttf"),
+                QStringLiteral("endProcess 1") }));
         QCOMPARE(storedTriple(), QStringLiteral("1,2,0"));
     }
 };

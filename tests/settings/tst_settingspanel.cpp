@@ -21,7 +21,7 @@ namespace {
 
 QList<SpeedButton *> toolbar(TFmMain &w)
 {
-    return {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint};
+    return { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
 }
 
 bool toolbarHidden(TFmMain &w)
@@ -65,8 +65,8 @@ protected:
         // arrive as the "to parent" events.
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
             const auto v = Stored(QStringLiteral("SavePage"));
-            const Moment m{m_w.MPClick->isPlaying(), m_w.Text->isEnabled(), toolbarHidden(m_w), toolbarShown(m_w),
-                           v ? QString::number(*v) : QStringLiteral("-")};
+            const Moment m { m_w.MPClick->isPlaying(), m_w.Text->isEnabled(), toolbarHidden(m_w), toolbarShown(m_w),
+                v ? QString::number(*v) : QStringLiteral("-") };
             (event->type() == QEvent::ShowToParent ? shown : hidden) = m;
             ++changes;
         }
@@ -84,12 +84,12 @@ struct Sizes
 
 Sizes pointSizes(TFmMain &w)
 {
-    return {FontPoints(w.Text), FontPoints(w.MmA), FontPoints(w.LBContent)};
+    return { FontPoints(w.Text), FontPoints(w.MmA), FontPoints(w.LBContent) };
 }
 
 Sizes pixelSizes(TFmMain &w)
 {
-    return {w.Text->font().pixelSize(), w.MmA->font().pixelSize(), w.LBContent->font().pixelSize()};
+    return { w.Text->font().pixelSize(), w.MmA->font().pixelSize(), w.LBContent->font().pixelSize() };
 }
 
 QString describe(Sizes s)
@@ -175,15 +175,33 @@ private slots:
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("pixels");
-        QTest::newRow("start") << "" << "11 12 12" << "15 16 16";
-        QTest::newRow("smaller at the start") << "-" << "11 12 12" << "15 16 16";
-        QTest::newRow("larger") << "+" << "15 16 16" << "20 21 21";
-        QTest::newRow("larger twice") << "++" << "19 20 20" << "25 27 27";
-        QTest::newRow("third larger does nothing") << "+++" << "19 20 20" << "25 27 27";
-        QTest::newRow("back one") << "++-" << "15 16 16" << "20 21 21";
-        QTest::newRow("back to the start") << "++--" << "11 12 12" << "15 16 16";
-        QTest::newRow("smaller past the start") << "++---" << "11 12 12" << "15 16 16";
-        QTest::newRow("up, down, up") << "+-+" << "15 16 16" << "20 21 21";
+        QTest::newRow("start") << ""
+                               << "11 12 12"
+                               << "15 16 16";
+        QTest::newRow("smaller at the start") << "-"
+                                              << "11 12 12"
+                                              << "15 16 16";
+        QTest::newRow("larger") << "+"
+                                << "15 16 16"
+                                << "20 21 21";
+        QTest::newRow("larger twice") << "++"
+                                      << "19 20 20"
+                                      << "25 27 27";
+        QTest::newRow("third larger does nothing") << "+++"
+                                                   << "19 20 20"
+                                                   << "25 27 27";
+        QTest::newRow("back one") << "++-"
+                                  << "15 16 16"
+                                  << "20 21 21";
+        QTest::newRow("back to the start") << "++--"
+                                           << "11 12 12"
+                                           << "15 16 16";
+        QTest::newRow("smaller past the start") << "++---"
+                                                << "11 12 12"
+                                                << "15 16 16";
+        QTest::newRow("up, down, up") << "+-+"
+                                      << "15 16 16"
+                                      << "20 21 21";
     }
 
     void textSizeSteps()

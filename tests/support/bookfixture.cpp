@@ -52,14 +52,14 @@ QByteArray SimpleMidi(int notes)
         for (quint8 x : bytes)
             track.append(char(x));
     };
-    event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}); // 120 beats a minute
-    event(0, {0xC0, 0x00});
+    event(0, { 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20 }); // 120 beats a minute
+    event(0, { 0xC0, 0x00 });
     for (int i = 0; i < notes; ++i) {
         const quint8 key = quint8(60 + (i * 4) % 12);
-        event(0, {0x90, key, 100});
-        event(96, {0x80, key, 0});
+        event(0, { 0x90, key, 100 });
+        event(96, { 0x80, key, 0 });
     }
-    event(0, {0xFF, 0x2F, 0x00});
+    event(0, { 0xFF, 0x2F, 0x00 });
 
     QByteArray b("MThd", 4);
     AppendBe32(b, 6);
@@ -108,7 +108,8 @@ BookFixture::BookFixture()
     write(QStringLiteral("label/label.dat"), cp(QStringLiteral("Утро\r\nДорога\r\nДом\r\n")));
     for (int story = 1; story <= 3; ++story) {
         writeBitmap(QStringLiteral("pic/b%1.bmp").arg(story), storyColor(story));
-        write(QStringLiteral("text/b%1.txt").arg(story), cp(QStringLiteral("История %1\r\nвторая строка\r\n").arg(story)));
+        write(QStringLiteral("text/b%1.txt").arg(story),
+            cp(QStringLiteral("История %1\r\nвторая строка\r\n").arg(story)));
     }
     writeBitmap(QStringLiteral("pic/berror.bmp"), errorColor());
     write(QStringLiteral("text/berror.txt"), cp(QStringLiteral("Страница не найдена\r\n")));
@@ -129,11 +130,10 @@ BookFixture::BookFixture()
     writeWave(QStringLiteral("snd/click.wav"));
 
     write(QStringLiteral("data/about.txt"), cp(QStringLiteral("О книге\r\nЭта книга сделана для проверки.\r\n")));
-    const QStringList decoration = {QStringLiteral("bg"),         QStringLiteral("green"),      QStringLiteral("MiddleHor"),
-                                    QStringLiteral("MiddleVert"), QStringLiteral("Top"),        QStringLiteral("Bottom"),
-                                    QStringLiteral("Left"),       QStringLiteral("Right"),      QStringLiteral("TopLeft"),
-                                    QStringLiteral("TopRight"),   QStringLiteral("BottomLeft"), QStringLiteral("BottomRight"),
-                                    QStringLiteral("rusht"),      QStringLiteral("rushb")};
+    const QStringList decoration = { QStringLiteral("bg"), QStringLiteral("green"), QStringLiteral("MiddleHor"),
+        QStringLiteral("MiddleVert"), QStringLiteral("Top"), QStringLiteral("Bottom"), QStringLiteral("Left"),
+        QStringLiteral("Right"), QStringLiteral("TopLeft"), QStringLiteral("TopRight"), QStringLiteral("BottomLeft"),
+        QStringLiteral("BottomRight"), QStringLiteral("rusht"), QStringLiteral("rushb") };
     for (const QString &name : decoration) {
         QSize size(12, 12);
         if (name == QLatin1String("rusht") || name == QLatin1String("rushb"))

@@ -14,9 +14,17 @@ public:
     RecordingDesktop();
     ~RecordingDesktop() override;
 
-    void setMainWindow(QWidget *) override {}
-    void hideTaskbar() override { calls << QStringLiteral("hideTaskbar"); taskbarHidden = true; }
-    void showTaskbar() override { calls << QStringLiteral("showTaskbar"); taskbarHidden = false; }
+    void setMainWindow(QWidget *) override { }
+    void hideTaskbar() override
+    {
+        calls << QStringLiteral("hideTaskbar");
+        taskbarHidden = true;
+    }
+    void showTaskbar() override
+    {
+        calls << QStringLiteral("showTaskbar");
+        taskbarHidden = false;
+    }
     void addFontResource(const QString &path) override { calls << QStringLiteral("addFont ") + path; }
     void removeFontResource(const QString &path) override { calls << QStringLiteral("removeFont ") + path; }
     bool setCurrentDirectory(const QString &path) override;

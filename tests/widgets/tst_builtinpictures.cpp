@@ -18,13 +18,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bits");
         QTest::addColumn<int>("states");
-        for (const char *glyph : {"GlyphExit", "GlyphGallery", "GlyphMusic", "GlyphAbout", "GlyphContents", "GlyphPrev",
-                                  "GlyphNext", "GlyphGalleryClose"})
+        for (const char *glyph : { "GlyphExit", "GlyphGallery", "GlyphMusic", "GlyphAbout", "GlyphContents",
+                 "GlyphPrev", "GlyphNext", "GlyphGalleryClose" })
             QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(120, 38) << 24 << 3;
         QTest::newRow("GlyphSettings") << QStringLiteral("GlyphSettings") << QSize(31, 26) << 24 << 1;
         QTest::newRow("GlyphPrinter") << QStringLiteral("GlyphPrinter") << QSize(32, 16) << 4 << 2;
         QTest::newRow("GlyphClose") << QStringLiteral("GlyphClose") << QSize(36, 18) << 4 << 2;
-        for (const char *stock : {"StockOK", "StockCancel", "StockRetry", "StockAbort"})
+        for (const char *stock : { "StockOK", "StockCancel", "StockRetry", "StockAbort" })
             QTest::newRow(stock) << QString::fromLatin1(stock) << QSize(36, 18) << 4 << 2;
         QTest::newRow("PanelBackground") << QStringLiteral("PanelBackground") << QSize(128, 128) << 24 << 0;
         QTest::newRow("PanelBand") << QStringLiteral("PanelBand") << QSize(400, 41) << 24 << 0;

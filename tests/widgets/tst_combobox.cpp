@@ -15,7 +15,7 @@ private slots:
     {
         ComboBox combo;
         QSignalSpy changed(&combo, &ComboBox::userChanged);
-        combo.setLines({"\xCC\xF3\xE7\xFB\xEA\xE0 1", "two", "three"});
+        combo.setLines({ "\xCC\xF3\xE7\xFB\xEA\xE0 1", "two", "three" });
         QCOMPARE(combo.itemIndex(), -1);
         combo.setItemIndex(1);
         QCOMPARE(combo.itemIndex(), 1);
@@ -31,7 +31,7 @@ private slots:
     void lines()
     {
         ComboBox combo;
-        combo.setLines({"\xCC\xF3\xE7\xFB\xEA\xE0 1", "two"});
+        combo.setLines({ "\xCC\xF3\xE7\xFB\xEA\xE0 1", "two" });
         QCOMPARE(combo.itemText(0), QStringLiteral("Музыка 1"));
         QCOMPARE(combo.line(0), QByteArray("\xCC\xF3\xE7\xFB\xEA\xE0 1"));
         QCOMPARE(combo.line(2), QByteArray());

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(cancel.isCancelButton() && !cancel.isDefaultButton());
         QVERIFY(!retry.isDefaultButton() && !retry.isCancelButton());
         QVERIFY(!abort.isDefaultButton() && !abort.isCancelButton());
-        for (BitBtn *b : {&ok, &cancel, &retry, &abort}) {
+        for (BitBtn *b : { &ok, &cancel, &retry, &abort }) {
             // Each stock kind shows a glyph; Qt's own default mechanism stays off.
             QVERIFY(!b->icon().isNull());
             QVERIFY(!b->autoDefault());
@@ -165,7 +165,7 @@ private slots:
         QTest::keyClick(&f.form, Qt::Key_Return);
         QTest::keyClick(&f.form, Qt::Key_Escape);
         QCOMPARE(f.clicks(), 0);
-        QCOMPARE(f.form.keys, (QList<int>{Qt::Key_Return, Qt::Key_Escape}));
+        QCOMPARE(f.form.keys, (QList<int> { Qt::Key_Return, Qt::Key_Escape }));
     }
 
     // A default button is ready as soon as its panel is first shown.
@@ -224,7 +224,7 @@ private slots:
     {
         Fixture f;
         ComboBox *combo = new ComboBox(f.closePanel);
-        combo->setLines({"a", "b"});
+        combo->setLines({ "a", "b" });
         combo->setGeometry(10, 10, 100, 25);
         combo->show();
         combo->setFocus();

@@ -20,7 +20,7 @@ private slots:
     {
         m_list = std::make_unique<ListBox>();
         m_list->resize(200, 200);
-        m_list->setLines({"\xC3\xEB\xE0\xE2\xE0 1", "two", "three"});
+        m_list->setLines({ "\xC3\xEB\xE0\xE2\xE0 1", "two", "three" });
         m_list->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
     }

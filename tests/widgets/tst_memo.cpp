@@ -14,7 +14,7 @@ namespace {
 
 QList<QByteArray> longText()
 {
-    return {"short", QByteArray("the quick brown fox jumps over the lazy dog ").repeated(6).trimmed(), "", "end"};
+    return { "short", QByteArray("the quick brown fox jumps over the lazy dog ").repeated(6).trimmed(), "", "end" };
 }
 
 } // namespace
@@ -58,7 +58,7 @@ private slots:
         index.setGeometry(308, 206, 73, 22);
         index.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 11));
         index.hide();
-        index.setLines({"1", "12", "123", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"});
+        index.setLines({ "1", "12", "123", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16" });
         QCOMPARE(index.line(0), QByteArray("1"));
         QCOMPARE(index.line(1), QByteArray("12"));
         QCOMPARE(index.line(2), QByteArray("123"));
@@ -69,7 +69,7 @@ private slots:
         Memo titles(&form);
         titles.setWordWrap(false);
         titles.resize(20, 20);
-        titles.setLines({QByteArray(300, 'x'), "b"});
+        titles.setLines({ QByteArray(300, 'x'), "b" });
         QCOMPARE(titles.lineCount(), 2);
         QCOMPARE(titles.line(0).size(), 300);
     }
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(int, index);
         Memo memo;
-        memo.setLines({"a", "b", "c"});
+        memo.setLines({ "a", "b", "c" });
         QCOMPARE(memo.line(index), QByteArray());
         memo.clearLines();
         QCOMPARE(memo.lineCount(), 0);
@@ -98,7 +98,7 @@ private slots:
     {
         Memo memo;
         const QByteArray bytes("\xCF\xF0\xE8\xE2\xE5\xF2");
-        memo.setLines({bytes, "x"});
+        memo.setLines({ bytes, "x" });
         QCOMPARE(memo.toPlainText(), QStringLiteral("Привет\nx"));
         QCOMPARE(memo.line(0), bytes);
     }
@@ -108,14 +108,14 @@ private slots:
     {
         Memo memo;
         memo.setReadOnly(true);
-        memo.setLines({"abc"});
+        memo.setLines({ "abc" });
         QList<int> positions;
         connect(&memo, &Memo::keyDown, this, [&](int key, Qt::KeyboardModifiers) {
             QCOMPARE(key, int(Qt::Key_Right));
             positions.append(memo.textCursor().position());
         });
         QTest::keyClick(&memo, Qt::Key_Right);
-        QCOMPARE(positions, QList<int>{0});
+        QCOMPARE(positions, QList<int> { 0 });
         QCOMPARE(memo.textCursor().position(), 1);
     }
 
@@ -148,7 +148,7 @@ private slots:
         Memo memo;
         memo.setWordWrap(false);
         memo.loadFromFile(dir.filePath(QStringLiteral("about.txt")));
-        QCOMPARE(memo.lines(), (QList<QByteArray>{"one", "two"}));
+        QCOMPARE(memo.lines(), (QList<QByteArray> { "one", "two" }));
 
         // A failed load raises and leaves the content alone.
         const QString missing = dir.filePath(QStringLiteral("none.txt"));
@@ -158,7 +158,7 @@ private slots:
         } catch (const Error &e) {
             QCOMPARE(e.message(), QStringLiteral("Cannot open file %1").arg(missing));
         }
-        QCOMPARE(memo.lines(), (QList<QByteArray>{"one", "two"}));
+        QCOMPARE(memo.lines(), (QList<QByteArray> { "one", "two" }));
     }
 
     // Centred lines are drawn in the middle; a disabled memo draws its text grey.
@@ -171,7 +171,7 @@ private slots:
         memo.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 15, true));
         memo.resize(300, 40);
         memo.setCentered(true);
-        memo.setLines({"ii"});
+        memo.setLines({ "ii" });
         auto inkColumns = [&](const QImage &image, QColor *ink) {
             int left = image.width(), right = -1;
             for (int y = 0; y < image.height(); ++y)

@@ -66,19 +66,26 @@ private slots:
         QTest::addColumn<QList<QRgb>>("colours");
 
         QTest::newRow("plain: top left, unscaled") << false << false << false << QSize(8, 6)
-            << QList<QPoint>{{0, 0}, {3, 0}, {0, 1}, {4, 0}, {0, 2}} << QList<QRgb>{Red, Blue, Key, Sentinel, Sentinel};
+                                                   << QList<QPoint> { { 0, 0 }, { 3, 0 }, { 0, 1 }, { 4, 0 }, { 0, 2 } }
+                                                   << QList<QRgb> { Red, Blue, Key, Sentinel, Sentinel };
         QTest::newRow("centred") << false << true << false << QSize(8, 6)
-            << QList<QPoint>{{2, 2}, {5, 2}, {2, 3}, {1, 2}, {6, 2}, {2, 1}} << QList<QRgb>{Red, Blue, Key, Sentinel, Sentinel, Sentinel};
-        QTest::newRow("centred and clipped") << false << true << false << QSize(2, 2)
-            << QList<QPoint>{{0, 0}, {1, 0}, {0, 1}} << QList<QRgb>{Red, Blue, Red};
-        QTest::newRow("stretched, aspect not kept") << true << false << false << QSize(40, 30)
-            << QList<QPoint>{{1, 1}, {38, 1}, {38, 28}, {1, 28}} << QList<QRgb>{Red, Blue, Blue, Key};
-        QTest::newRow("transparent leaves the key colour out") << false << false << true << QSize(8, 6)
-            << QList<QPoint>{{0, 0}, {1, 1}, {0, 1}} << QList<QRgb>{Red, Red, Sentinel};
-        QTest::newRow("transparent and centred") << false << true << true << QSize(8, 6)
-            << QList<QPoint>{{2, 2}, {2, 3}, {3, 3}} << QList<QRgb>{Red, Sentinel, Red};
-        QTest::newRow("transparent and stretched") << true << false << true << QSize(40, 30)
-            << QList<QPoint>{{1, 28}, {38, 28}} << QList<QRgb>{Sentinel, Blue};
+                                 << QList<QPoint> { { 2, 2 }, { 5, 2 }, { 2, 3 }, { 1, 2 }, { 6, 2 }, { 2, 1 } }
+                                 << QList<QRgb> { Red, Blue, Key, Sentinel, Sentinel, Sentinel };
+        QTest::newRow("centred and clipped")
+            << false << true << false << QSize(2, 2) << QList<QPoint> { { 0, 0 }, { 1, 0 }, { 0, 1 } }
+            << QList<QRgb> { Red, Blue, Red };
+        QTest::newRow("stretched, aspect not kept")
+            << true << false << false << QSize(40, 30) << QList<QPoint> { { 1, 1 }, { 38, 1 }, { 38, 28 }, { 1, 28 } }
+            << QList<QRgb> { Red, Blue, Blue, Key };
+        QTest::newRow("transparent leaves the key colour out")
+            << false << false << true << QSize(8, 6) << QList<QPoint> { { 0, 0 }, { 1, 1 }, { 0, 1 } }
+            << QList<QRgb> { Red, Red, Sentinel };
+        QTest::newRow("transparent and centred")
+            << false << true << true << QSize(8, 6) << QList<QPoint> { { 2, 2 }, { 2, 3 }, { 3, 3 } }
+            << QList<QRgb> { Red, Sentinel, Red };
+        QTest::newRow("transparent and stretched")
+            << true << false << true << QSize(40, 30) << QList<QPoint> { { 1, 28 }, { 38, 28 } }
+            << QList<QRgb> { Sentinel, Blue };
     }
 
     void modes()
@@ -193,7 +200,8 @@ private slots:
         QTest::addColumn<bool>("create");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << false << QStringLiteral("Cannot open file %1");
-        QTest::newRow("damaged") << QByteArray("BM this is no bitmap") << true << QStringLiteral("Bitmap image is not valid");
+        QTest::newRow("damaged") << QByteArray("BM this is no bitmap") << true
+                                 << QStringLiteral("Bitmap image is not valid");
         QTest::newRow("empty") << QByteArray() << true << QStringLiteral("Bitmap image is not valid");
     }
 

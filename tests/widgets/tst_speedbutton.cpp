@@ -86,11 +86,11 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("down");
         QTest::addColumn<QRgb>("centre");
-        QTest::newRow("3 states, normal") << QList<QRgb>{Normal, Disabled, Down} << true << false << Normal;
-        QTest::newRow("3 states, disabled") << QList<QRgb>{Normal, Disabled, Down} << false << false << Disabled;
-        QTest::newRow("3 states, pressed") << QList<QRgb>{Normal, Disabled, Down} << true << true << Down;
-        QTest::newRow("2 states, disabled") << QList<QRgb>{Normal, Disabled} << false << false << Disabled;
-        QTest::newRow("2 states, pressed uses normal") << QList<QRgb>{Normal, Disabled} << true << true << Normal;
+        QTest::newRow("3 states, normal") << QList<QRgb> { Normal, Disabled, Down } << true << false << Normal;
+        QTest::newRow("3 states, disabled") << QList<QRgb> { Normal, Disabled, Down } << false << false << Disabled;
+        QTest::newRow("3 states, pressed") << QList<QRgb> { Normal, Disabled, Down } << true << true << Down;
+        QTest::newRow("2 states, disabled") << QList<QRgb> { Normal, Disabled } << false << false << Disabled;
+        QTest::newRow("2 states, pressed uses normal") << QList<QRgb> { Normal, Disabled } << true << true << Normal;
     }
 
     void glyphStateDrawn()
@@ -118,7 +118,7 @@ private slots:
     void derivedDisabledIsGrey()
     {
         SpeedButton button;
-        button.setGlyph(strip({qRgb(20, 20, 20)}), 1);
+        button.setGlyph(strip({ qRgb(20, 20, 20) }), 1);
         const QImage disabled = button.glyphImage(1);
         QCOMPARE(disabled.size(), QSize(10, 10));
         const QColor c = disabled.pixelColor(5, 5);

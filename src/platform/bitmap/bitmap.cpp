@@ -41,8 +41,7 @@ enum class ScalePath { Unscaled, Scaled };
 
 ScalePath scalePathFor(const BitmapFormat &format, QSize target, qint64 maxPixels)
 {
-    if (target.width() < 1 || target.height() < 1
-        || qint64(target.width()) * target.height() > maxPixels)
+    if (target.width() < 1 || target.height() < 1 || qint64(target.width()) * target.height() > maxPixels)
         return ScalePath::Unscaled;
     if (target == QSize(format.width, format.height))
         return ScalePath::Unscaled;
@@ -96,8 +95,7 @@ int chunkRowsFor(const BitmapFormat &format)
 // had, and rle(), the RLE stream from the pixel offset to the end of the data.
 
 // Hands every stored uncompressed row to take(pictureRow, row), a chunk at a time.
-template<typename Source, typename Take>
-void forEachStoredRow(const BitmapFormat &format, Source &source, Take take)
+template <typename Source, typename Take> void forEachStoredRow(const BitmapFormat &format, Source &source, Take take)
 {
     const int chunkRows = chunkRowsFor(format);
     for (int r = 0; r < format.height; r += chunkRows) {
@@ -111,16 +109,14 @@ void forEachStoredRow(const BitmapFormat &format, Source &source, Take take)
 }
 
 // The whole picture at its own size.
-template<typename Source>
-QImage decodeWhole(const BitmapFormat &format, Source &source)
+template <typename Source> QImage decodeWhole(const BitmapFormat &format, Source &source)
 {
     QImage image = NewPicture(QSize(format.width, format.height));
     if (image.isNull())
         raiseNotValid();
     if (format.encoding == BitmapFormat::Encoding::Uncompressed) {
-        forEachStoredRow(format, source, [&](int y, const uchar *row) {
-            format.decodeRow(row, reinterpret_cast<QRgb *>(image.scanLine(y)));
-        });
+        forEachStoredRow(format, source,
+            [&](int y, const uchar *row) { format.decodeRow(row, reinterpret_cast<QRgb *>(image.scanLine(y))); });
     } else {
         const QByteArray stream = source.rle();
         format.decodeRle(bytesOf(stream), stream.size(), image);
@@ -129,8 +125,7 @@ QImage decodeWhole(const BitmapFormat &format, Source &source)
 }
 
 // Shrinks an uncompressed picture to target while its rows are read.
-template<typename Source>
-QImage shrink(const BitmapFormat &format, QSize target, Source &source)
+template <typename Source> QImage shrink(const BitmapFormat &format, QSize target, Source &source)
 {
     const bool plain = format.isPlainBgr();
     BitmapScaler scaler(QSize(format.width, format.height), target, plain ? format.bitsPerPixel / 8 : 4);
@@ -149,7 +144,7 @@ QImage shrink(const BitmapFormat &format, QSize target, Source &source)
 }
 
 // The picture as a stretched picture box of size target shows it.
-template<typename Source>
+template <typename Source>
 QImage decodeScaled(const BitmapFormat &format, QSize target, qint64 maxPixels, Source &source)
 {
     if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
@@ -243,7 +238,7 @@ QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target, qint64 maxPixel
     BitmapFormat format;
     if (!parse(format, bytes, bytes.size(), maxPixels))
         return QImage();
-    InMemory memory{format, bytes};
+    InMemory memory { format, bytes };
     try {
         return decodeScaled(format, target, maxPixels, memory);
     } catch (const Error &) {

@@ -34,7 +34,6 @@ QImage LoadBitmapScaled(const QString &formedPath, QSize target);
 // The decoders behind the loaders, on a whole file's bytes. A null image when the bytes
 // are not a valid bitmap or the picture has more than maxPixels pixels.
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels = MaxBitmapPixels);
-QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target,
-                          qint64 maxPixels = MaxBitmapPixels);
+QImage DecodeBitmapScaled(const QByteArray &bytes, QSize target, qint64 maxPixels = MaxBitmapPixels);
 
 } // namespace Lumora

@@ -61,7 +61,14 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     const quint32 offBits = le32(data + 10);
     const quint32 headerSize = le32(data + 14);
     switch (headerSize) {
-    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124:
+    case 12:
+    case 16:
+    case 40:
+    case 52:
+    case 56:
+    case 64:
+    case 108:
+    case 124:
         break;
     default:
         return false;
@@ -102,8 +109,8 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     switch (compression) {
     case BiRgb:
         encoding = Encoding::Uncompressed;
-        if (bitsPerPixel != 1 && bitsPerPixel != 2 && bitsPerPixel != 4 && bitsPerPixel != 8
-            && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32)
+        if (bitsPerPixel != 1 && bitsPerPixel != 2 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16
+            && bitsPerPixel != 24 && bitsPerPixel != 32)
             return false;
         break;
     case BiRle8:
@@ -134,7 +141,7 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     if (paletteStart > available)
         return false;
 
-    quint32 masks[3] = {0, 0, 0};
+    quint32 masks[3] = { 0, 0, 0 };
     if (bitFields) {
         const uchar *m = headerSize == 40 ? data + FileHeaderSize + 40 : h + 40;
         for (int i = 0; i < 3; ++i)
@@ -157,8 +164,7 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     }
     for (int i = 0; i < 3; ++i)
         channels[i] = channelFor(masks[i]);
-    standardMasks = bitsPerPixel == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00
-        && masks[2] == 0x000000FF;
+    standardMasks = bitsPerPixel == 32 && masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 && masks[2] == 0x000000FF;
 
     // The palette lies between the headers and the pixels. A file may store fewer entries
     // than its depth allows (the pixel offset then cuts the palette short); missing
@@ -234,8 +240,7 @@ void BitmapFormat::decodeRow(const uchar *row, QRgb *out) const
     case 16:
         for (int x = 0; x < w; ++x) {
             const quint32 p = le16(row + 2 * x);
-            out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p),
-                          channelValue(channels[2], p));
+            out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p), channelValue(channels[2], p));
         }
         break;
     case 24:
@@ -252,8 +257,7 @@ void BitmapFormat::decodeRow(const uchar *row, QRgb *out) const
         } else {
             for (int x = 0; x < w; ++x) {
                 const quint32 p = le32(row + 4 * x);
-                out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p),
-                              channelValue(channels[2], p));
+                out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p), channelValue(channels[2], p));
             }
         }
         break;

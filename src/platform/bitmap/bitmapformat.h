@@ -38,8 +38,8 @@ struct BitmapFormat
     qint64 pixelOffset = 0; // where the first stored row (or the RLE stream) begins
     qint64 stride = 0; // bytes per stored row, padding included (uncompressed only)
     qint64 dataEnd = 0; // the file's bytes that decoding may look at: [0, dataEnd)
-    std::array<QRgb, 256> palette{}; // indices beyond the file's palette are black
-    std::array<Channel, 3> channels{}; // red, green, blue
+    std::array<QRgb, 256> palette {}; // indices beyond the file's palette are black
+    std::array<Channel, 3> channels {}; // red, green, blue
     bool standardMasks = false; // 32-bit pixels stored as B, G, R, unused
 
     // Parses the first `available` bytes of a file of fileSize bytes. available must

@@ -99,7 +99,8 @@ BitmapScaler::BitmapScaler(QSize source, QSize target, int step)
             weights[size_t(s.full + 1)] = s.lastWeight;
             m_pairStart[size_t(dx)] = s.first;
             for (int k = 0; k < m_pairs; ++k)
-                m_pairWeights[size_t(dx * m_pairs + k)] = qint32(weights[size_t(2 * k)] | (weights[size_t(2 * k + 1)] << 16));
+                m_pairWeights[size_t(dx * m_pairs + k)]
+                    = qint32(weights[size_t(2 * k)] | (weights[size_t(2 * k + 1)] << 16));
         }
     }
 #endif
@@ -141,7 +142,7 @@ void BitmapScaler::addBgrRow(int y, const uchar *pixels)
     const quint64 boundary = (row + 1) * sh;
 
     // The row's coverage of the first target row it touches, and of the next one.
-    const quint64 covers[2] = {std::min(end, boundary) - start, end > boundary ? end - boundary : 0};
+    const quint64 covers[2] = { std::min(end, boundary) - start, end > boundary ? end - boundary : 0 };
     quint32 weights[2];
     if (m_narrow) {
         weights[0] = quint32((covers[0] * m_rowWeight + th / 2) / th);
@@ -190,8 +191,7 @@ void BitmapScaler::finishRow(int slot, quint64 row)
     m_weightSum[slot] = 0;
 }
 
-template<typename Acc, typename Sum>
-void BitmapScaler::writeRow(int row, const Acc *acc, double scale)
+template <typename Acc, typename Sum> void BitmapScaler::writeRow(int row, const Acc *acc, double scale)
 {
     const Sum tw = Sum(m_target.width());
     const int step = m_step;
@@ -222,8 +222,7 @@ void BitmapScaler::writeRow(int row, const Acc *acc, double scale)
     }
 }
 
-template<int Step>
-void BitmapScaler::writeRowPairs(int row, const quint16 *acc, double scale)
+template <int Step> void BitmapScaler::writeRowPairs(int row, const quint16 *acc, double scale)
 {
 #if defined(__SSE2__)
     // Two neighbouring pixels loaded together are interleaved channel by channel

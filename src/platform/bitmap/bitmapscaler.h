@@ -40,10 +40,8 @@ private:
         quint32 lastWeight; // the pixel after the whole ones; 0 when none
     };
 
-    template<typename Acc, typename Sum>
-    void writeRow(int row, const Acc *acc, double scale);
-    template<int Step>
-    void writeRowPairs(int row, const quint16 *acc, double scale);
+    template <typename Acc, typename Sum> void writeRow(int row, const Acc *acc, double scale);
+    template <int Step> void writeRowPairs(int row, const quint16 *acc, double scale);
     void finishRow(int slot, quint64 row);
 
     QSize m_source;
@@ -63,8 +61,8 @@ private:
     bool m_narrow = true;
     std::vector<quint16> m_narrowRows[2]; // target rows in progress, by parity
     std::vector<quint32> m_wideRows[2];
-    quint64 m_covered[2] = {0, 0}; // how much of each target row has arrived, exactly
-    quint32 m_weightSum[2] = {0, 0}; // the weights added into each, to divide by
+    quint64 m_covered[2] = { 0, 0 }; // how much of each target row has arrived, exactly
+    quint32 m_weightSum[2] = { 0, 0 }; // the weights added into each, to divide by
     std::vector<uchar> m_bgrx; // a QRgb row as bytes, where QRgb is not stored B, G, R
     QImage m_result;
 };

@@ -47,7 +47,7 @@ Mapping *mapLarge(qint64 bytes)
     if (tail > 0)
         munmap(reinterpret_cast<void *>(aligned + size_t(length)), tail);
     madvise(reinterpret_cast<void *>(aligned), size_t(length), MADV_HUGEPAGE);
-    return new Mapping{reinterpret_cast<void *>(aligned), size_t(length)};
+    return new Mapping { reinterpret_cast<void *>(aligned), size_t(length) };
 }
 #endif
 
@@ -63,8 +63,8 @@ QImage NewPicture(QSize size, QImage::Format format)
             Mapping *m = mapLarge(bytes);
             if (!m)
                 return QImage();
-            return QImage(static_cast<uchar *>(m->start), size.width(), size.height(), qsizetype(bytesPerLine),
-                          format, unmap, m);
+            return QImage(
+                static_cast<uchar *>(m->start), size.width(), size.height(), qsizetype(bytesPerLine), format, unmap, m);
         }
     }
 #endif

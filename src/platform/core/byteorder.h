@@ -10,8 +10,7 @@ namespace Lumora {
 
 namespace Detail {
 
-template<typename T, bool Little>
-void appendOrdered(QByteArray &out, T value)
+template <typename T, bool Little> void appendOrdered(QByteArray &out, T value)
 {
     char bytes[sizeof(T)];
     if constexpr (Little)
@@ -23,9 +22,21 @@ void appendOrdered(QByteArray &out, T value)
 
 } // namespace Detail
 
-inline void AppendLe16(QByteArray &out, quint16 value) { Detail::appendOrdered<quint16, true>(out, value); }
-inline void AppendLe32(QByteArray &out, quint32 value) { Detail::appendOrdered<quint32, true>(out, value); }
-inline void AppendBe16(QByteArray &out, quint16 value) { Detail::appendOrdered<quint16, false>(out, value); }
-inline void AppendBe32(QByteArray &out, quint32 value) { Detail::appendOrdered<quint32, false>(out, value); }
+inline void AppendLe16(QByteArray &out, quint16 value)
+{
+    Detail::appendOrdered<quint16, true>(out, value);
+}
+inline void AppendLe32(QByteArray &out, quint32 value)
+{
+    Detail::appendOrdered<quint32, true>(out, value);
+}
+inline void AppendBe16(QByteArray &out, quint16 value)
+{
+    Detail::appendOrdered<quint16, false>(out, value);
+}
+inline void AppendBe32(QByteArray &out, quint32 value)
+{
+    Detail::appendOrdered<quint32, false>(out, value);
+}
 
 } // namespace Lumora

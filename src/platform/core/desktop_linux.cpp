@@ -95,7 +95,7 @@ void InstallRussianTranslations(QApplication &app)
 {
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    for (const char *name : {"qtbase", "qt"}) {
+    for (const char *name : { "qtbase", "qt" }) {
         auto *translator = new QTranslator(&app);
         if (translator->load(russian, QString::fromLatin1(name), QStringLiteral("_"), dir))
             app.installTranslator(translator);

@@ -34,8 +34,8 @@ void ShowError(const QString &message)
         reporter()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -12,8 +12,7 @@
 
 namespace Lumora {
 
-template <typename F>
-void Guarded(F &&handler)
+template <typename F> void Guarded(F &&handler)
 {
     try {
         std::forward<F>(handler)();
@@ -26,8 +25,7 @@ void Guarded(F &&handler)
 
 // Runs handler and drops any Error without a message (the one place that does so is the
 // music panel's "off" command).
-template <typename F>
-void Silenced(F &&handler)
+template <typename F> void Silenced(F &&handler)
 {
     try {
         std::forward<F>(handler)();
@@ -37,8 +35,7 @@ void Silenced(F &&handler)
 
 // Like connect() itself, a handler may take fewer arguments than the signal gives: it gets
 // all of them or none.
-template <typename Handler, typename... Args>
-void CallWithSignalArguments(const Handler &handler, Args &&...args)
+template <typename Handler, typename... Args> void CallWithSignalArguments(const Handler &handler, Args &&...args)
 {
     if constexpr (std::is_invocable_v<const Handler &, Args...>)
         handler(std::forward<Args>(args)...);

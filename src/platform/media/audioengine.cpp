@@ -52,8 +52,7 @@ AudioEngine::AudioEngine(Options options)
     if (m_outputStarted)
         m_outputName = QStringLiteral("manual");
     if (!m_outputStarted || m_soundFontState == SoundFontState::Loading) {
-        const QString applicationName =
-            QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+        const QString applicationName = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
         m_worker = std::thread([this, applicationName] { startUp(applicationName); });
     }
 }
@@ -81,7 +80,7 @@ void AudioEngine::startUp(QString applicationName)
     if (m_options.output != Output::Manual) {
         auto output = std::make_unique<AudioOutput>([this](float *out, int frames) { mix(out, frames); });
         output->start(m_options.output == Output::Silent ? AudioOutput::Kind::Silent : AudioOutput::Kind::Automatic,
-                      applicationName);
+            applicationName);
         qCDebug(lcEngine) << "audio output:" << output->name();
         {
             std::lock_guard lock(m_mutex);
@@ -213,7 +212,8 @@ void AudioEngine::remove(quint64 device)
     std::unique_ptr<Voice> removed;
     {
         std::lock_guard lock(m_mutex);
-        const auto it = std::find_if(m_voices.begin(), m_voices.end(), [device](const auto &v) { return v->id == device; });
+        const auto it
+            = std::find_if(m_voices.begin(), m_voices.end(), [device](const auto &v) { return v->id == device; });
         if (it == m_voices.end())
             return;
         removed = std::move(*it);
@@ -256,7 +256,7 @@ AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
     const Voice *voice = find(device);
     if (!voice)
         return {};
-    return {voice->playing, voice->position, voice->length};
+    return { voice->playing, voice->position, voice->length };
 }
 
 AudioEngine::Voice *AudioEngine::find(quint64 device) const

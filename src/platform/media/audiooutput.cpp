@@ -98,14 +98,14 @@ bool AudioOutput::startSdl(const QString &applicationName)
         return false;
     }
 
-    SDL_AudioSpec want{};
+    SDL_AudioSpec want {};
     want.freq = Audio::SampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = Audio::Channels;
     want.samples = Audio::BufferFrames;
     want.callback = sdlCallback;
     want.userdata = &m_pull;
-    SDL_AudioSpec have{};
+    SDL_AudioSpec have {};
     // No changes allowed: SDL converts to whatever the card wants behind the callback.
     m_device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
@@ -138,8 +138,8 @@ void AudioOutput::runSilent()
         m_pull(buffer.data(), Audio::BufferFrames);
         lock.lock();
         ++buffers;
-        auto deadline =
-            origin + std::chrono::nanoseconds(buffers * Audio::BufferFrames * 1'000'000'000LL / Audio::SampleRate);
+        auto deadline
+            = origin + std::chrono::nanoseconds(buffers * Audio::BufferFrames * 1'000'000'000LL / Audio::SampleRate);
         // After a long stall (a suspended process) start afresh instead of racing to catch up.
         if (Clock::now() - deadline > std::chrono::milliseconds(200)) {
             origin = Clock::now();

@@ -16,8 +16,7 @@
 
 namespace Lumora {
 
-template<typename Calls>
-class DynamicLibrary
+template <typename Calls> class DynamicLibrary
 {
 public:
     // Looks up every function in handle; false when one is missing.
@@ -61,7 +60,7 @@ private:
     const char *m_fileName;
     Fill m_fill;
     std::once_flag m_once;
-    Calls m_calls{};
+    Calls m_calls {};
     QString m_error;
 };
 

@@ -55,8 +55,8 @@ quint16 be16(const uchar *p)
 bool isReset(const uchar *d, qsizetype n)
 {
     const bool gm = n >= 4 && d[0] == 0x7E && d[2] == 0x09 && (d[3] == 0x01 || d[3] == 0x03);
-    const bool gs = n >= 7 && d[0] == 0x41 && d[2] == 0x42 && d[3] == 0x12 && d[4] == 0x40 && d[5] == 0x00
-        && d[6] == 0x7F;
+    const bool gs
+        = n >= 7 && d[0] == 0x41 && d[2] == 0x42 && d[3] == 0x12 && d[4] == 0x40 && d[5] == 0x00 && d[6] == 0x7F;
     const bool xg = n >= 7 && d[0] == 0x43 && (d[1] & 0xF0) == 0x10 && d[2] == 0x4C && d[3] == 0x00 && d[4] == 0x00
         && d[5] == 0x7E && d[6] == 0x00;
     return gm || gs || xg;
@@ -285,7 +285,7 @@ MidiSequence MidiSequence::parse(const QByteArray &fileBytes, const QString &nam
             merged.endTick = std::max(merged.endTick, t.endTick);
         }
         std::stable_sort(merged.events.begin(), merged.events.end(),
-                         [](const RawEvent &a, const RawEvent &b) { return a.tick < b.tick; });
+            [](const RawEvent &a, const RawEvent &b) { return a.tick < b.tick; });
         parts.push_back(std::move(merged));
     }
 

@@ -56,8 +56,10 @@ std::unique_ptr<MidiSynth> MidiSynth::load(const QString &soundFontPath)
     if (!synth->m_synth)
         raise(QStringLiteral("The MIDI synthesizer cannot be started"));
     for (int block = 0; block < Blocks; ++block)
-        fluidSynth().fluid_synth_set_channel_type(synth->m_synth, block * ChannelsPerBlock + DrumChannel, CHANNEL_TYPE_DRUM);
-    if (fluidSynth().fluid_synth_sfload(synth->m_synth, QFile::encodeName(soundFontPath).constData(), 1) == FLUID_FAILED)
+        fluidSynth().fluid_synth_set_channel_type(
+            synth->m_synth, block * ChannelsPerBlock + DrumChannel, CHANNEL_TYPE_DRUM);
+    if (fluidSynth().fluid_synth_sfload(synth->m_synth, QFile::encodeName(soundFontPath).constData(), 1)
+        == FLUID_FAILED)
         raise(QStringLiteral("The SoundFont \"%1\" cannot be loaded").arg(soundFontPath));
     return synth;
 }

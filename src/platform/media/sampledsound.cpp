@@ -25,12 +25,12 @@ struct SndFileCloser
 QStringList knownExtensions()
 {
     // Common spellings that libsndfile reads but lists under another extension.
-    QStringList list{QStringLiteral("wave"), QStringLiteral("aif"), QStringLiteral("snd"), QStringLiteral("oga"),
-                     QStringLiteral("opus")};
+    QStringList list { QStringLiteral("wave"), QStringLiteral("aif"), QStringLiteral("snd"), QStringLiteral("oga"),
+        QStringLiteral("opus") };
     int count = 0;
     sndfile().sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
     for (int i = 0; i < count; ++i) {
-        SF_FORMAT_INFO info{};
+        SF_FORMAT_INFO info {};
         info.format = i;
         if (sndfile().sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.extension)
             list.append(QString::fromLatin1(info.extension).toLower());
@@ -99,8 +99,9 @@ std::shared_ptr<const SampledSound> SampledSound::fromSamples(std::vector<float>
 
 std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, const QString &name)
 {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndFileCloser> file(sndfile().sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
+    SF_INFO info {};
+    std::unique_ptr<SNDFILE, SndFileCloser> file(
+        sndfile().sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
     if (!file) {
         switch (const int code = sndfile().sf_error(nullptr)) {
         case SF_ERR_NO_ERROR:

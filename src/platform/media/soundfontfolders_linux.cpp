@@ -6,7 +6,7 @@ QStringList defaultSoundFontFolders()
 {
     // Debian and Ubuntu first (default-GM.sf2 is an alternatives link there), then the
     // folder other distributions use.
-    return {QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts")};
+    return { QStringLiteral("/usr/share/sounds/sf2"), QStringLiteral("/usr/share/soundfonts") };
 }
 
 } // namespace Lumora

@@ -16,8 +16,13 @@ constexpr qsizetype MaxKeyNameLength = 255;
 constexpr qsizetype HexLineWidth = 77;
 
 const char *const RootNames[] = {
-    "HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER",   "HKEY_CLASSES_ROOT",     "HKEY_USERS",
-    "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA", "HKEY_PERFORMANCE_DATA",
+    "HKEY_LOCAL_MACHINE",
+    "HKEY_CURRENT_USER",
+    "HKEY_CLASSES_ROOT",
+    "HKEY_USERS",
+    "HKEY_CURRENT_CONFIG",
+    "HKEY_DYN_DATA",
+    "HKEY_PERFORMANCE_DATA",
 };
 
 // In a single-byte file the characters are bytes of an unknown code page: only ASCII
@@ -238,9 +243,7 @@ std::optional<Hive> Hive::parse(const QByteArray &bytes, QString *problem)
     else
         return fail(QStringLiteral("it does not start with a REGEDIT4 header"));
 
-    auto badLine = [&fail](qsizetype index) {
-        return fail(QStringLiteral("line %1 does not parse").arg(index + 1));
-    };
+    auto badLine = [&fail](qsizetype index) { return fail(QStringLiteral("line %1 does not parse").arg(index + 1)); };
 
     Key *current = nullptr;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -403,7 +406,7 @@ Hive::Key &Hive::keyFor(const QString &fileFormPath)
     if (it != m_keyIndex.cend())
         return m_keys[*it];
     m_keyIndex.insert(folded, m_keys.size());
-    m_keys.append(Key{fileFormPath, {}, {}});
+    m_keys.append(Key { fileFormPath, {}, {} });
     return m_keys.last();
 }
 
@@ -422,7 +425,7 @@ void Hive::putValue(Key &key, const QString &fileFormName, const Data &data)
         return;
     }
     key.index.insert(folded, key.values.size());
-    key.values.append(Value{fileFormName, data});
+    key.values.append(Value { fileFormName, data });
 }
 
 QByteArray Hive::stringData(const QString &text) const

@@ -124,7 +124,7 @@ void HiveFile::setAside(const QString &why)
     m_blocked = true;
     const QFileInfo info(m_path);
     const QString identity = m_path + u'|' + QString::number(info.size()) + u'|'
-                             + QString::number(info.lastModified().toMSecsSinceEpoch());
+        + QString::number(info.lastModified().toMSecsSinceEpoch());
     if (s_reported.contains(identity))
         return;
     s_reported.insert(identity);

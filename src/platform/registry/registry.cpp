@@ -35,8 +35,7 @@ QString rootName(Registry::RootKey root)
 // as one byte per character.
 qsizetype narrowSize(const Hive &hive, const Hive::Data &data)
 {
-    const bool isString = data.type == Hive::RegSz || data.type == Hive::RegExpandSz
-                          || data.type == Hive::RegMultiSz;
+    const bool isString = data.type == Hive::RegSz || data.type == Hive::RegExpandSz || data.type == Hive::RegMultiSz;
     if (isString && hive.encoding() == Hive::Encoding::Utf16Le)
         return data.bytes.size() / 2;
     return data.bytes.size();

@@ -15,9 +15,8 @@ QRectF Report::titleBandRect() const
 {
     if (!m_titleBand)
         return QRectF();
-    const qreal top = m_titleBand->alignToBottom()
-        ? m_paperSize.height() - m_margins.bottom() - m_titleBand->height()
-        : m_margins.top();
+    const qreal top = m_titleBand->alignToBottom() ? m_paperSize.height() - m_margins.bottom() - m_titleBand->height()
+                                                   : m_margins.top();
     return QRectF(m_margins.left(), top, m_titleBand->width(), m_titleBand->height());
 }
 
@@ -44,8 +43,8 @@ void Report::paint(QPainter &painter) const
 QPageLayout Report::pageLayout() const
 {
     constexpr qreal MmPerTenth = 0.1;
-    QPageLayout layout(QPageSize(m_paperSize * MmPerTenth, QPageSize::Millimeter),
-        QPageLayout::Portrait, m_margins * MmPerTenth, QPageLayout::Millimeter);
+    QPageLayout layout(QPageSize(m_paperSize * MmPerTenth, QPageSize::Millimeter), QPageLayout::Portrait,
+        m_margins * MmPerTenth, QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
 }

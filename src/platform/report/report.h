@@ -69,8 +69,8 @@ public:
     void preview(QWidget *parent = nullptr) const;
 
 private:
-    QSizeF m_paperSize {2100, 2970};
-    QMarginsF m_margins {100, 100, 100, 100};
+    QSizeF m_paperSize { 2100, 2970 };
+    QMarginsF m_margins { 100, 100, 100, 100 };
     int m_copies = 1;
     int m_zoom = 100;
     ReportBand *m_titleBand = nullptr;

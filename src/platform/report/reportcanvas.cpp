@@ -30,8 +30,7 @@ ReportCanvas::ReportCanvas(QPainter &painter)
 
 QRectF ReportCanvas::toDevice(const QRectF &tenths) const
 {
-    return QRectF(tenths.x() * m_scaleX, tenths.y() * m_scaleY, tenths.width() * m_scaleX,
-        tenths.height() * m_scaleY);
+    return QRectF(tenths.x() * m_scaleX, tenths.y() * m_scaleY, tenths.width() * m_scaleX, tenths.height() * m_scaleY);
 }
 
 qreal ReportCanvas::textUnitsPerTenth()

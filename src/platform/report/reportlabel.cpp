@@ -13,10 +13,8 @@ void ReportLabel::paint(ReportCanvas &canvas, const QRectF &parent, const QRectF
         return;
     const QFont font = ReportCanvas::textFont(m_font);
     const QFontMetricsF metrics(font, ReportCanvas::textDevice());
-    const qreal textWidth
-        = metrics.horizontalAdvance(m_caption) / ReportCanvas::textUnitsPerTenth();
-    const qreal x
-        = m_alignToBand ? parent.left() + (parent.width() - textWidth) / 2 : parent.left() + left();
+    const qreal textWidth = metrics.horizontalAdvance(m_caption) / ReportCanvas::textUnitsPerTenth();
+    const qreal x = m_alignToBand ? parent.left() + (parent.width() - textWidth) / 2 : parent.left() + left();
     const QRectF box(x, parent.top() + top(), textWidth, height());
     const QRectF visible = box.intersected(area);
     if (visible.isEmpty())

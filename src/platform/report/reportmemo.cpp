@@ -32,8 +32,7 @@ void ReportMemo::paint(ReportCanvas &canvas, const QRectF &parent, const QRectF 
     painter.fillRect(canvas.toDevice(visible), m_color);
 
     QTextOption option(m_alignment);
-    option.setWrapMode(
-        m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     const QFont font = ReportCanvas::textFont(m_font);
     const qreal units = ReportCanvas::textUnitsPerTenth();
     const qreal width = box.width() * units;
@@ -43,8 +42,7 @@ void ReportMemo::paint(ReportCanvas &canvas, const QRectF &parent, const QRectF 
     qreal y = 0;
     bool full = false;
     for (const QByteArray &bytes : m_lines) {
-        auto layout
-            = std::make_unique<QTextLayout>(FromCp1251(bytes), font, ReportCanvas::textDevice());
+        auto layout = std::make_unique<QTextLayout>(FromCp1251(bytes), font, ReportCanvas::textDevice());
         layout->setTextOption(option);
         layout->beginLayout();
         for (;;) {
@@ -71,8 +69,7 @@ void ReportMemo::paint(ReportCanvas &canvas, const QRectF &parent, const QRectF 
     painter.setPen(Qt::black);
     for (const auto &layout : layouts) {
         // The line that did not fit was created but stays undrawn.
-        const int drawn
-            = full && layout == layouts.back() ? layout->lineCount() - 1 : layout->lineCount();
+        const int drawn = full && layout == layouts.back() ? layout->lineCount() - 1 : layout->lineCount();
         for (int i = 0; i < drawn; ++i)
             layout->lineAt(i).draw(&painter, QPointF(0, 0));
     }

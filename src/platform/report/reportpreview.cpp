@@ -33,15 +33,14 @@ void ReportPreview::exec(const Report &report, QWidget *parent)
     bool failed = false;
     // Painting happens inside the dialog's event loop, where no exception may pass; the
     // failure is reported once the dialog is closed.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-        [&report, &failed](QPrinter *target) {
-            try {
-                if (!report.render(*target))
-                    failed = true;
-            } catch (...) {
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&report, &failed](QPrinter *target) {
+        try {
+            if (!report.render(*target))
                 failed = true;
-            }
-        });
+        } catch (...) {
+            failed = true;
+        }
+    });
     dialog.exec();
     if (failed)
         raise(QStringLiteral("Printing failed"));

@@ -16,7 +16,7 @@ void CheckBox::setPaperColor(const QColor &color)
 {
     m_paper = color;
     QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         pal.setColor(group, QPalette::Window, color);
     setPalette(pal);
     setAutoFillBackground(color.isValid());
@@ -25,7 +25,7 @@ void CheckBox::setPaperColor(const QColor &color)
 void CheckBox::setTextColor(const QColor &color)
 {
     QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive }) {
         pal.setColor(group, QPalette::WindowText, color);
         pal.setColor(group, QPalette::ButtonText, color);
     }

@@ -4,8 +4,8 @@
 // default button; while a push button holds the focus Enter clicks that button instead.
 // Esc (without Alt) clicks a showing, enabled cancel button. A focused control that uses the
 // key itself keeps it: a text box (Memo) both keys, an open drop-down list Esc. With several
-// candidates the one on the top-most visible panel wins. A key so taken never reaches the form's own key handler; every other
-// key passes on untouched.
+// candidates the one on the top-most visible panel wins. A key so taken never reaches the form's own key handler; every
+// other key passes on untouched.
 
 class QWidget;
 

@@ -94,7 +94,7 @@ void ListBox::setTextColor(const QColor &color)
 void ListBox::applyPalette()
 {
     QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         if (m_paper.isValid())
             pal.setColor(group, QPalette::Base, m_paper);
         if (m_text.isValid() && group != QPalette::Disabled)

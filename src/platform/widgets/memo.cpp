@@ -177,7 +177,7 @@ void Memo::setTextColor(const QColor &color)
 void Memo::applyPalette()
 {
     QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         if (m_paper.isValid())
             pal.setColor(group, QPalette::Base, m_paper);
         if (m_text.isValid() && group != QPalette::Disabled)

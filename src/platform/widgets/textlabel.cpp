@@ -48,7 +48,7 @@ void TextLabel::setBackgroundColor(const QColor &color)
 void TextLabel::setTextColor(const QColor &color)
 {
     QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto group : { QPalette::Active, QPalette::Inactive })
         pal.setColor(group, QPalette::WindowText, color);
     setPalette(pal);
 }
@@ -72,8 +72,7 @@ void TextLabel::fitToText()
     // The box grows and shrinks to the right and downwards; its top-left corner stays.
     const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
     const QMargins m = contentsMargins();
-    resize(text.width() + m.left() + m.right() + 2 * margin(),
-           text.height() + m.top() + m.bottom() + 2 * margin());
+    resize(text.width() + m.left() + m.right() + 2 * margin(), text.height() + m.top() + m.bottom() + 2 * margin());
 }
 
 } // namespace Lumora

@@ -3,8 +3,8 @@
 
 #include "reader/window/tfmmain.h"
 
-#include "platform/core/integer.h"
 #include "platform/core/cp1251.h"
+#include "platform/core/integer.h"
 #include "platform/core/paths.h"
 #include "platform/core/textfile.h"
 #include "platform/widgets/memo.h"
@@ -37,8 +37,10 @@ void TFmMain::ShowPage(qint32 page)
 {
     const qint32 story = StoryNumber(page);
     const QString number = QString::number(story);
-    const QString picturePath = JoinPath(m_state.ProgramFolder, QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
-    const QString textPath = JoinPath(m_state.ProgramFolder, QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
+    const QString picturePath
+        = JoinPath(m_state.ProgramFolder, QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
+    const QString textPath
+        = JoinPath(m_state.ProgramFolder, QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
 
     if (FileExists(picturePath))
         Img->loadFromFile(picturePath);

@@ -7,11 +7,11 @@
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/paths.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
-#include "platform/widgets/combobox.h"
-#include "platform/widgets/checkbox.h"
 #include "reader/window/tfmload.h"
 
 #include <QDialog>

@@ -3,9 +3,9 @@
 
 #include "reader/window/tfmmain.h"
 
+#include "platform/core/cp1251.h"
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
-#include "platform/core/cp1251.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/memo.h"

@@ -3,9 +3,9 @@
 
 #include "reader/window/tfmmain.h"
 
+#include "platform/bitmap/bitmap.h"
 #include "platform/core/desktop.h"
 #include "platform/core/paths.h"
-#include "platform/bitmap/bitmap.h"
 #include "platform/report/reportpreview.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/memo.h"
@@ -77,9 +77,8 @@ void TFmMain::BitBtn9Click()
     PageReport &r = *Reports1;
     r.QRLabel2.setCaption(Label->caption());
     r.QRMemo1.clear();
-    const QString textPath = JoinPath(m_state.ProgramFolder, QStringLiteral("./text/b")
-                                                                 + QString::number(StoryNumber(m_state.CurrentPage))
-                                                                 + QStringLiteral(".txt"));
+    const QString textPath = JoinPath(m_state.ProgramFolder,
+        QStringLiteral("./text/b") + QString::number(StoryNumber(m_state.CurrentPage)) + QStringLiteral(".txt"));
     r.QRMemo1.loadLines(textPath);
     ApplyPrintOptions();
     previewSequence(*this, r.QuickRep1);
@@ -90,7 +89,8 @@ void TFmMain::SBFPrintClick()
     PhotoReport &r = *Reports2;
     r.QRLabel4.setCaption(Label->caption());
     r.QRMemo2.clear();
-    const QString base = JoinPath(m_state.ProgramFolder, QStringLiteral("./Fotos/f") + QString::number(qint64(m_state.PhotoIndex) + 1));
+    const QString base = JoinPath(
+        m_state.ProgramFolder, QStringLiteral("./Fotos/f") + QString::number(qint64(m_state.PhotoIndex) + 1));
     r.QRMemo2.loadLines(base + QStringLiteral(".txt"));
     r.QRImage2.setPicture(LoadBitmap(base + QStringLiteral(".bmp")));
     previewSequence(*this, r.QuickRep2);

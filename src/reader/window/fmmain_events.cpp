@@ -3,6 +3,7 @@
 
 #include "reader/window/tfmmain.h"
 
+#include "assets/builtinpictures.h"
 #include "platform/core/guard.h"
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/combobox.h"
@@ -12,21 +13,21 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "reader/print/reportlayouts.h"
-#include "assets/builtinpictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 namespace Lumora {
 
 TFmMain::TFmMain(const QString &executablePath, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_executablePath(executablePath)
 {
     setObjectName(QStringLiteral("FmMain"));
@@ -84,8 +85,8 @@ void TFmMain::WireEvents()
     ConnectGuarded(CBMus, &ComboBox::userChanged, this, [this] { BtSelectClick(); });
     ConnectGuarded(PnlAbout, &Panel::doubleClicked, this, [this] { PnlAboutDblClick(); });
     ConnectGuarded(MmA, &Memo::doubleClicked, this, [this] { PnlAboutDblClick(); });
-    ConnectGuarded(Text, &Memo::keyDown, this,
-                   [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
+    ConnectGuarded(
+        Text, &Memo::keyDown, this, [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
 }
 
 void TFmMain::keyPressEvent(QKeyEvent *event)

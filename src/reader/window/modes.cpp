@@ -12,10 +12,10 @@ namespace Lumora {
 
 namespace {
 
-template <typename F>
-void forEachToolbarButton(TFmMain &w, F f)
+template <typename F> void forEachToolbarButton(TFmMain &w, F f)
 {
-    for (SpeedButton *b : {w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint})
+    for (SpeedButton *b :
+        { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint })
         f(b);
 }
 

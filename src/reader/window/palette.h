@@ -20,6 +20,9 @@ inline QColor PaperColor()
     return ColorFromNumber(StrToInt(QByteArrayLiteral("$00E1FFFF")));
 }
 
-inline QColor NavyColor() { return QColor(0, 0, 128); }
+inline QColor NavyColor()
+{
+    return QColor(0, 0, 128);
+}
 
 } // namespace Lumora
