@@ -1,26 +1,10 @@
-# Adds every direct subfolder of the current source folder that has a CMakeLists.txt,
-# so a new subsystem or test folder needs no edit of a shared file.
-function(lumora_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
-
 # lumora_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>])
-# One Qt Test executable per unit, run headless on the offscreen platform.
+# One Qt Test executable per unit, run headless on the offscreen platform. Its labels
+# default to "unit"; a test that reads the sample book from the disc folder says "book".
 function(lumora_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
-  if(NOT LUMORA_STRICT)
-    foreach(src IN LISTS T_SOURCES)
-      if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src})
-        message(WARNING "Skipping ${name}: ${src} does not exist yet")
-        return()
-      endif()
-    endforeach()
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
@@ -29,4 +13,30 @@ function(lumora_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};LUMORA_DISC_DIR=${LUMORA_DISC_DIR};${T_ENV}"
     LABELS "${T_LABELS}"
     TIMEOUT 300)
+endfunction()
+
+# lumora_require_tools(<what> <names...>)
+# For tests that need programs from the system: a missing one is an error under CI=true,
+# where a test quietly left out would pass unnoticed, and a warning elsewhere. Sets
+# LUMORA_TOOLS_FOUND in the caller to TRUE when all of them are there.
+function(lumora_require_tools what)
+  set(missing)
+  foreach(tool IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "LUMORA_TOOL_${tool}" variable)
+    find_program(${variable} ${tool})
+    if(NOT ${variable})
+      list(APPEND missing ${tool})
+    endif()
+  endforeach()
+  if(NOT missing)
+    set(LUMORA_TOOLS_FOUND TRUE PARENT_SCOPE)
+    return()
+  endif()
+  list(JOIN missing ", " missing_text)
+  set(message "Not found on this machine: ${missing_text}, needed by ${what} (scripts/install-deps.sh installs it)")
+  if("$ENV{CI}" STREQUAL "true")
+    message(FATAL_ERROR "${message}. Under CI=true these tests must run, not be left out.")
+  endif()
+  message(WARNING "${message}. These tests are left out.")
+  set(LUMORA_TOOLS_FOUND FALSE PARENT_SCOPE)
 endfunction()

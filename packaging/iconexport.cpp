@@ -1,7 +1,11 @@
-// Writes the program's built-in icon as a PNG file, the form desktops read for menu icons.
+// Writes the program icon as PNG files for a desktop's hicolor icon theme:
+//   iconexport <folder> <name> <size>...
+// writes <folder>/<size>x<size>/apps/<name>.png for each size, drawn at that size rather
+// than scaled up from the 32 x 32 built-in picture.
 
-#include "assets/builtinpictures.h"
+#include "assets/generator/iconart.h"
 
+#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -9,14 +13,25 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <icon.png>\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <folder> <name> <size>...\n", argv[0]);
         return 2;
     }
-    const QImage icon = Lumora::BuiltinPicture(QStringLiteral("ProgramIcon"));
-    if (icon.isNull() || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    for (int i = 3; i < argc; ++i) {
+        bool ok = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+        if (!ok || size < 16 || size > 1024) {
+            std::fprintf(stderr, "%s: not an icon size (16 to 1024)\n", argv[i]);
+            return 2;
+        }
+        const QString apps = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        const QString file = QStringLiteral("%1/%2.png").arg(apps, name);
+        if (!QDir().mkpath(apps) || !Lumora::Art::ProgramIconArt(size).save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
     }
     return 0;
 }

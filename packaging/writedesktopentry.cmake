@@ -1,6 +1,7 @@
-# Runs at install time: writes the menu entry from its template, naming the launcher, its
-# folder and the icon under the prefix this install goes to (never under DESTDIR, which
-# is only where the files are staged).
+# Runs at install time: writes the menu entry from its template, naming the command under
+# the prefix this install goes to (never under DESTDIR, which is only where the files are
+# staged). Set before it runs: LUMORA_APP_ID, and LUMORA_DESKTOP_COMMAND and
+# LUMORA_DESKTOP_ENTRY, paths relative to the prefix.
 
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 
@@ -25,11 +26,9 @@ function(lumora_desktop_exec out program)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-lumora_desktop_exec(LUMORA_DESKTOP_EXEC "${prefix}/Porchlet")
-lumora_desktop_string(LUMORA_DESKTOP_PATH "${prefix}")
-lumora_desktop_string(LUMORA_DESKTOP_ICON "${prefix}/share/icons/hicolor/32x32/apps/lumora-zorelia.png")
+lumora_desktop_exec(LUMORA_DESKTOP_EXEC "${prefix}/${LUMORA_DESKTOP_COMMAND}")
 
-set(entry "$ENV{DESTDIR}${prefix}/share/applications/lumora-zorelia.desktop")
+set(entry "$ENV{DESTDIR}${prefix}/${LUMORA_DESKTOP_ENTRY}")
 message(STATUS "Installing: ${entry}")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/lumora-zorelia.desktop.in" "${entry}" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/${LUMORA_APP_ID}.desktop.in" "${entry}" @ONLY)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
