@@ -4,14 +4,17 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake g++ ninja-build pkg-config
+  # build, and the house style the test script enforces
+  cmake g++ ninja-build pkg-config clang-format
   # toolkit, printing, translations of its own dialogs
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   # sound: MIDI synthesis, sampled sound, audio output, General MIDI SoundFont
   libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
+  # installing and packaging: the Debian package's library dependencies, checks of the
+  # menu entry, the AppStream metadata and the installed programs
+  dpkg-dev desktop-file-utils appstream binutils
   # headless desktop for end-to-end tests
   xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
   # benchmarks, fuzzing, sanitizers
