@@ -21,18 +21,18 @@ struct MathCalls
 
 std::atomic<int> Fills { 0 };
 
-bool fillCos(void *handle, MathCalls &calls)
+const char *fillCos(QLibrary &library, MathCalls &calls)
 {
     ++Fills;
-    calls.cos = reinterpret_cast<double (*)(double)>(dlsym(handle, "cos"));
-    return calls.cos != nullptr;
+    calls.cos = reinterpret_cast<double (*)(double)>(library.resolve("cos"));
+    return calls.cos ? nullptr : "cos";
 }
 
-bool fillMissing(void *handle, MathCalls &calls)
+const char *fillMissing(QLibrary &library, MathCalls &calls)
 {
     ++Fills;
-    calls.cos = reinterpret_cast<double (*)(double)>(dlsym(handle, "lumora_no_such_function"));
-    return calls.cos != nullptr;
+    calls.cos = reinterpret_cast<double (*)(double)>(library.resolve("lumora_no_such_function"));
+    return calls.cos ? nullptr : "lumora_no_such_function";
 }
 
 QString errorOf(DynamicLibrary<MathCalls> &library)
@@ -56,7 +56,7 @@ private slots:
 
     void findsTheFunctions()
     {
-        DynamicLibrary<MathCalls> library("libm.so.6", fillCos);
+        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos);
         QCOMPARE(library.calls().cos(0.0), 1.0);
         QCOMPARE(Fills.load(), 1);
     }
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QByteArray, fileName);
         QFETCH(bool, missingFunction);
         QFETCH(QString, reason);
-        DynamicLibrary<MathCalls> library(fileName.constData(), missingFunction ? fillMissing : fillCos);
+        DynamicLibrary<MathCalls> library(QString::fromLatin1(fileName), missingFunction ? fillMissing : fillCos);
         const QString error = errorOf(library);
         QVERIFY2(error.startsWith(
                      QStringLiteral("The sound library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
@@ -92,7 +92,7 @@ private slots:
     // Threads that ask at the same moment share one opening.
     void opensOnceForManyThreads()
     {
-        DynamicLibrary<MathCalls> library("libm.so.6", fillCos);
+        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos);
         std::vector<std::thread> threads;
         std::vector<const MathCalls *> seen(8, nullptr);
         for (size_t i = 0; i < seen.size(); ++i)

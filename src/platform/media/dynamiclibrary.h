@@ -8,9 +8,8 @@
 
 #include "platform/core/error.h"
 
+#include <QLibrary>
 #include <QString>
-
-#include <dlfcn.h>
 
 #include <mutex>
 
@@ -19,25 +18,30 @@ namespace Lumora {
 template <typename Calls> class DynamicLibrary
 {
 public:
-    // Looks up every function in handle; false when one is missing.
-    using Fill = bool (*)(void *handle, Calls &calls);
+    // Looks up every function in library; returns the name of the first one missing, or
+    // nullptr when all are there.
+    using Fill = const char *(*)(QLibrary &library, Calls &calls);
 
-    DynamicLibrary(const char *fileName, Fill fill)
+    // fileName is the file name to open as it is, a soname such as "libm.so.6".
+    DynamicLibrary(const QString &fileName, Fill fill)
         : m_fileName(fileName)
+        , m_library(fileName)
         , m_fill(fill)
     {
+        // As linking would: every symbol bound at once, none offered to later libraries.
+        m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     }
 
     void load()
     {
         std::call_once(m_once, [this] {
-            void *handle = dlopen(m_fileName, RTLD_NOW | RTLD_LOCAL);
-            if (!handle) {
-                m_error = reason(QStringLiteral("not found"));
+            if (!m_library.load()) {
+                m_error = m_library.errorString();
                 return;
             }
-            if (!m_fill(handle, m_calls))
-                m_error = reason(QStringLiteral("a function is missing"));
+            // QLibrary gives no reason when a symbol is missing: name it here.
+            if (const char *missing = m_fill(m_library, m_calls))
+                m_error = QStringLiteral("no function %1").arg(QLatin1String(missing));
         });
     }
 
@@ -45,19 +49,14 @@ public:
     {
         load();
         if (!m_error.isEmpty())
-            raise(QStringLiteral("The sound library %1 cannot be loaded (%2)")
-                      .arg(QString::fromLocal8Bit(m_fileName), m_error));
+            raise(QStringLiteral("The sound library %1 cannot be loaded (%2)").arg(m_fileName, m_error));
         return m_calls;
     }
 
 private:
-    static QString reason(const QString &fallback)
-    {
-        const char *why = dlerror();
-        return why ? QString::fromLocal8Bit(why) : fallback;
-    }
-
-    const char *m_fileName;
+    const QString m_fileName;
+    // Never unloaded: QLibrary leaves the library open when the object goes.
+    QLibrary m_library;
     Fill m_fill;
     std::once_flag m_once;
     Calls m_calls {};

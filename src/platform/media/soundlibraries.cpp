@@ -3,7 +3,7 @@
 #include "platform/media/dynamiclibrary.h"
 #include "platform/media/soundcalls.h"
 
-#include <dlfcn.h>
+#include <QLibrary>
 
 #include <thread>
 
@@ -12,26 +12,26 @@ namespace Lumora {
 namespace {
 
 #define LUMORA_RESOLVE(name)                                                                                           \
-    calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(handle, #name));                                         \
+    calls.name = reinterpret_cast<decltype(calls.name)>(library.resolve(#name));                                       \
     if (!calls.name)                                                                                                   \
-        return false;
+        return #name;
 
-bool fillFluidSynth(void *handle, FluidSynthCalls &calls)
+const char *fillFluidSynth(QLibrary &library, FluidSynthCalls &calls)
 {
     LUMORA_FLUIDSYNTH_CALLS(LUMORA_RESOLVE)
-    return true;
+    return nullptr;
 }
 
-bool fillSndfile(void *handle, SndfileCalls &calls)
+const char *fillSndfile(QLibrary &library, SndfileCalls &calls)
 {
     LUMORA_SNDFILE_CALLS(LUMORA_RESOLVE)
-    return true;
+    return nullptr;
 }
 
-bool fillSdl(void *handle, SdlCalls &calls)
+const char *fillSdl(QLibrary &library, SdlCalls &calls)
 {
     LUMORA_SDL_CALLS(LUMORA_RESOLVE)
-    return true;
+    return nullptr;
 }
 
 #undef LUMORA_RESOLVE
@@ -40,19 +40,20 @@ bool fillSdl(void *handle, SdlCalls &calls)
 // objects are never destroyed: the loading thread may still be at work when the program ends.
 DynamicLibrary<FluidSynthCalls> &fluidSynthLibrary()
 {
-    static auto *library = new DynamicLibrary<FluidSynthCalls>(LUMORA_FLUIDSYNTH_SONAME, fillFluidSynth);
+    static auto *library
+        = new DynamicLibrary<FluidSynthCalls>(QStringLiteral(LUMORA_FLUIDSYNTH_SONAME), fillFluidSynth);
     return *library;
 }
 
 DynamicLibrary<SndfileCalls> &sndfileLibrary()
 {
-    static auto *library = new DynamicLibrary<SndfileCalls>(LUMORA_SNDFILE_SONAME, fillSndfile);
+    static auto *library = new DynamicLibrary<SndfileCalls>(QStringLiteral(LUMORA_SNDFILE_SONAME), fillSndfile);
     return *library;
 }
 
 DynamicLibrary<SdlCalls> &sdlLibrary()
 {
-    static auto *library = new DynamicLibrary<SdlCalls>(LUMORA_SDL_SONAME, fillSdl);
+    static auto *library = new DynamicLibrary<SdlCalls>(QStringLiteral(LUMORA_SDL_SONAME), fillSdl);
     return *library;
 }
 
