@@ -20,16 +20,6 @@ enum : quint32 {
 constexpr qint64 FileHeaderSize = 14;
 constexpr qint64 MaxSide = 32768;
 
-quint16 le16(const uchar *p)
-{
-    return quint16(p[0] | (p[1] << 8));
-}
-
-quint32 le32(const uchar *p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
-
 BitmapFormat::Channel channelFor(quint32 mask)
 {
     BitmapFormat::Channel c;
@@ -58,8 +48,8 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     available = std::min(available, fileSize);
     if (available < FileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M')
         return false;
-    const quint32 offBits = le32(data + 10);
-    const quint32 headerSize = le32(data + 14);
+    const quint32 offBits = qFromLittleEndian<quint32>(data + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(data + 14);
     switch (headerSize) {
     case 12:
     case 16:
@@ -84,17 +74,17 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     quint32 compression = BiRgb;
     quint32 colorsUsed = 0;
     if (core) {
-        w = le16(h + 4);
-        hgt = le16(h + 6);
-        bitsPerPixel = le16(h + 10);
+        w = qFromLittleEndian<quint16>(h + 4);
+        hgt = qFromLittleEndian<quint16>(h + 6);
+        bitsPerPixel = qFromLittleEndian<quint16>(h + 10);
     } else {
-        w = qint32(le32(h + 4));
-        hgt = qint32(le32(h + 8));
-        bitsPerPixel = le16(h + 14);
+        w = qint32(qFromLittleEndian<quint32>(h + 4));
+        hgt = qint32(qFromLittleEndian<quint32>(h + 8));
+        bitsPerPixel = qFromLittleEndian<quint16>(h + 14);
         if (headerSize >= 20)
-            compression = le32(h + 16);
+            compression = qFromLittleEndian<quint32>(h + 16);
         if (headerSize >= 36)
-            colorsUsed = le32(h + 32);
+            colorsUsed = qFromLittleEndian<quint32>(h + 32);
     }
 
     bottomUp = hgt > 0;
@@ -145,7 +135,7 @@ bool BitmapFormat::parse(const uchar *data, qint64 available, qint64 fileSize, q
     if (bitFields) {
         const uchar *m = headerSize == 40 ? data + FileHeaderSize + 40 : h + 40;
         for (int i = 0; i < 3; ++i)
-            masks[i] = le32(m + 4 * i);
+            masks[i] = qFromLittleEndian<quint32>(m + 4 * i);
         if (bitsPerPixel == 16) {
             for (quint32 &mask : masks)
                 mask &= 0xFFFF;
@@ -239,7 +229,7 @@ void BitmapFormat::decodeRow(const uchar *row, QRgb *out) const
         break;
     case 16:
         for (int x = 0; x < w; ++x) {
-            const quint32 p = le16(row + 2 * x);
+            const quint32 p = qFromLittleEndian<quint16>(row + 2 * x);
             out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p), channelValue(channels[2], p));
         }
         break;
@@ -247,16 +237,16 @@ void BitmapFormat::decodeRow(const uchar *row, QRgb *out) const
         // B, G, R read as one little-endian word are the low three bytes of a QRgb; the
         // last pixel is read bytewise, as its fourth byte may lie past the data.
         for (int x = 0; x < w - 1; ++x)
-            out[x] = 0xFF000000u | (le32(row + 3 * x) & 0x00FFFFFFu);
+            out[x] = 0xFF000000u | (qFromLittleEndian<quint32>(row + 3 * x) & 0x00FFFFFFu);
         out[w - 1] = qRgb(row[3 * (w - 1) + 2], row[3 * (w - 1) + 1], row[3 * (w - 1)]);
         break;
     case 32:
         if (standardMasks) {
             for (int x = 0; x < w; ++x)
-                out[x] = 0xFF000000u | (le32(row + 4 * x) & 0x00FFFFFFu);
+                out[x] = 0xFF000000u | (qFromLittleEndian<quint32>(row + 4 * x) & 0x00FFFFFFu);
         } else {
             for (int x = 0; x < w; ++x) {
-                const quint32 p = le32(row + 4 * x);
+                const quint32 p = qFromLittleEndian<quint32>(row + 4 * x);
                 out[x] = qRgb(channelValue(channels[0], p), channelValue(channels[1], p), channelValue(channels[2], p));
             }
         }

@@ -3,6 +3,8 @@
 #include "platform/core/error.h"
 #include "platform/media/audioformat.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,21 +35,6 @@ struct Track
 [[noreturn]] void damaged(const QString &name, const char *reason)
 {
     raise(QStringLiteral("The MIDI file \"%1\" is damaged: %2").arg(name, QLatin1String(reason)));
-}
-
-quint32 be32(const uchar *p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-}
-
-quint32 le32(const uchar *p)
-{
-    return quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | quint32(p[0]);
-}
-
-quint16 be16(const uchar *p)
-{
-    return quint16(p[0] << 8 | p[1]);
 }
 
 // The resets put every channel back to its defaults; anything else a system exclusive
@@ -229,7 +216,7 @@ QByteArray unwrapRiff(const QByteArray &bytes, const QString &name)
         damaged(name, "its RIFF wrapper is not a MIDI wrapper");
     qsizetype pos = 12;
     while (pos + 8 <= size) {
-        const qint64 length = le32(p + pos + 4);
+        const qint64 length = qFromLittleEndian<quint32>(p + pos + 4);
         if (bytes.mid(pos, 4) == "data")
             return bytes.mid(pos + 8, qsizetype(std::min<qint64>(length, size - pos - 8)));
         pos += 8 + length + (length & 1);
@@ -248,20 +235,20 @@ MidiSequence MidiSequence::parse(const QByteArray &fileBytes, const QString &nam
 
     if (!bytes.startsWith("MThd"))
         damaged(name, "it does not begin with a MIDI header");
-    if (size < 14 || be32(p + 4) < 6 || be32(p + 4) > quint32(size - 8))
+    if (size < 14 || qFromBigEndian<quint32>(p + 4) < 6 || qFromBigEndian<quint32>(p + 4) > quint32(size - 8))
         damaged(name, "its header is too short");
-    const quint16 format = be16(p + 8);
-    const quint16 division = be16(p + 12);
+    const quint16 format = qFromBigEndian<quint16>(p + 8);
+    const quint16 division = qFromBigEndian<quint16>(p + 12);
     if (format > 2)
         damaged(name, "its format number is unknown");
     if (division == 0)
         damaged(name, "its time division is zero");
 
     std::vector<Track> tracks;
-    qsizetype pos = 8 + qsizetype(be32(p + 4));
+    qsizetype pos = 8 + qsizetype(qFromBigEndian<quint32>(p + 4));
     while (pos + 8 <= size) {
         const bool isTrack = bytes.mid(pos, 4) == "MTrk";
-        const qint64 length = be32(p + pos + 4);
+        const qint64 length = qFromBigEndian<quint32>(p + pos + 4);
         if (length > size - pos - 8) {
             if (isTrack)
                 damaged(name, "a track runs past the end of the file");

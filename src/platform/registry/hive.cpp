@@ -1,6 +1,7 @@
 #include "platform/registry/hive.h"
 
 #include <QStringList>
+#include <QtEndian>
 
 namespace Lumora {
 
@@ -141,20 +142,14 @@ QString quote(const QString &s)
 QByteArray toUtf16Le(const QString &s)
 {
     QByteArray out(s.size() * 2, Qt::Uninitialized);
-    char *d = out.data();
-    for (QChar c : s) {
-        *d++ = char(c.unicode() & 0xFF);
-        *d++ = char(c.unicode() >> 8);
-    }
+    qToLittleEndian<char16_t>(s.utf16(), s.size(), out.data());
     return out;
 }
 
 QString fromUtf16Le(const char *p, qsizetype bytes)
 {
     QString out(bytes / 2, Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i + 1 < bytes; i += 2)
-        *d++ = QChar(char16_t(uchar(p[i]) | (uchar(p[i + 1]) << 8)));
+    qFromLittleEndian<char16_t>(p, out.size(), out.data());
     return out;
 }
 
@@ -296,8 +291,7 @@ std::optional<Hive> Hive::parse(const QByteArray &bytes, QString *problem)
                 return badLine(i);
             data.type = RegDword;
             data.bytes.resize(4);
-            for (int b = 0; b < 4; ++b)
-                data.bytes[b] = char((*v >> (8 * b)) & 0xFF);
+            qToLittleEndian<quint32>(*v, data.bytes.data());
         } else if (rest.startsWith(u"hex", Qt::CaseInsensitive)) {
             qsizetype colon = rest.indexOf(u':');
             if (colon < 0)
@@ -463,9 +457,7 @@ QString Hive::valueLine(const Value &value) const
     const Data &d = value.data;
 
     if (d.type == RegDword && d.bytes.size() == 4) {
-        quint32 v = 0;
-        for (int b = 3; b >= 0; --b)
-            v = (v << 8) | uchar(d.bytes[b]);
+        const quint32 v = qFromLittleEndian<quint32>(d.bytes.constData());
         return line + QStringLiteral("dword:%1").arg(v, 8, 16, QLatin1Char('0'));
     }
     if (d.type == RegSz) {

@@ -4,6 +4,10 @@
 #include "platform/registry/hive.h"
 #include "platform/registry/hivefile.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -109,10 +113,10 @@ qint32 Registry::readInteger(const QString &name) const
         failedToGet(name);
     if (data->type != Hive::RegDword)
         raise(QStringLiteral("Invalid data type for '%1'").arg(name));
-    quint32 v = 0;
-    for (qsizetype b = data->bytes.size() - 1; b >= 0; --b)
-        v = (v << 8) | uchar(data->bytes[b]);
-    return qint32(v);
+    // A shorter value reads as if padded with zero bytes.
+    char bytes[4] = {};
+    std::copy_n(data->bytes.constData(), std::min<qsizetype>(data->bytes.size(), 4), bytes);
+    return qint32(qFromLittleEndian<quint32>(bytes));
 }
 
 void Registry::writeInteger(const QString &name, qint32 value)
@@ -124,8 +128,7 @@ void Registry::writeInteger(const QString &name, qint32 value)
     Hive::Data data;
     data.type = Hive::RegDword;
     data.bytes.resize(4);
-    for (int b = 0; b < 4; ++b)
-        data.bytes[b] = char((quint32(value) >> (8 * b)) & 0xFF);
+    qToLittleEndian<quint32>(quint32(value), data.bytes.data());
     hive.setValue(m_currentKey, name, data);
     if ((s_writeFault && s_writeFault(name)) || !file.save(hive))
         failedToSet(name);
