@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import XDesktop
+from xdesktop import XDesktop, wait_until
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
@@ -62,12 +62,19 @@ class ScreensTest(unittest.TestCase):
             reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
             try:
                 splash = desk.wait_window("^FmLoad$", timeout=90)
-                time.sleep(0.8)
-                shot = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-splash.png"))
                 # The splash takes the picture's size and is centred on the whole screen.
                 self.assertEqual(geometry(desk, splash), ((width - pw) // 2, (height - ph) // 2, pw, ph))
+                # Until it has painted, the splash shows whatever lay there before; it stays
+                # up for some six seconds, so look within the first three.
+                shot = os.path.join(ARTIFACTS, f"{tag}-splash.png")
+                splash_box = ((width - pw) // 2, (height - ph) // 2)
+                try:
+                    wait_until(lambda: differing_pixels(desk.screenshot(shot), *splash_box, picture) == 0, 3,
+                               lambda: "the splash picture did not come up")
+                except TimeoutError:
+                    pass  # the checks below say what differs
                 # It shows the picture unscaled, above the main window.
-                self.assertEqual(differing_pixels(shot, (width - pw) // 2, (height - ph) // 2, picture), 0)
+                self.assertEqual(differing_pixels(shot, *splash_box, picture), 0)
                 # The main window has painted under it: beside the splash lies the page, not an
                 # empty screen.
                 self.assertGreater(colours_in(shot, 0, height // 4, (width - pw) // 2, height // 2), 50)
@@ -79,7 +86,7 @@ class ScreensTest(unittest.TestCase):
                     time.sleep(0.3)
                 # After the splash the window takes the full-screen state and covers the screen.
                 self.assertEqual(geometry(desk, window), (0, 0, width, height))
-                time.sleep(1.0)
+                desk.wait_settled()
                 shot = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-page.png"))
                 # The frame corners, laid out from the screen size, sit in the screen's corners.
                 # The toolbar's right-hand button lies over the bottom-right corner up to 21

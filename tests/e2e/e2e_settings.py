@@ -5,7 +5,6 @@ second exit stores once more and its first screen shows."""
 import os
 import re
 import subprocess
-import time
 import unittest
 
 from xdesktop import XDesktop
@@ -40,17 +39,17 @@ def difference(a, b):
 
 class SettingsTest(unittest.TestCase):
     def run_reader(self, desk, keys, before, after):
-        """Starts the reader, waits out the splash, screenshots into before (when given),
-        presses the keys, screenshots into after, then exits with Alt+F4 and Enter."""
+        """Starts the reader, waits for its page after the splash, screenshots into before
+        (when given), presses the keys, screenshots into after once the screen has settled,
+        then exits with Alt+F4 and Enter."""
         reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
         try:
-            window = desk.wait_window("Зорелия", timeout=60)
-            # The splash closes by itself about six seconds after it appeared.
-            time.sleep(7.5)
+            window = desk.wait_reader()
             if before:
                 desk.screenshot(before)
             for key in keys:
                 desk.key(key, window=window)
+            desk.wait_settled()
             desk.screenshot(after)
             desk.key("alt+F4", window=window)
             self.assertIsNone(reader.poll(), "a close request must not end the reader by itself")

@@ -1,10 +1,7 @@
-"""The reader from the disc folder: a page turned with the Right key, then Alt+F4 and Enter
-end it with exit status 1, and the page it was on is what it stores."""
+"""The reader from the disc folder: a page turned with the Right key changes the screen, then
+Alt+F4 and Enter end it with exit status 1, and the page it was on is what it stores."""
 
 import os
-import re
-import sys
-import time
 import unittest
 
 from xdesktop import XDesktop
@@ -18,12 +15,11 @@ class SpineTest(unittest.TestCase):
         with XDesktop(1280, 1024) as desk:
             reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
             try:
-                window = desk.wait_window("Зорелия", timeout=60)
-                # The splash closes by itself about six seconds after it appeared.
-                time.sleep(7.5)
-                desk.screenshot(os.path.join(ARTIFACTS, "spine-page1.png"))
+                window = desk.wait_reader()
+                first = desk.screenshot(os.path.join(ARTIFACTS, "spine-page1.png"))
                 desk.key("Right", window=window)
-                desk.screenshot(os.path.join(ARTIFACTS, "spine-page2.png"))
+                # The turn shows on screen: the picture changes from page 1's.
+                desk.wait_changed(first, os.path.join(ARTIFACTS, "spine-page2.png"))
                 desk.key("alt+F4", window=window)
                 self.assertIsNone(reader.poll(), "a close request must not end the reader by itself")
                 desk.key("Return", window=window)

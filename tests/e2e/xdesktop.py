@@ -9,6 +9,22 @@ import tempfile
 import time
 
 
+def wait_until(condition, timeout, message):
+    """Polls condition until it holds; after timeout seconds raises TimeoutError with
+    message() (a function, so it describes the last state)."""
+    deadline = time.time() + timeout
+    while not condition():
+        if time.time() > deadline:
+            raise TimeoutError(message())
+        time.sleep(0.2)
+
+
+def same_pictures(a, b):
+    """Whether two picture files show the same pixels."""
+    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, timeout=60)
+    return result.returncode == 0
+
+
 class XDesktop:
     def __init__(self, width=1280, height=1024):
         self.width = width
@@ -89,6 +105,48 @@ class XDesktop:
                 return
             time.sleep(0.3)
         raise TimeoutError(f"window {name!r} is still there")
+
+    def geometry(self, window):
+        """The window's (x, y, width, height) on the screen."""
+        out = self.xdotool("getwindowgeometry", "--shell", window).stdout
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def wait_reader(self, timeout=90):
+        """Waits through the reader's start: its splash comes up and goes by itself, and the
+        main window "Зорелия" covers the whole screen with its page painted. Returns the main
+        window's id."""
+        self.wait_window("^FmLoad$", timeout)
+        self.wait_no_window("^FmLoad$", timeout)
+        window = self.wait_window("Зорелия", timeout)
+        wait_until(lambda: self.geometry(window) == (0, 0, self.width, self.height), timeout,
+                   lambda: f"the reader covers {self.geometry(window)}, not the screen")
+        self.wait_settled(timeout)
+        return window
+
+    def wait_settled(self, timeout=30):
+        """Waits until two screenshots a moment apart are the same: whatever was asked of
+        the programs on screen has been painted."""
+        deadline = time.time() + timeout
+        with tempfile.TemporaryDirectory() as tmp:
+            previous = self.screenshot(os.path.join(tmp, "a.png"))
+            current = os.path.join(tmp, "b.png")
+            while True:
+                time.sleep(0.3)
+                self.screenshot(current)
+                if same_pictures(previous, current):
+                    return
+                if time.time() > deadline:
+                    raise TimeoutError("the screen kept changing")
+                previous, current = current, previous
+
+    def wait_changed(self, before, path, timeout=30):
+        """Waits until the screen differs from the screenshot before and has settled, and
+        keeps it as path."""
+        wait_until(lambda: not same_pictures(before, self.screenshot(path)), timeout,
+                   lambda: "the screen did not change")
+        self.wait_settled(timeout)
+        return self.screenshot(path)
 
     def key(self, *keys, window=None):
         args = ["key", "--clearmodifiers"]
