@@ -11,9 +11,10 @@ set(CPACK_PACKAGE_VENDOR "Lumora maintainers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "illustrated storybook for children, read full screen")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Zorelia (Зорелия) is an illustrated story for children in Russian: a girl carries a
-fallen little star back to the sky. Fifteen pages, a gallery of pictures and maps and
-music, shown full screen by the Lumora reader and started from its greeting window.")
+  "Zorelia (Зорелия) is an illustrated story for children in Russian:
+a girl carries a fallen little star back to the sky. Fifteen pages,
+a gallery of pictures and maps, and music, shown full screen by the
+Lumora reader and started from its greeting window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -8,6 +8,7 @@
 #   <prefix>/share/applications/lumora.book.zorelia.desktop    the menu entry "Зорелия"
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/lumora.book.zorelia.png
 #   <prefix>/share/metainfo/lumora.book.zorelia.metainfo.xml   AppStream metadata
+#   <prefix>/share/man/man1/lumora-zorelia.1.gz                the command's manual page
 # The programs are machine code, so the book folder goes under lib/, not share/.
 # `cpack -G DEB` in the build folder packs the same layout under /usr.
 
@@ -66,6 +67,18 @@ install(DIRECTORY ${icon_folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 configure_file(${CMAKE_CURRENT_LIST_DIR}/${LUMORA_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${LUMORA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${LUMORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The command's manual page, compressed as Debian installs manual pages.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${LUMORA_COMMAND}.1 ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1 @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1.gz
+  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1
+          ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(lumora_manual_page ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${LUMORA_COMMAND}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The menu entry names the command by its absolute path, known only at install time.
 install(CODE "set(LUMORA_APP_ID ${LUMORA_APP_ID})
 set(LUMORA_DESKTOP_COMMAND \"${CMAKE_INSTALL_BINDIR}/${LUMORA_COMMAND}\")

@@ -11,6 +11,7 @@ reads the installed content tree.
 usage: check_install.py <cmake> <build dir> <disc dir>"""
 
 import filecmp
+import gzip
 import os
 import signal
 import struct
@@ -28,6 +29,7 @@ COMMAND = "lumora-zorelia"
 BOOK = os.path.join("lib", "lumora", "zorelia")
 ENTRY = os.path.join("share", "applications", APP_ID + ".desktop")
 METAINFO = os.path.join("share", "metainfo", APP_ID + ".metainfo.xml")
+MANUAL = os.path.join("share", "man", "man1", COMMAND + ".1.gz")
 ICON_SIZES = (32, 48, 64, 128, 256)
 PROGRAMS = ("Lumora", "Porchlet")
 
@@ -134,7 +136,7 @@ def content_files():
 def expected_files():
     """Every file an install lays out, relative to the prefix."""
     expected = {os.path.join(BOOK, rel) for rel in content_files() | set(PROGRAMS)}
-    expected |= {os.path.join("bin", COMMAND), ENTRY, METAINFO}
+    expected |= {os.path.join("bin", COMMAND), ENTRY, METAINFO, MANUAL}
     expected |= {os.path.join("share", "icons", "hicolor", f"{s}x{s}", "apps", APP_ID + ".png") for s in ICON_SIZES}
     return expected
 
@@ -199,6 +201,9 @@ class InstallTest(unittest.TestCase):
                                 capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+        with gzip.open(os.path.join(root, MANUAL), "rt", encoding="utf-8") as f:
+            self.assertTrue(f.readline().startswith(".TH LUMORA-ZORELIA 1 "))
+
     def test_install_into_awkward_prefix(self):
         self.check_prefix(self.awkward_prefix, self.awkward_prefix)
         # Without --strip the programs keep their symbols.
@@ -222,7 +227,9 @@ class InstallTest(unittest.TestCase):
     def test_debian_package(self):
         cpack = os.path.join(os.path.dirname(CMAKE), "cpack")
         with tempfile.TemporaryDirectory() as tmp:
-            result = subprocess.run([cpack, "-G", "DEB", "-B", tmp, "--config", os.path.join(BUILD, "CPackConfig.cmake")],
+            # gzip packs in a fraction of xz's time; what is packed is the same.
+            result = subprocess.run([cpack, "-G", "DEB", "-B", tmp, "-D", "CPACK_DEBIAN_COMPRESSION_TYPE=gzip",
+                                     "--config", os.path.join(BUILD, "CPackConfig.cmake")],
                                     capture_output=True, text=True, timeout=600)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
             debs = [name for name in os.listdir(tmp) if name.endswith(".deb")]
