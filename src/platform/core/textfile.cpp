@@ -8,6 +8,15 @@
 
 namespace Lumora {
 
+namespace {
+
+[[noreturn]] void cannotOpen(const QString &formedPath)
+{
+    raise(QStringLiteral("Cannot open file %1").arg(formedPath));
+}
+
+} // namespace
+
 QList<QByteArray> SplitLines(const QByteArray &bytes)
 {
     QList<QByteArray> lines;
@@ -33,13 +42,34 @@ QList<QByteArray> SplitLines(const QByteArray &bytes)
     return lines;
 }
 
+QList<QByteArray> ReadLines(QIODevice &device, const QString &formedPath)
+{
+    // readAll() hands back whatever arrived before an error as if it were the whole file,
+    // so the reads are counted here: a failure part-way must not look like a short list.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = device.read(chunk, sizeof chunk);
+        if (n < 0)
+            cannotOpen(formedPath);
+        if (n == 0)
+            break;
+        bytes.append(chunk, qsizetype(n));
+    }
+    return SplitLines(bytes);
+}
+
 QList<QByteArray> LoadLines(const QString &formedPath)
 {
     const QString actual = ResolveOnDisk(formedPath);
+    // A folder cannot be read, and a pipe or a device would block the open or the read
+    // for as long as nobody writes to it: only a regular file is a list or a text.
+    if (!QFileInfo(actual).isFile())
+        cannotOpen(formedPath);
     QFile file(actual);
-    if (QFileInfo(actual).isDir() || !file.open(QIODevice::ReadOnly))
-        raise(QStringLiteral("Cannot open file %1").arg(formedPath));
-    return SplitLines(file.readAll());
+    if (!file.open(QIODevice::ReadOnly))
+        cannotOpen(formedPath);
+    return ReadLines(file, formedPath);
 }
 
 } // namespace Lumora
