@@ -19,6 +19,9 @@ void CheckBox::setPaperColor(const QColor &color)
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         pal.setColor(group, QPalette::Window, color);
     setPalette(pal);
+    // A button fills its background from the Button role (the grey button face); the
+    // paper is the window colour, so the fill must take that role.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(color.isValid());
 }
 
