@@ -1,11 +1,11 @@
 // Draws the built-in pictures into the given folder as Windows bitmaps, and writes the
 // resource list that compiles them into the programs.
 
-#include "bmpwriter.h"
 #include "glyphart.h"
 #include "launcherart.h"
 #include "painting.h"
 #include "panelart.h"
+#include "platform/bitmap/bmpwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,8 +69,9 @@ int main(int argc, char **argv)
     out << "<RCC>\n  <qresource prefix=\"/assets\">\n";
     for (const Picture &picture : pictures) {
         const QString file = QString::fromLatin1(picture.name) + QStringLiteral(".bmp");
-        if (!WriteBmp(picture.image, picture.bits, dir.filePath(file))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(file)));
+        QString error;
+        if (!Lumora::WriteBmp(picture.image, dir.filePath(file), picture.bits, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         out << "    <file>" << file << "</file>\n";

@@ -1,11 +1,11 @@
 #include "bookwriter.h"
 
-#include "bmpfile.h"
 #include "clicksound.h"
 #include "decoration.h"
 #include "galleryscenes.h"
 #include "music.h"
 #include "pagescenes.h"
+#include "platform/bitmap/bmpwriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +56,7 @@ bool BookWriter::save(const QImage &image, const QString &relativePath, QString 
         *error = QStringLiteral("cannot create the folder of %1").arg(path);
         return false;
     }
-    return writeBmp24(image, path, error);
+    return WriteBmp(image, path, 24, error);
 }
 
 bool BookWriter::writePictures(QString *error)

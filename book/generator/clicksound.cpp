@@ -1,7 +1,7 @@
 #include "clicksound.h"
 
-#include "platform/core/byteorder.h"
-
+#include <QDataStream>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QtMath>
 
@@ -14,6 +14,8 @@ bool writeClickWave(const QString &path, QString *error)
     const int rate = 44100;
     const int frames = rate * 45 / 1000;
     QByteArray pcm;
+    QDataStream samples(&pcm, QIODevice::WriteOnly);
+    samples.setByteOrder(QDataStream::LittleEndian);
     quint32 noise = 0x12345678u;
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / rate;
@@ -24,23 +26,19 @@ bool writeClickWave(const QString &path, QString *error)
         const double attack = qMin(1.0, t / 0.0008);
         const double fadeOut = qMin(1.0, (frames - i) / (rate * 0.004));
         s *= attack * fadeOut * 0.8;
-        AppendLe16(pcm, quint16(qint16(qBound(-32767.0, s * 32767.0, 32767.0))));
+        samples << qint16(qBound(-32767.0, s * 32767.0, 32767.0));
     }
     QByteArray out;
-    out.append("RIFF", 4);
-    AppendLe32(out, quint32(36 + pcm.size()));
-    out.append("WAVE", 4);
-    out.append("fmt ", 4);
-    AppendLe32(out, 16);
-    AppendLe16(out, 1); // PCM
-    AppendLe16(out, 1); // mono
-    AppendLe32(out, rate);
-    AppendLe32(out, rate * 2);
-    AppendLe16(out, 2);
-    AppendLe16(out, 16);
-    out.append("data", 4);
-    AppendLe32(out, quint32(pcm.size()));
-    out.append(pcm);
+    QDataStream wave(&out, QIODevice::WriteOnly);
+    wave.setByteOrder(QDataStream::LittleEndian);
+    wave.writeRawData("RIFF", 4);
+    wave << quint32(36 + pcm.size());
+    wave.writeRawData("WAVEfmt ", 8);
+    wave << quint32(16) << quint16(1) /* PCM */ << quint16(1) /* mono */ << quint32(rate) << quint32(rate * 2)
+         << quint16(2) << quint16(16);
+    wave.writeRawData("data", 4);
+    wave << quint32(pcm.size());
+    wave.writeRawData(pcm.constData(), int(pcm.size()));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
         *error = QStringLiteral("cannot write %1: %2").arg(path, f.errorString());

@@ -1,6 +1,7 @@
 #include "midifile.h"
 
-#include "platform/core/byteorder.h"
+#include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
 
@@ -107,11 +108,9 @@ void MidiFile::note(int track, int tick, int duration, int channel, int key, int
 QByteArray MidiFile::toBytes() const
 {
     QByteArray out;
-    out.append("MThd", 4);
-    AppendBe32(out, 6);
-    AppendBe16(out, 1);
-    AppendBe16(out, quint16(m_tracks.size()));
-    AppendBe16(out, quint16(m_tpq));
+    QDataStream stream(&out, QIODevice::WriteOnly); // big endian, as MIDI files are
+    stream.writeRawData("MThd", 4);
+    stream << quint32(6) << quint16(1) << quint16(m_tracks.size()) << quint16(m_tpq);
     for (QList<Event> events : m_tracks) {
         std::sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
             if (a.tick != b.tick)
@@ -129,9 +128,9 @@ QByteArray MidiFile::toBytes() const
         }
         body.append(varLength(0));
         body.append(meta(0x2F, QByteArray()));
-        out.append("MTrk", 4);
-        AppendBe32(out, quint32(body.size()));
-        out.append(body);
+        stream.writeRawData("MTrk", 4);
+        stream << quint32(body.size());
+        stream.writeRawData(body.constData(), int(body.size()));
     }
     return out;
 }

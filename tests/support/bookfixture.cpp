@@ -1,47 +1,23 @@
 #include "bookfixture.h"
 
-#include "platform/core/byteorder.h"
+#include "platform/bitmap/bmpwriter.h"
 #include "platform/core/cp1251.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
 #include <cmath>
 
 namespace Lumora::Test {
 
 QByteArray SolidBitmap(const QColor &color, QSize size)
 {
-    const int w = size.width();
-    const int h = size.height();
-    const int stride = (w * 3 + 3) & ~3;
-    QByteArray b;
-    b.append("BM", 2);
-    AppendLe32(b, quint32(54 + stride * h));
-    AppendLe32(b, 0);
-    AppendLe32(b, 54);
-    AppendLe32(b, 40);
-    AppendLe32(b, quint32(w));
-    AppendLe32(b, quint32(h));
-    AppendLe16(b, 1);
-    AppendLe16(b, 24);
-    AppendLe32(b, 0);
-    AppendLe32(b, quint32(stride * h));
-    AppendLe32(b, 2835);
-    AppendLe32(b, 2835);
-    AppendLe32(b, 0);
-    AppendLe32(b, 0);
-    for (int y = 0; y < h; ++y) {
-        QByteArray row;
-        for (int x = 0; x < w; ++x) {
-            row.append(char(color.blue()));
-            row.append(char(color.green()));
-            row.append(char(color.red()));
-        }
-        row.append(QByteArray(stride - w * 3, '\0'));
-        b.append(row);
-    }
-    return b;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return EncodeBmp(image);
 }
 
 QByteArray SimpleMidi(int notes)
@@ -61,12 +37,13 @@ QByteArray SimpleMidi(int notes)
     }
     event(0, { 0xFF, 0x2F, 0x00 });
 
-    QByteArray b("MThd", 4);
-    AppendBe32(b, 6);
-    b.append("\x00\x00\x00\x01\x00\x60", 6);
-    b.append("MTrk", 4);
-    AppendBe32(b, quint32(track.size()));
-    b.append(track);
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out.writeRawData("MThd", 4);
+    out << quint32(6) << quint16(0) << quint16(1) << quint16(96);
+    out.writeRawData("MTrk", 4);
+    out << quint32(track.size());
+    out.writeRawData(track.constData(), int(track.size()));
     return b;
 }
 
@@ -74,20 +51,17 @@ QByteArray ToneWave(int milliseconds)
 {
     const int rate = 44100;
     const int frames = rate * milliseconds / 1000;
-    QByteArray b("RIFF", 4);
-    AppendLe32(b, quint32(36 + frames * 2));
-    b.append("WAVEfmt ", 8);
-    AppendLe32(b, 16);
-    AppendLe16(b, 1);
-    AppendLe16(b, 1);
-    AppendLe32(b, rate);
-    AppendLe32(b, rate * 2);
-    AppendLe16(b, 2);
-    AppendLe16(b, 16);
-    b.append("data", 4);
-    AppendLe32(b, quint32(frames * 2));
+    QByteArray b;
+    QDataStream out(&b, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + frames * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(frames * 2);
     for (int i = 0; i < frames; ++i)
-        AppendLe16(b, quint16(qint16(12000 * std::sin(2 * M_PI * 1000 * i / rate))));
+        out << qint16(12000 * std::sin(2 * M_PI * 1000 * i / rate));
     return b;
 }
 
