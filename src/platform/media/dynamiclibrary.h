@@ -22,12 +22,18 @@ public:
     // nullptr when all are there.
     using Fill = const char *(*)(QLibrary &library, Calls &calls);
 
-    // fileName is the file name to open as it is, a soname such as "libm.so.6".
+    // fileName is the library's soname, such as "libm.so.6".
     DynamicLibrary(const QString &fileName, Fill fill)
         : m_fileName(fileName)
-        , m_library(fileName)
         , m_fill(fill)
     {
+        // Given "libm.so.6" whole, QLibrary would look for "libm.so.6.so" first; as "libm"
+        // with version "6" its first try is the soname itself.
+        const qsizetype so = fileName.indexOf(QLatin1String(".so."));
+        if (so > 0)
+            m_library.setFileNameAndVersion(fileName.left(so), fileName.mid(so + 4));
+        else
+            m_library.setFileName(fileName);
         // As linking would: every symbol bound at once, none offered to later libraries.
         m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     }
