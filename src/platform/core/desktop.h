@@ -17,6 +17,8 @@ public:
 
     // The window whose state stands for the taskbar on desktops without one to hide.
     virtual void setMainWindow(QWidget *window) = 0;
+    // Hiding returns once the desktop has applied it to a window on screen (or after a short
+    // time if it never does), so that moving the window next does not undo it.
     virtual void hideTaskbar() = 0;
     virtual void showTaskbar() = 0;
     // Fonts made available to this process only; a missing file is not reported.

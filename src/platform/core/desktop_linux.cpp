@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <cstdio>
 #include <unistd.h>
@@ -19,6 +24,51 @@ namespace Lumora {
 
 namespace {
 
+// Waits until the window system reports the full-screen state and the window covering
+// its screen, or until the time runs out. Qt takes a requested state as in force at once,
+// but the window manager applies it later: first the state, then the new geometry. A move
+// made in between reaches the window manager as the move of an ordinary window, which
+// leaves it decorated and out of the full-screen state.
+class FullScreenWait : public QObject
+{
+public:
+    explicit FullScreenWait(QWindow *window)
+        : m_window(window)
+    {
+    }
+
+    void run(int timeoutMs)
+    {
+        m_window->installEventFilter(this);
+        QTimer::singleShot(timeoutMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
+        m_window->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || !event->spontaneous())
+            return false;
+        // The window system's own report of the state arrives as a spontaneous event; the
+        // state it reports is the window's state by the time the event is delivered.
+        if (event->type() == QEvent::WindowStateChange)
+            m_stateReported = m_window->windowStates() & Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move
+            || event->type() == QEvent::Resize) {
+            const bool covers = !m_window->screen() || m_window->geometry() == m_window->screen()->geometry();
+            if (m_stateReported && covers)
+                m_loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    bool m_stateReported = false;
+    QEventLoop m_loop;
+};
+
 // Linux desktops have no taskbar window to hide; the main window taking the full-screen
 // state covers the panels instead, and leaving it gives them back.
 class LinuxDesktop final : public Desktop
@@ -26,10 +76,15 @@ class LinuxDesktop final : public Desktop
 public:
     void setMainWindow(QWidget *window) override { m_window = window; }
 
+    // Returns once the window manager has applied the state, so that a move that follows
+    // does not undo it; a window not on screen yet takes the state when it is mapped.
     void hideTaskbar() override
     {
-        if (m_window)
-            m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
+        if (!m_window || (m_window->windowState() & Qt::WindowFullScreen))
+            return;
+        m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
+        if (m_window->isVisible() && m_window->windowHandle())
+            FullScreenWait(m_window->windowHandle()).run(2000);
     }
 
     void showTaskbar() override

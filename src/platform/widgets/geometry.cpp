@@ -216,6 +216,16 @@ void SetHeight(QWidget *w, int height)
     afterChildMoved(w);
 }
 
+void SetWindowTop(QWidget *window, int top)
+{
+    // Qt keeps the frame margins a window had before it went full screen, so its frame top
+    // would read above the screen's top.
+    const bool fullScreen = window->windowState() & Qt::WindowFullScreen;
+    const int edge = fullScreen ? window->geometry().top() : window->frameGeometry().top();
+    if (edge != top)
+        window->move(window->x(), top);
+}
+
 void SetAlign(QWidget *child, Align align)
 {
     QWidget *parent = child->parentWidget();

@@ -12,6 +12,12 @@ void SetTop(QWidget *w, int top);
 void SetWidth(QWidget *w, int width);
 void SetHeight(QWidget *w, int height);
 
+// The top edge of a window on the screen, its frame included; the left edge stays. A window
+// in the full-screen state has no frame, so its edge is its client area's. Qt takes any move
+// of a full-screen window as leaving that state, so a window whose edge is there already
+// is not moved.
+void SetWindowTop(QWidget *window, int top);
+
 // Top and Bottom take the parent's full width at that edge (keeping the child's height);
 // Client fills what the Top and Bottom siblings leave. The child keeps doing so whenever
 // the parent is resized or a sibling's alignment or visibility changes. None releases it.

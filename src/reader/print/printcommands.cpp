@@ -8,6 +8,7 @@
 #include "platform/core/paths.h"
 #include "platform/report/reportpreview.h"
 #include "platform/widgets/checkbox.h"
+#include "platform/widgets/geometry.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picturebox.h"
@@ -25,9 +26,9 @@ void previewSequence(TFmMain &w, const Report &report)
         // The print dialog may have left another folder current; a failure here is ignored.
         TheDesktop().setCurrentDirectory(folder);
         TheDesktop().hideTaskbar();
-        w.move(w.x(), 0);
+        SetWindowTop(&w, 0);
     };
-    w.move(w.x(), -1000);
+    SetWindowTop(&w, -1000);
     TheDesktop().showTaskbar();
     try {
         ReportPreview::exec(report, &w);
