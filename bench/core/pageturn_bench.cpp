@@ -9,6 +9,7 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/widgets/picturebox.h"
+#include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmmain.h"
 
@@ -31,8 +32,6 @@ struct Reader
     {
         qputenv("XDG_CONFIG_HOME", (BenchFolder() + QStringLiteral("/config")).toUtf8());
         qputenv("SDL_AUDIODRIVER", "dummy");
-        ScreenWidth = 1920;
-        ScreenHeight = 1080;
 
         QByteArray pages;
         QByteArray titles;
@@ -53,12 +52,21 @@ struct Reader
         book.write(QStringLiteral("data/pages.dat"), pages);
         book.write(QStringLiteral("label/label.dat"), titles);
 
-        window = std::make_unique<TFmMain>(book.executable());
+        ReaderServices services;
+        services.executablePath = book.executable();
+        services.screenSize = QSize(1920, 1080);
+        services.desktop = &desktop;
+        services.errorBox = &errors;
+        services.settings = &settings;
+        services.printPreview = &preview;
+        services.audio = Test::TestAudioEngine();
+        window = std::make_unique<TFmMain>(services);
+        window->Start();
         window->show();
         QCoreApplication::processEvents();
         // The first turns pay for fonts and caches once; they are not what is measured.
         for (int page = 1; page <= PageFiles; ++page) {
-            window->state().CurrentPage = page;
+            window->book().setCurrentPage(page);
             window->ShowPage(page);
             window->repaint();
         }
@@ -67,6 +75,8 @@ struct Reader
     Test::BookFixture book;
     Test::RecordingDesktop desktop;
     Test::ErrorRecorder errors;
+    RegistrySettingsStore settings;
+    Test::RecordingPreview preview;
     std::unique_ptr<TFmMain> window;
 };
 
@@ -86,7 +96,7 @@ void PageTurn(benchmark::State &state)
     int page = 0;
     for (auto _ : state) {
         page = page % PageFiles + 1;
-        window.state().CurrentPage = page;
+        window.book().setCurrentPage(page);
         window.ShowPage(page);
         window.repaint();
     }

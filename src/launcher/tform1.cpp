@@ -128,10 +128,10 @@ void TForm1::describe()
 
 void TForm1::wireEvents()
 {
-    ConnectGuarded(SpeedButton1, &SpeedButton::clicked, this, [this] { SpeedButton1Click(); });
-    ConnectGuarded(Image9, &PictureBox::clicked, this, [this] { SpeedButton1Click(); });
-    ConnectGuarded(SpeedButton2, &SpeedButton::clicked, this, [this] { SpeedButton2Click(); });
-    ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    ConnectGuarded(SpeedButton1, &SpeedButton::clicked, this, m_errorBox, [this] { SpeedButton1Click(); });
+    ConnectGuarded(Image9, &PictureBox::clicked, this, m_errorBox, [this] { SpeedButton1Click(); });
+    ConnectGuarded(SpeedButton2, &SpeedButton::clicked, this, m_errorBox, [this] { SpeedButton2Click(); });
+    ConnectGuarded(Timer1, &QTimer::timeout, this, m_errorBox, [this] { Timer1Timer(); });
 }
 
 void TForm1::setProgramStarter(ProgramStarter starter)

@@ -12,6 +12,8 @@
 //
 // Starting a program and asking the question can be replaced, so tests run neither.
 
+#include "platform/core/errorbox.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -81,6 +83,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Where the launcher's command errors are shown.
+    MessageErrorBox m_errorBox;
     void describe();
     void wireEvents();
 

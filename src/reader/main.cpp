@@ -1,8 +1,14 @@
-// Lumora: the reader's entry. Everything it runs lives in the reader library.
+// Lumora: the reader's entry. It makes the services the reader talks to, reads the screen
+// size once, builds the main window and the splash and runs their start-up. Everything
+// else lives in the reader library.
 
 #include "platform/core/desktop.h"
+#include "platform/core/errorbox.h"
 #include "platform/core/fontwarmup.h"
+#include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
+#include "platform/report/reportpreview.h"
+#include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
 #include "reader/window/tfmmain.h"
@@ -17,13 +23,31 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     Lumora::InstallRussianTranslations(app);
-    Lumora::ReadScreenSize();
 
-    const QString executable = QApplication::applicationFilePath();
-    Lumora::TFmMain FmMain(executable);
-    Lumora::TFmLoad FmLoad(executable, &FmMain);
+    const std::unique_ptr<Lumora::Desktop> desktop = Lumora::CreateSystemDesktop();
+    Lumora::MessageErrorBox errorBox;
+    Lumora::RegistrySettingsStore settings;
+    Lumora::ReportPreview printPreview;
+    // Made before the window, so the SoundFont starts loading while the window is built. It
+    // stops its output when main returns, before the libraries under it go.
+    const auto audio = std::make_shared<Lumora::AudioEngine>();
+
+    Lumora::ReaderServices services;
+    services.executablePath = QApplication::applicationFilePath();
+    services.screenSize = Lumora::ReadScreenSize();
+    services.desktop = desktop.get();
+    services.errorBox = &errorBox;
+    services.settings = &settings;
+    services.printPreview = &printPreview;
+    services.audio = audio;
+
+    Lumora::TFmMain FmMain(services);
+    FmMain.Start();
+    Lumora::TFmLoad FmLoad(errorBox, &FmMain);
+    FmLoad.Start(services.executablePath);
     FmMain.setSplash(&FmLoad);
     FmMain.show();
     app.exec();
+    audio->shutdown();
     return 0;
 }

@@ -5,6 +5,20 @@
 
 using namespace Lumora;
 
+namespace {
+
+// The texts the box would show.
+class Boxes final : public ErrorBox
+{
+public:
+    QStringList shown;
+
+protected:
+    void present(const QString &text) override { shown << text; }
+};
+
+} // namespace
+
 class TestErrorbox : public QObject
 {
     Q_OBJECT
@@ -43,26 +57,22 @@ private slots:
     // A raised error ends the handler at its step; earlier steps stay done.
     void guardStopsAtFailingStep()
     {
-        QStringList shown;
-        SetErrorReporter([&](const QString &t) { shown << t; });
+        Boxes box;
         QStringList steps;
-        Guarded([&] {
+        Guarded(box, [&] {
             steps << "one";
             raise(QStringLiteral("Bitmap image is not valid"));
             steps << "two";
         });
-        SetErrorReporter({});
         QCOMPARE(steps, QStringList { "one" });
-        QCOMPARE(shown, QStringList { "Bitmap image is not valid." });
+        QCOMPARE(box.shown, QStringList { "Bitmap image is not valid." });
     }
 
     void silencedDropsErrors()
     {
-        bool reported = false;
-        SetErrorReporter([&](const QString &) { reported = true; });
-        Silenced([] { raise(QStringLiteral("No MCI device open")); });
-        SetErrorReporter({});
-        QVERIFY(!reported);
+        Boxes box;
+        Guarded(box, [] { Silenced([] { raise(QStringLiteral("No MCI device open")); }); });
+        QVERIFY(box.shown.isEmpty());
     }
 };
 

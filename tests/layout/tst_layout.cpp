@@ -81,8 +81,7 @@ class TestLayout : public QObject
         if (!m_harness || m_screen != screen) {
             m_harness.reset();
             m_harness = std::make_unique<ReaderHarness>();
-            ScreenWidth = screen.width();
-            ScreenHeight = screen.height();
+            m_harness->services.screenSize = screen;
             m_harness->start();
             m_screen = screen;
             m_owner = QString::fromLatin1(QTest::currentTestFunction());
@@ -281,8 +280,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QList<int>, values);
         ReaderHarness h;
-        ScreenWidth = screen.width();
-        ScreenHeight = screen.height();
+        h.services.screenSize = screen;
         const ReaderState &s = h.start().state();
         QCOMPARE(QSize(s.AreaWidth, s.AreaHeight), screen);
         QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
@@ -303,8 +301,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         ReaderHarness h;
-        ScreenWidth = screen.width();
-        ScreenHeight = screen.height();
+        h.services.screenSize = screen;
         TFmMain &w = h.start();
         const int AH = screen.height();
         const int AW = screen.width();
@@ -488,7 +485,7 @@ private slots:
         QVERIFY(w.Img->isHidden());
         QVERIFY(w.Text->isHidden());
         // The rest of the start-up was skipped too: no page index was read.
-        QCOMPARE(w.state().PageCount, 0);
+        QCOMPARE(w.book().PageCount(), 0);
     }
 
     // On a screen too small for the spread, widths and heights that would be negative are 0
@@ -520,8 +517,7 @@ private slots:
         QFETCH(QList<int>, contents);
         QFETCH(QList<int>, photo);
         ReaderHarness h;
-        ScreenWidth = screen.width();
-        ScreenHeight = screen.height();
+        h.services.screenSize = screen;
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         const ReaderState &s = w.state();
@@ -531,8 +527,8 @@ private slots:
         COMPARE_BOX(w.LBContent, contents);
         COMPARE_BOX(w.ImFoto, photo);
         QCOMPARE(w.ImMiddle->height(), 0);
-        QCOMPARE(s.PageCount, 3);
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().PageCount(), 3);
+        QCOMPARE(w.book().CurrentPage(), 1);
     }
 
     // The layout is computed once: a later change of the window's size (the full-screen

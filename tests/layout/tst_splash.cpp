@@ -103,7 +103,8 @@ private slots:
     {
         BookFixture book;
         ErrorRecorder recorder;
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         QVERIFY(splash.Timer1->isActive());
         QCOMPARE(splash.Timer1->interval(), 2000);
         QSignalSpy accepted(&splash, &QDialog::accepted);
@@ -136,7 +137,8 @@ private slots:
         QFETCH(QPoint, at);
         BookFixture book;
         ErrorRecorder recorder;
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         splash.open();
         QVERIFY(splash.rect().contains(at));
         QTest::mouseClick(splash.Image1, Qt::LeftButton, {}, at);
@@ -164,7 +166,8 @@ private slots:
         QFETCH(int, ticksWhileUp);
         BookFixture book;
         ErrorRecorder recorder;
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         for (int i = 0; i < ticksBeforeShow; ++i)
             splash.Timer1Timer();
         QVERIFY(splash.Timer1->isActive());
@@ -195,7 +198,8 @@ private slots:
         BookFixture book;
         ErrorRecorder recorder;
         book.writeBitmap(QStringLiteral("data/FirstP.bmp"), QColor(30, 120, 200), picture);
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         QVERIFY(recorder.errors.isEmpty());
         QCOMPARE(splash.size(), picture);
         QCOMPARE(splash.Image1->geometry(), QRect(QPoint(0, 0), picture));
@@ -213,7 +217,8 @@ private slots:
         BookFixture book;
         ErrorRecorder recorder;
         book.remove(QStringLiteral("data/FirstP.bmp"));
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         QCOMPARE(
             recorder.errors, QStringList { QStringLiteral("Cannot open file %1/data/FirstP.bmp.").arg(book.folder()) });
         QCOMPARE(splash.size(), QSize(399, 492));
@@ -230,7 +235,8 @@ private slots:
     {
         BookFixture book;
         ErrorRecorder recorder;
-        TFmLoad splash(book.executable());
+        TFmLoad splash(recorder);
+        splash.Start(book.executable());
         splash.open();
         QTest::keyClick(&splash, Qt::Key_Escape);
         QVERIFY(splash.isVisible());
@@ -242,7 +248,8 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        TFmLoad splash(h.book.executable(), &w);
+        TFmLoad splash(h.recorder, &w);
+        splash.Start(h.book.executable());
         w.setSplash(&splash);
         SplashWatcher watcher(&splash, &h.desktop);
         w.show();
@@ -265,7 +272,8 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        TFmLoad splash(h.book.executable(), &w);
+        TFmLoad splash(h.recorder, &w);
+        splash.Start(h.book.executable());
         w.setSplash(&splash);
         PaintOrder paints(&splash, &w);
         w.show();

@@ -1,13 +1,12 @@
 #pragma once
-// Watches a print from the outside: while it lives, every desktop call, the preview and
-// the error box are noted in one journal with where the main window stood at that moment.
-// The desktop calls still go to the harness's recording desktop; the preview is replaced
-// by a handler that renders the report onto a white A4 image, as it would print.
+// Watches a print from the outside: while it lives, the taskbar and current-folder calls
+// on the harness's desktop, the preview and the error box are noted in one journal with
+// where the main window stood at that moment; the preview renders the report onto a white
+// A4 image, as it would print.
 
 #include "inkpage.h"
 #include "readerharness.h"
 
-#include "platform/core/errorbox.h"
 #include "platform/report/reportpreview.h"
 #include "reader/print/reportlayouts.h"
 
@@ -18,7 +17,7 @@
 
 namespace Lumora::Test {
 
-class PrintJournal final : public Desktop
+class PrintJournal
 {
 public:
     // What the preview was asked to show.
@@ -34,46 +33,31 @@ public:
         : m_harness(harness)
         , m_window(window)
     {
-        SetDesktop(this);
-        ReportPreview::setHandler([this](const Report &report, QWidget *) {
+        m_harness.desktop.observer = [this](const QString &call) {
+            if (call == QLatin1String("hideTaskbar") || call == QLatin1String("showTaskbar"))
+                log << call + QStringLiteral(", ") + where();
+            else if (call.startsWith(QLatin1String("setCurrentDirectory ")))
+                log << QStringLiteral("%1, %2").arg(call, where());
+        };
+        m_harness.preview.handler = [this](const Report &report, QWidget *) {
             log << QStringLiteral("preview %1, %2").arg(reportName(&report), where());
             previews.append({ &report, InkPage::render(report, PxPerMm) });
             if (duringPreview)
                 duringPreview();
-        });
-        SetErrorReporter([this](const QString &text) {
-            log << QStringLiteral("error %1, %2").arg(text, where());
-            m_harness.recorder.errors << text;
-        });
+        };
+        m_harness.recorder.observer
+            = [this](const QString &text) { log << QStringLiteral("error %1, %2").arg(text, where()); };
     }
 
-    ~PrintJournal() override
+    ~PrintJournal()
     {
-        ReportPreview::setHandler({});
-        SetErrorReporter([errors = &m_harness.recorder.errors](const QString &text) { *errors << text; });
-        SetDesktop(&m_harness.desktop);
+        m_harness.desktop.observer = {};
+        m_harness.preview.handler = {};
+        m_harness.recorder.observer = {};
     }
 
-    void setMainWindow(QWidget *window) override { m_harness.desktop.setMainWindow(window); }
-    void hideTaskbar() override
-    {
-        m_harness.desktop.hideTaskbar();
-        log << QStringLiteral("hideTaskbar, ") + where();
-    }
-    void showTaskbar() override
-    {
-        m_harness.desktop.showTaskbar();
-        log << QStringLiteral("showTaskbar, ") + where();
-    }
-    void addFontResource(const QString &path) override { m_harness.desktop.addFontResource(path); }
-    void removeFontResource(const QString &path) override { m_harness.desktop.removeFontResource(path); }
-    bool setCurrentDirectory(const QString &path) override
-    {
-        log << QStringLiteral("setCurrentDirectory %1, %2").arg(path, where());
-        return m_harness.desktop.setCurrentDirectory(path);
-    }
-    QString currentDirectory() const override { return m_harness.desktop.currentDirectory(); }
-    void endProcess(int status) override { m_harness.desktop.endProcess(status); }
+    PrintJournal(const PrintJournal &) = delete;
+    PrintJournal &operator=(const PrintJournal &) = delete;
 
     QString reportName(const Report *report) const
     {

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(sameFolder(QDir::currentPath(), folder));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         // The command leaves its panel open.
-        QVERIFY(!(report == QLatin1String("QuickRep1") ? w.PnlPrint : w.PnlFoto)->isHidden());
+        QVERIFY(!(report == QLatin1String("QuickRep1") ? static_cast<QWidget *>(w.PnlPrint) : w.PnlFoto)->isHidden());
     }
 
     // The real preview dialog: the window stands up and the taskbar shows while it is open,
@@ -138,7 +138,7 @@ private slots:
         h.desktop.hideTaskbar();
         w.SBPrint->click();
         PrintJournal journal(h, w);
-        ReportPreview::setHandler({});
+        h.preview.handler = {};
         QString seen;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());

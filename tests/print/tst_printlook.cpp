@@ -65,20 +65,20 @@ class TestPrintlook : public QObject
     QString m_out;
 
     // Runs command with the preview replaced by printing into pdf; the PDF's pages as PNG.
-    QList<QImage> printToPdf(const std::function<void()> &command, const QString &name)
+    QList<QImage> printToPdf(ReaderHarness &h, const std::function<void()> &command, const QString &name)
     {
         const QString pdf = m_out + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
         for (const QString &old : QDir(m_out).entryList({ name + QStringLiteral(".pdf-page*.png") }))
             QFile::remove(m_out + QLatin1Char('/') + old);
-        const auto previous = ReportPreview::setHandler([&pdf](const Report &report, QWidget *) {
+        h.preview.handler = [&pdf](const Report &report, QWidget *) {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             report.print(printer);
-        });
+        };
         command();
-        ReportPreview::setHandler(previous);
+        h.preview.handler = {};
         if (!QFileInfo::exists(pdf))
             return {};
         return InkPage::pdfPages(pdf, Dpi);
@@ -105,14 +105,14 @@ private slots:
     void pageReport()
     {
         ReaderHarness h;
-        h.window = std::make_unique<TFmMain>(m_disc + QStringLiteral("/Lumora"));
-        TFmMain &w = *h.window;
+        TFmMain &w = h.startAt(m_disc + QStringLiteral("/Lumora"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         w.SBNext->click();
         w.SBPrint->click();
         w.CBPicP->setChecked(true);
 
-        const QList<QImage> pages = printToPdf([&] { w.BitBtn9->click(); }, QStringLiteral("page-report"));
+        const QList<QImage> pages = printToPdf(
+            h, [&] { w.BitBtn9->click(); }, QStringLiteral("page-report"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];
@@ -134,14 +134,14 @@ private slots:
     void photoReport()
     {
         ReaderHarness h;
-        h.window = std::make_unique<TFmMain>(m_disc + QStringLiteral("/Lumora"));
-        TFmMain &w = *h.window;
+        TFmMain &w = h.startAt(m_disc + QStringLiteral("/Lumora"));
         w.SBFoto->click();
         w.SBFNext->click();
         w.SBFNext->click();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
 
-        const QList<QImage> pages = printToPdf([&] { w.SBFPrint->click(); }, QStringLiteral("photo-report"));
+        const QList<QImage> pages = printToPdf(
+            h, [&] { w.SBFPrint->click(); }, QStringLiteral("photo-report"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];

@@ -87,7 +87,7 @@ private slots:
         pick(w, row);
         QVERIFY(w.LBContent->isHidden());
         QVERIFY(!w.Text->isHidden());
-        QCOMPARE(w.state().CurrentPage, row + 1);
+        QCOMPARE(w.book().CurrentPage(), row + 1);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(row + 1));
         if (row == 0)
             QCOMPARE(FromCp1251(w.Text->line(0)), QStringLiteral("Перечитано"));
@@ -103,7 +103,7 @@ private slots:
         w.SBContent->click();
         w.LBContent->setFocus();
         QTest::keyClick(w.LBContent, Qt::Key_Down);
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QVERIFY(w.LBContent->isHidden());
     }
 
@@ -128,7 +128,7 @@ private slots:
             w.SBClose->click();
         QVERIFY(w.LBContent->isHidden());
         QVERIFY(w.PnlClose->isHidden() || !closeRequest);
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
         for (SpeedButton *b :
             { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint })

@@ -96,13 +96,13 @@ private slots:
         QCOMPARE(!w.ImGreen->isHidden(), green);
         QCOMPARE(w.Label->caption(), title);
         w.FormKeyDown(Qt::Key_Right, {});
-        QCOMPARE(w.state().CurrentPage, keysAct ? 2 : 1);
+        QCOMPARE(w.book().CurrentPage(), keysAct ? 2 : 1);
 
         w.findChild<QAbstractButton *>(closer)->click();
         QVERIFY(w.findChild<QWidget *>(overlay)->isHidden());
         QCOMPARE(visibleToolbarButtons(w), 9);
         QVERIFY(w.Text->isEnabled() && !w.Text->isHidden() && !w.ImGreen->isHidden());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(w.state().CurrentPage));
+        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(w.book().CurrentPage()));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
     }
 
@@ -217,7 +217,7 @@ private slots:
         QTest::keyClick(w.BitBtn5, Qt::Key_Return);
         QVERIFY(w.PnlClose->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().CurrentPage(), 1);
     }
 
     // A close request over another panel shows the confirmation too; "Нет" brings the

@@ -22,13 +22,13 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         w.ImBtPrevClick();
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().CurrentPage(), 1);
         for (int i = 0; i < 5; ++i)
             w.ImBtNextClick();
-        QCOMPARE(w.state().CurrentPage, 3);
+        QCOMPARE(w.book().CurrentPage(), 3);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
         w.ImBtPrevClick();
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
     }
 
@@ -62,7 +62,7 @@ private slots:
         w.ImBtNextClick();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(w.state().CurrentPage, page);
+        QCOMPARE(w.book().CurrentPage(), page);
     }
 
     // The page text passes its keys to the window's handler and still moves its cursor.
@@ -75,7 +75,7 @@ private slots:
         w.Text->setFocus();
         const int before = w.Text->textCursor().position();
         QTest::keyClick(w.Text, Qt::Key_Right);
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QVERIFY(w.Text->textCursor().position() >= before);
     }
 
@@ -102,9 +102,9 @@ private slots:
         w.findChild<QWidget *>(panel)->show();
         for (int key : { Qt::Key_Space, Qt::Key_Right })
             w.FormKeyDown(key, {});
-        QCOMPARE(w.state().CurrentPage, turns ? 3 : 1);
+        QCOMPARE(w.book().CurrentPage(), turns ? 3 : 1);
         w.FormKeyDown(Qt::Key_Backspace, {});
-        QCOMPARE(w.state().CurrentPage, turns ? 2 : 1);
+        QCOMPARE(w.book().CurrentPage(), turns ? 2 : 1);
     }
 
     // With the confirmation up, Enter answers "Да" instead of turning the page.
@@ -117,9 +117,9 @@ private slots:
         w.SBClose->click();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key_Right);
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QTest::keyClick(&w, Qt::Key_Return);
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
         QCOMPARE(h.desktop.exitStatus, 1);
     }
 
@@ -143,15 +143,15 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.state().CurrentPage = 5;
+        w.book().setCurrentPage(5);
         w.SBNext->click();
-        QCOMPARE(w.state().CurrentPage, 5);
+        QCOMPARE(w.book().CurrentPage(), 5);
         w.SBPrev->click();
-        QCOMPARE(w.state().CurrentPage, 4);
+        QCOMPARE(w.book().CurrentPage(), 4);
         QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("'' is not a valid integer value.") });
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         w.SBPrev->click();
-        QCOMPARE(w.state().CurrentPage, 3);
+        QCOMPARE(w.book().CurrentPage(), 3);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
         QCOMPARE(h.recorder.errors.size(), 1);
     }

@@ -28,10 +28,10 @@ private slots:
             h.book.write(QStringLiteral("text/b%1.txt").arg(s), ToCp1251(QStringLiteral("История %1").arg(s)));
         }
         TFmMain &w = h.start();
-        QCOMPARE(w.state().PageCount, 4);
+        QCOMPARE(w.book().PageCount(), 4);
         const int stories[] = { 5, 3, 5, 12 };
         for (int page = 1; page <= 4; ++page) {
-            w.state().CurrentPage = page;
+            w.book().setCurrentPage(page);
             w.ShowPage(page);
             QCOMPARE(ReaderHarness::pictureColor(w.Img), BookFixture::storyColor(stories[page - 1]));
             QCOMPARE(text(w), QStringLiteral("История %1").arg(stories[page - 1]));
@@ -60,7 +60,7 @@ private slots:
         if (!text)
             h.book.remove(QStringLiteral("text/b2.txt"));
         TFmMain &w = h.start();
-        w.state().CurrentPage = 2;
+        w.book().setCurrentPage(2);
         w.ShowPage(2);
         QCOMPARE(ReaderHarness::pictureColor(w.Img), picture ? BookFixture::storyColor(2) : BookFixture::errorColor());
         QCOMPARE(TestPagedisplay::text(w), text ? QStringLiteral("История 2") : QStringLiteral("Страница не найдена"));
@@ -106,7 +106,7 @@ private slots:
         const QString titleBefore = w.Label->caption();
         const QString numberBefore = w.LbPNum->caption();
         const QString textBefore = text(w);
-        w.state().CurrentPage = page;
+        w.book().setCurrentPage(page);
         try {
             w.ShowPage(page);
             QFAIL("no error raised");
@@ -127,7 +127,7 @@ private slots:
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("  Утро с пробелом \r\nДорога\r\n")));
         TFmMain &w = h.start();
         QCOMPARE(w.Label->caption(), QStringLiteral("  Утро с пробелом "));
-        w.state().CurrentPage = 3;
+        w.book().setCurrentPage(3);
         w.ShowPage(3);
         QCOMPARE(w.Label->caption(), QString());
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));

@@ -21,10 +21,10 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(w.state().ProgramFolder, h.book.folder());
+        QCOMPARE(w.book().ProgramFolder(), h.book.folder());
         QCOMPARE(QDir::currentPath(), h.book.folder());
-        QCOMPARE(w.state().PageCount, 3);
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().PageCount(), 3);
+        QCOMPARE(w.book().CurrentPage(), 1);
         QCOMPARE(w.Label->caption(), QStringLiteral("Утро"));
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
@@ -52,7 +52,7 @@ private slots:
         TFmMain &w = h.start();
         QCOMPARE(
             h.recorder.errors, QStringList { QStringLiteral("Cannot open file %1/%2.").arg(h.book.folder(), missing) });
-        QCOMPARE(w.state().PageCount, pageCount);
+        QCOMPARE(w.book().PageCount(), pageCount);
         // No page was shown: the placeholders stay.
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
         QCOMPARE(w.Label->caption(), QStringLiteral("Label"));
@@ -60,7 +60,7 @@ private slots:
             w.ImBtNextClick();
             w.ImBtPrevClick();
             w.FormKeyDown(Qt::Key_Right, {});
-            QCOMPARE(w.state().CurrentPage, 1);
+            QCOMPARE(w.book().CurrentPage(), 1);
             QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
             QCOMPARE(h.recorder.errors.size(), 1);
         }

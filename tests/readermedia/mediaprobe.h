@@ -62,9 +62,9 @@ inline QString WindowState(TFmMain &w)
     return QStringLiteral("toolbar %1 | text %2 %3 | over %4 | title %5 | page %6 | photo %7 | music %8 %9 | exit %10")
         .arg(ToolbarState(w), w.Text->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
             w.Text->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), Overlays(w), w.Label->caption())
-        .arg(s.CurrentPage)
-        .arg(s.PhotoIndex)
-        .arg(s.MusicIndex)
+        .arg(w.book().CurrentPage())
+        .arg(w.book().PhotoIndex())
+        .arg(w.book().MusicIndex())
         .arg(MusicState(w), s.ExitConfirmed ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 

@@ -173,14 +173,13 @@ private slots:
         QFETCH(int, previews);
         ReaderHarness h;
         int shown = 0;
-        const ReportPreview::Handler previous
-            = ReportPreview::setHandler([&shown](const Report &, QWidget *) { ++shown; });
+        h.preview.handler = [&shown](const Report &, QWidget *) { ++shown; };
         TFmMain &w = h.start();
         ClickLog log(w);
         ActAll(w, setup);
         log.clear();
         Act(w, command);
-        ReportPreview::setHandler(previous);
+        h.preview.handler = {};
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(log.count(), 0);
         QCOMPARE(WindowState(w), after);
@@ -195,7 +194,8 @@ private slots:
         QCOMPARE(w.MPClick->positionFrames(), 0);
         QVERIFY(!w.MPClick->isPlaying());
         ClickLog log(w);
-        TFmLoad splash(h.book.executable(), &w);
+        TFmLoad splash(h.recorder, &w);
+        splash.Start(h.book.executable());
         w.setSplash(&splash);
         // The first showing waits for the splash; a click on it ends the wait.
         QTimer::singleShot(0, &splash, [&splash] { splash.Image1Click(); });

@@ -62,7 +62,7 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        QCOMPARE(w.state().PhotoCount, 3);
+        QCOMPARE(w.book().PhotoCount(), 3);
         QCOMPARE(w.LBFList->count(), 3);
         QVERIFY(w.LBFList->isHidden());
         Act(w, QStringLiteral("SBFoto"));
@@ -77,7 +77,7 @@ private slots:
             w.MPClick, &MediaPlayer::playRequested, &w, [&] { panelShowedItemZero = w.PnlFoto->isHidden(); });
         Act(w, QStringLiteral("SBFoto"));
         QVERIFY(panelShowedItemZero);
-        QCOMPARE(w.state().PhotoIndex, 0);
+        QCOMPARE(w.book().PhotoIndex(), 0);
         QCOMPARE(Shown(w), Item(0));
         QVERIFY(h.recorder.errors.isEmpty());
     }
@@ -104,12 +104,12 @@ private slots:
         ReaderHarness h;
         WriteGalleryList(h.book, entries);
         TFmMain &w = h.start();
-        QCOMPARE(w.state().PhotoCount, entries);
+        QCOMPARE(w.book().PhotoCount(), entries);
         Act(w, QStringLiteral("SBFoto"));
         ClickLog log(w);
         Step(w, presses);
         QCOMPARE(log.count(), int(presses.count(QLatin1Char(' ')) + 1));
-        QCOMPARE(w.state().PhotoIndex, index);
+        QCOMPARE(w.book().PhotoIndex(), index);
         QCOMPARE(Shown(w), Item(index));
         QVERIFY(h.recorder.errors.isEmpty());
     }
@@ -140,14 +140,14 @@ private slots:
         TFmMain &w = h.start();
         Act(w, QStringLiteral("SBFoto"));
         Step(w, setup);
-        const int index = w.state().PhotoIndex;
+        const int index = w.book().PhotoIndex();
         const QString before = Shown(w);
         h.book.write(QStringLiteral("fotos/f%1.txt").arg(index + 1), ToCp1251(QStringLiteral("Изменено")));
         h.book.writeBitmap(QStringLiteral("fotos/f%1.bmp").arg(index + 1), BookFixture::photoColor(4), QSize(80, 55));
         ClickLog log(w);
         Step(w, press);
         QCOMPARE(log.count(), 1);
-        QCOMPARE(w.state().PhotoIndex, index);
+        QCOMPARE(w.book().PhotoIndex(), index);
         QCOMPARE(Shown(w), before);
     }
 
@@ -274,7 +274,7 @@ private slots:
         Step(w, press);
         QCOMPARE(h.recorder.errors,
             QStringList { error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error });
-        QCOMPARE(w.state().PhotoIndex, 1);
+        QCOMPARE(w.book().PhotoIndex(), 1);
         QCOMPARE(Shown(w), shown);
         QVERIFY(!w.PnlFoto->isHidden());
         Step(w, then);
@@ -308,7 +308,7 @@ private slots:
             h.book.write(file, QByteArray());
         TFmMain &w = h.start();
         QVERIFY(h.recorder.errors.isEmpty());
-        QCOMPARE(w.state().PhotoCount, emptyList ? 0 : 3);
+        QCOMPARE(w.book().PhotoCount(), emptyList ? 0 : 3);
         if (!emptyList) {
             if (content.isEmpty())
                 h.book.remove(file);
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(WindowState(w), pageView);
         QVERIFY(!w.ImGreen->isHidden());
         Act(w, QStringLiteral("SBNext"));
-        QCOMPARE(w.state().CurrentPage, 2);
+        QCOMPARE(w.book().CurrentPage(), 2);
 
         if (!emptyList) {
             BookFixture fresh;

@@ -49,7 +49,7 @@ private slots:
     {
         // Positions advance only once the synthesizer has its SoundFont.
         qputenv("SDL_AUDIODRIVER", "dummy");
-        QVERIFY(AudioEngine::shared()->waitForSoundFont());
+        QVERIFY(TestAudioEngine()->waitForSoundFont());
     }
 
     // Entry 4 is opened at start and plays unless "no music at start" is ticked; the list
@@ -73,7 +73,7 @@ private slots:
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(w.NoMusic->isChecked(), !plays);
-        QCOMPARE(w.state().MusicIndex, 4);
+        QCOMPARE(w.book().MusicIndex(), 4);
         QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/tune5.mid"));
         QVERIFY(w.MPMus->isOpen());
         QCOMPARE(w.MPMus->isPlaying(), plays);
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(w.CBMus->currentText(), QStringLiteral("tune2.mid"));
         Act(w, QStringLiteral("pick:CBMus"));
         QCOMPARE(MusicState(w), QStringLiteral("tune3.mid on"));
-        QCOMPARE(w.state().MusicIndex, 2);
+        QCOMPARE(w.book().MusicIndex(), 2);
         QVERIFY(w.PnlMus->isHidden());
         QVERIFY(h.recorder.errors.isEmpty());
     }
@@ -304,7 +304,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.MPMus->isPlaying(), 15000);
         QCOMPARE(MusicState(w), QStringLiteral("tune1.mid off"));
         QCOMPARE(w.MPMus->positionFrames(), w.MPMus->lengthFrames());
-        QCOMPARE(w.state().MusicIndex, 0);
+        QCOMPARE(w.book().MusicIndex(), 0);
         QCOMPARE(w.CBMus->itemIndex(), 0);
     }
 };

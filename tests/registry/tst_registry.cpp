@@ -1,5 +1,6 @@
 #include "platform/core/error.h"
 #include "platform/registry/hive.h"
+#include "platform/registry/hivefile.h"
 #include "platform/registry/registry.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,10 @@
 #include <cstdio>
 #include <memory>
 
+using Lumora::Hive;
+using Lumora::HiveFile;
+using Lumora::HiveNotices;
+using Lumora::HiveStorage;
 using Lumora::Registry;
 
 namespace {
@@ -104,6 +109,8 @@ private:
     Registry &open();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What the registries of one test found wrong with the hive file.
+    HiveNotices m_notices;
     std::unique_ptr<Registry> m_registry;
 };
 
@@ -112,14 +119,12 @@ void TestRegistry::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
-    Registry::setWriteFault({});
-    Registry::takeHiveProblem();
+    m_notices = HiveNotices();
 }
 
 void TestRegistry::cleanup()
 {
     m_registry.reset();
-    Registry::setWriteFault({});
     qunsetenv("XDG_CONFIG_HOME");
     m_dir.reset();
 }
@@ -146,7 +151,7 @@ QStringList TestRegistry::backups() const
 
 Registry &TestRegistry::open()
 {
-    m_registry = std::make_unique<Registry>();
+    m_registry = std::make_unique<Registry>(m_notices);
     m_registry->setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
     if (!m_registry->openKey(KeyPath, true))
         qWarning("the key did not open");
@@ -163,12 +168,12 @@ void TestRegistry::firstOpenCreatesAnEmptyKey()
     QCOMPARE(hiveBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\r\n"));
     for (const char *name : { "SavePage", "PageNum", "Music" })
         QVERIFY(!registry.valueExists(QString::fromLatin1(name)));
-    QVERIFY(Registry::takeHiveProblem().isEmpty());
+    QVERIFY(m_notices.take().isEmpty());
 }
 
 void TestRegistry::openWithoutCreate()
 {
-    Registry registry;
+    Registry registry(m_notices);
     registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
     QVERIFY(!registry.openKey(KeyPath, false));
     QVERIFY(!registry.hasCurrentKey());
@@ -213,7 +218,7 @@ void TestRegistry::integersRoundTrip()
 void TestRegistry::namesIgnoreCase()
 {
     open().writeInteger(QStringLiteral("PageNum"), 7);
-    Registry registry;
+    Registry registry(m_notices);
     registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
     QVERIFY(registry.openKey(QStringLiteral("\\SOFTWARE\\morvane\\QUILLETH"), true));
     QCOMPARE(registry.readInteger(QStringLiteral("pagenum")), 7);
@@ -258,7 +263,7 @@ void TestRegistry::readErrors()
 
 void TestRegistry::noCurrentKey()
 {
-    Registry registry;
+    Registry registry(m_notices);
     QVERIFY(!registry.valueExists(QStringLiteral("SavePage")));
     QCOMPARE(errorOf([&] { registry.readInteger(QStringLiteral("SavePage")); }),
         QStringLiteral("Failed to get data for 'SavePage'"));
@@ -274,7 +279,7 @@ void TestRegistry::keyCannotBeCreated()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    Registry registry;
+    Registry registry(m_notices);
     registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
     QVERIFY(!registry.openKey(KeyPath, true));
     QVERIFY(!registry.valueExists(QStringLiteral("SavePage")));
@@ -287,9 +292,18 @@ void TestRegistry::writeFailingMidway()
 {
     writeHive("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
               "\"SavePage\"=dword:00000000\r\n\"PageNum\"=dword:00000025\r\n\"Music\"=dword:00000000\r\n\r\n");
-    Registry::setWriteFault([](const QString &name) { return name == QLatin1String("PageNum"); });
+    // The hive file, whose saves fail once the second one (PageNum's) is asked for.
+    struct FailingSaves final : HiveStorage
+    {
+        Hive load() override { return HiveFile(notices).load(); }
+        bool save(const Hive &hive) override { return ++saves < 2 && HiveFile(notices).save(hive); }
+        HiveNotices notices;
+        int saves = 0;
+    } storage;
 
-    Registry &registry = open();
+    Registry registry(storage);
+    registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
+    QVERIFY(registry.openKey(QStringLiteral("\\Software\\Morvane\\Quilleth"), false));
     QString error;
     for (const char *name : { "SavePage", "PageNum", "Music" }) {
         error = errorOf([&] { registry.writeInteger(QString::fromLatin1(name), 1); });
@@ -298,7 +312,6 @@ void TestRegistry::writeFailingMidway()
     }
     QCOMPARE(error, QStringLiteral("Failed to set data for 'PageNum'"));
     // The value before the failure is written; the failed one and those after it are not.
-    Registry::setWriteFault({});
     Registry &again = open();
     QCOMPARE(again.readInteger(QStringLiteral("SavePage")), 1);
     QCOMPARE(again.readInteger(QStringLiteral("PageNum")), 37);
@@ -333,7 +346,7 @@ void TestRegistry::saveTooLargeToLoadIsRefused()
         QStringLiteral("Failed to set data for 'PageNum'"));
     // The file stays as it was rather than becoming one that no longer loads.
     QCOMPARE(hiveBytes(), bytes);
-    QVERIFY(Registry::takeHiveProblem().isEmpty());
+    QVERIFY(m_notices.take().isEmpty());
 }
 
 void TestRegistry::wideHiveStaysWide()
@@ -397,10 +410,10 @@ void TestRegistry::damagedHiveIsSetAside()
 
     Registry &registry = open();
     QVERIFY(registry.hasCurrentKey());
-    const QString problem = Registry::takeHiveProblem();
+    const QString problem = m_notices.take();
     // Reported once, naming the damaged file and where it was kept.
     QVERIFY2(problem.contains(hive()) && problem.contains(QLatin1String("registry.reg.damaged-")), qPrintable(problem));
-    QVERIFY(Registry::takeHiveProblem().isEmpty());
+    QVERIFY(m_notices.take().isEmpty());
     const QStringList kept = backups();
     QCOMPARE(kept.size(), 1);
     if (!content.isEmpty()) {
@@ -415,7 +428,7 @@ void TestRegistry::damagedHiveIsSetAside()
     QCOMPARE(hiveBytes(),
         QByteArray("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n"
                    "\"PageNum\"=dword:00000004\r\n\r\n"));
-    QVERIFY(Registry::takeHiveProblem().isEmpty());
+    QVERIFY(m_notices.take().isEmpty());
     QCOMPARE(backups().size(), 1);
     if (kind == QLatin1String("link")) {
         // Nothing was written through the link.
@@ -438,13 +451,13 @@ void TestRegistry::damagedHiveThatCannotMoveIsKept()
             QVERIFY(QDir().mkpath(n == 1 ? base : base + u'-' + QString::number(n)));
     }
 
-    Registry registry;
+    Registry registry(m_notices);
     registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
     // The damaged file is neither overwritten nor lost, and said so once.
     QVERIFY(!registry.openKey(KeyPath, true));
-    QVERIFY(Registry::takeHiveProblem().contains(QLatin1String("could not be moved aside")));
+    QVERIFY(m_notices.take().contains(QLatin1String("could not be moved aside")));
     QVERIFY(!registry.openKey(KeyPath, true));
-    QVERIFY(Registry::takeHiveProblem().isEmpty());
+    QVERIFY(m_notices.take().isEmpty());
     QCOMPARE(hiveBytes(), damaged);
 }
 
@@ -486,7 +499,7 @@ void TestRegistry::killDuringSaveNeverDamagesTheHive()
         if (check != counter)
             ++midSave;
         last = counter;
-        QVERIFY(Registry::takeHiveProblem().isEmpty());
+        QVERIFY(m_notices.take().isEmpty());
         QVERIFY(backups().isEmpty());
     }
     qInfo("%d of %d kills fell between the two writes of one round", midSave, round);

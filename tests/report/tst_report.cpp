@@ -449,24 +449,32 @@ void TestReport::previewShowsOnePageAndReturnsWhenClosed()
             pages = view->pageCount();
         dialog->reject();
     });
-    f.report.preview();
+    ReportPreview dialog;
+    f.report.preview(dialog);
     QVERIFY(sawDialog);
     QCOMPARE(pages, 1);
 }
 
 void TestReport::previewHandlerStandsInForDialog()
 {
+    // A preview handed in stands in for the dialog, and its error reaches the caller.
+    struct StandIn final : ReportPreview
+    {
+        void exec(const Report &report, QWidget *) override
+        {
+            shown.append(&report);
+            if (fail)
+                raise(QStringLiteral("Printing failed"));
+        }
+        QList<const Report *> shown;
+        bool fail = false;
+    };
     Fixture f;
-    QList<const Report *> shown;
-    const ReportPreview::Handler previous
-        = ReportPreview::setHandler([&](const Report &report, QWidget *) { shown.append(&report); });
-    f.report.preview();
-    QCOMPARE(shown, (QList<const Report *> { &f.report }));
-
-    // A failing stand-in's error reaches the caller.
-    ReportPreview::setHandler([](const Report &, QWidget *) { raise(QStringLiteral("Printing failed")); });
-    QVERIFY_THROWS_EXCEPTION(Error, f.report.preview());
-    ReportPreview::setHandler(previous);
+    StandIn standIn;
+    f.report.preview(standIn);
+    QCOMPARE(standIn.shown, (QList<const Report *> { &f.report }));
+    standIn.fail = true;
+    QVERIFY_THROWS_EXCEPTION(Error, f.report.preview(standIn));
 }
 
 QTEST_MAIN(TestReport)

@@ -44,7 +44,7 @@ void exitWithYes(TFmMain &w)
 
 void turnTo(TFmMain &w, int page)
 {
-    while (w.state().CurrentPage < page)
+    while (w.book().CurrentPage() < page)
         w.SBNext->click();
 }
 
@@ -52,10 +52,7 @@ void turnTo(TFmMain &w, int page)
 // steps shows.
 void recordErrorsAmongCalls(ReaderHarness &h)
 {
-    SetErrorReporter([&h](const QString &text) {
-        h.recorder.errors << text;
-        h.desktop.calls << QStringLiteral("error: ") + text;
-    });
+    h.recorder.observer = [&h](const QString &text) { h.desktop.calls << QStringLiteral("error: ") + text; };
 }
 
 } // namespace
@@ -65,11 +62,6 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        Registry::setWriteFault({});
-        Registry::takeHiveProblem();
-    }
 
     // With no hive at all the key is created empty: nothing restored, music on, page 1.
     void firstStartCreatesEmptyKey()
@@ -82,7 +74,7 @@ private slots:
         QCOMPARE(storedTriple(), QStringLiteral("-,-,-"));
         QVERIFY(!w.PageMem->isChecked());
         QVERIFY(!w.NoMusic->isChecked());
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().CurrentPage(), 1);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
         QVERIFY(w.MPMus->isPlaying());
 
@@ -132,7 +124,7 @@ private slots:
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(w.PageMem->isChecked(), pageMem);
         QCOMPARE(w.NoMusic->isChecked(), noMusic);
-        QCOMPARE(w.state().CurrentPage, page);
+        QCOMPARE(w.book().CurrentPage(), page);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(page));
         QCOMPARE(w.Label->caption(),
             (QStringList { QStringLiteral("Утро"), QStringLiteral("Дорога"), QStringLiteral("Дом") }.at(page - 1)));
@@ -209,7 +201,7 @@ private slots:
         QCOMPARE(second.PageMem->isChecked(), pageMem);
         QCOMPARE(second.NoMusic->isChecked(), noMusic);
         const int shown = pageMem ? page : 1;
-        QCOMPARE(second.state().CurrentPage, shown);
+        QCOMPARE(second.book().CurrentPage(), shown);
         QCOMPARE(second.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(shown));
         QCOMPARE(second.MPMus->isPlaying(), !noMusic);
     }
@@ -220,17 +212,17 @@ private slots:
         ReaderHarness h;
         WriteLongBook(h.book, 15);
         TFmMain &w = h.start();
-        QCOMPARE(w.state().PageCount, 15);
+        QCOMPARE(w.book().PageCount(), 15);
         turnTo(w, 12);
         exitWithYes(w);
         QCOMPARE(storedTriple(), QStringLiteral("0,12,0"));
 
         h.window.reset();
-        QCOMPARE(h.start().state().CurrentPage, 1);
+        QCOMPARE(h.start().book().CurrentPage(), 1);
         h.window.reset();
         WriteHive(SettingsSection(Dword("SavePage", 1) + Dword("PageNum", 12)));
         TFmMain &again = h.start();
-        QCOMPARE(again.state().CurrentPage, 12);
+        QCOMPARE(again.book().CurrentPage(), 12);
         QCOMPARE(again.Label->caption(), QStringLiteral("Глава 12"));
         QCOMPARE(again.LbPNum->caption(), QStringLiteral("Страница№ 12"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
@@ -273,7 +265,7 @@ private slots:
         QCOMPARE(h.recorder.errors, QStringList { error });
         QCOMPARE(w.PageMem->isChecked(), pageMem);
         QCOMPARE(w.NoMusic->isChecked(), noMusic);
-        QCOMPARE(w.state().CurrentPage, 1);
+        QCOMPARE(w.book().CurrentPage(), 1);
         QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
         QVERIFY(!w.MPMus->isOpen());
         QCOMPARE(HiveBytes(), before);
@@ -300,7 +292,7 @@ private slots:
         w.PageMem->setChecked(true);
         w.NoMusic->setChecked(true);
         turnTo(w, 3);
-        Registry::setWriteFault([failing](const QString &name) { return name == failing; });
+        h.settings.writeFault = [failing](const QString &name) { return name == failing; };
         w.SBSet->click();
         w.BitBtn7->click();
         QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("Failed to set data for '%1'").arg(failing) });
@@ -402,7 +394,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         recordErrorsAmongCalls(h);
-        Registry::setWriteFault([](const QString &) { return true; });
+        h.settings.writeFault = [](const QString &) { return true; };
         w.SBClose->click();
         h.desktop.calls.clear();
         w.BitBtn4->click(); // "Да"
@@ -425,7 +417,7 @@ private slots:
         w.PageMem->setChecked(true);
         turnTo(w, 2);
         int saves = 0;
-        Registry::setWriteFault([&saves](const QString &name) {
+        h.settings.writeFault = ([&saves](const QString &name) {
             if (name == QLatin1String("SavePage"))
                 ++saves;
             return saves >= 2;

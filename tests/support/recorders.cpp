@@ -1,37 +1,23 @@
 #include "recorders.h"
 
-#include "platform/core/errorbox.h"
+#include "platform/media/audioengine.h"
 
 #include <QDir>
 
 namespace Lumora::Test {
 
-RecordingDesktop::RecordingDesktop()
-{
-    SetDesktop(this);
-}
-
-RecordingDesktop::~RecordingDesktop()
-{
-    SetDesktop(nullptr);
-}
-
 bool RecordingDesktop::setCurrentDirectory(const QString &path)
 {
-    calls << QStringLiteral("setCurrentDirectory ") + path;
+    note(QStringLiteral("setCurrentDirectory ") + path);
     m_current = path;
     // Relative content paths are resolved against the real current directory.
     return QDir::setCurrent(path);
 }
 
-ErrorRecorder::ErrorRecorder()
+std::shared_ptr<AudioEngine> TestAudioEngine()
 {
-    SetErrorReporter([this](const QString &text) { errors << text; });
-}
-
-ErrorRecorder::~ErrorRecorder()
-{
-    SetErrorReporter({});
+    static const std::shared_ptr<AudioEngine> engine = std::make_shared<AudioEngine>();
+    return engine;
 }
 
 } // namespace Lumora::Test

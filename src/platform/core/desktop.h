@@ -1,9 +1,11 @@
 #pragma once
 // The desktop services the reader relies on: the taskbar, private fonts, the current
-// directory, the application title and the end of the process. One instance is in force;
-// tests install a recorder in its place.
+// directory, the application title and the end of the process. The program makes the
+// system's own and hands it to the windows that need it; tests hand in a recorder.
 
 #include <QString>
+
+#include <memory>
 
 class QApplication;
 class QWidget;
@@ -29,9 +31,8 @@ public:
     virtual void endProcess(int status) = 0;
 };
 
-Desktop &TheDesktop();
-// Installs desktop (not owned); nullptr puts the system's own back.
-void SetDesktop(Desktop *desktop);
+// The desktop the program runs on.
+std::unique_ptr<Desktop> CreateSystemDesktop();
 
 // Loads the toolkit's own translations so its dialogs speak Russian.
 void InstallRussianTranslations(QApplication &app);

@@ -127,23 +127,11 @@ private:
     QHash<QString, int> m_fonts;
 };
 
-Desktop *&installed()
-{
-    static Desktop *instance = nullptr;
-    return instance;
-}
-
 } // namespace
 
-Desktop &TheDesktop()
+std::unique_ptr<Desktop> CreateSystemDesktop()
 {
-    static LinuxDesktop system;
-    return installed() ? *installed() : system;
-}
-
-void SetDesktop(Desktop *desktop)
-{
-    installed() = desktop;
+    return std::make_unique<LinuxDesktop>();
 }
 
 void InstallRussianTranslations(QApplication &app)

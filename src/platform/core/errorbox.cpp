@@ -5,16 +5,6 @@
 
 namespace Lumora {
 
-namespace {
-
-ErrorReporter &reporter()
-{
-    static ErrorReporter instance;
-    return instance;
-}
-
-} // namespace
-
 QString ErrorBoxText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
@@ -22,18 +12,8 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-void SetErrorReporter(ErrorReporter r)
+void MessageErrorBox::present(const QString &text)
 {
-    reporter() = std::move(r);
-}
-
-void ShowError(const QString &message)
-{
-    const QString text = ErrorBoxText(message);
-    if (reporter()) {
-        reporter()(text);
-        return;
-    }
     QMessageBox box(
         QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

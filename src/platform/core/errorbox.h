@@ -1,20 +1,30 @@
 #pragma once
 // The error box: the message (with a full stop appended when its last character sorts
 // after '.'), the application title as caption, the error icon and one OK button.
-// Tests replace the box with a recorder.
+// Whoever shows errors is handed an ErrorBox; tests hand in one that records the texts.
 
 #include <QString>
-#include <functional>
 
 namespace Lumora {
 
 QString ErrorBoxText(const QString &message);
 
-using ErrorReporter = std::function<void(const QString &text)>;
-// Replaces how errors are shown; an empty reporter restores the error box.
-void SetErrorReporter(ErrorReporter reporter);
+class ErrorBox
+{
+public:
+    virtual ~ErrorBox() = default;
+    // Shows message; the box's text is ErrorBoxText(message).
+    void show(const QString &message) { present(ErrorBoxText(message)); }
 
-// Shows message in the error box (or hands the box text to the installed reporter).
-void ShowError(const QString &message);
+protected:
+    virtual void present(const QString &text) = 0;
+};
+
+// The modal message box itself, on top of every window, over the active window.
+class MessageErrorBox final : public ErrorBox
+{
+protected:
+    void present(const QString &text) override;
+};
 
 } // namespace Lumora

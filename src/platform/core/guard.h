@@ -1,6 +1,6 @@
 #pragma once
 // Every event handler runs through Guarded: an Error raised inside ends the handler at that
-// step and is shown in the error box; nothing crosses the toolkit's event loop.
+// step and is shown in the error box it is given; nothing crosses the toolkit's event loop.
 
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
@@ -12,14 +12,14 @@
 
 namespace Lumora {
 
-template <typename F> void Guarded(F &&handler)
+template <typename F> void Guarded(ErrorBox &box, F &&handler)
 {
     try {
         std::forward<F>(handler)();
     } catch (const Error &e) {
-        ShowError(e.message());
+        box.show(e.message());
     } catch (const std::exception &e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
+        box.show(QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -43,12 +43,12 @@ template <typename Handler, typename... Args> void CallWithSignalArguments(const
         handler();
 }
 
-// connect() whose slot runs through Guarded.
+// connect() whose slot runs through Guarded; box must outlive the connection.
 template <typename Sender, typename Signal, typename Handler>
-QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, Handler handler)
+QMetaObject::Connection ConnectGuarded(Sender *sender, Signal signal, QObject *context, ErrorBox &box, Handler handler)
 {
-    return QObject::connect(sender, signal, context, [handler](auto &&...args) {
-        Guarded([&] { CallWithSignalArguments(handler, std::forward<decltype(args)>(args)...); });
+    return QObject::connect(sender, signal, context, [&box, handler](auto &&...args) {
+        Guarded(box, [&] { CallWithSignalArguments(handler, std::forward<decltype(args)>(args)...); });
     });
 }
 

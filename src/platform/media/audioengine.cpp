@@ -62,19 +62,6 @@ AudioEngine::~AudioEngine()
     shutdown();
 }
 
-std::shared_ptr<AudioEngine> AudioEngine::shared()
-{
-    // Players may outlive this holder at exit; stopping the output here keeps the audio
-    // thread from running on while the process tears down the libraries under it.
-    struct Holder
-    {
-        std::shared_ptr<AudioEngine> engine = std::make_shared<AudioEngine>();
-        ~Holder() { engine->shutdown(); }
-    };
-    static Holder holder;
-    return holder.engine;
-}
-
 void AudioEngine::startUp(QString applicationName)
 {
     if (m_options.output != Output::Manual) {

@@ -60,10 +60,6 @@ public:
     AudioEngine(const AudioEngine &) = delete;
     AudioEngine &operator=(const AudioEngine &) = delete;
 
-    // The process-wide engine with the automatic output, created on first use; calling it
-    // early in start-up begins the SoundFont load sooner. It stops its output at exit.
-    static std::shared_ptr<AudioEngine> shared();
-
     // Manual mode: mixes the next frames into out (interleaved stereo) and advances every
     // playing device by that much. Other modes leave the devices alone and give silence.
     void pull(float *out, int frames);

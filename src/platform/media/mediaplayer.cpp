@@ -24,11 +24,6 @@ constexpr qint64 MaxMidiFileBytes = 8 * 1024 * 1024;
 
 } // namespace
 
-MediaPlayer::MediaPlayer(QObject *parent)
-    : MediaPlayer(AudioEngine::shared(), parent)
-{
-}
-
 MediaPlayer::MediaPlayer(std::shared_ptr<AudioEngine> engine, QObject *parent)
     : QObject(parent)
     , m_engine(std::move(engine))

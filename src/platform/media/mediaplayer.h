@@ -44,9 +44,8 @@ public:
     enum class Device { None, Midi, Sampled };
     Q_ENUM(Device)
 
-    // Plays through the process-wide engine (AudioEngine::shared()).
-    explicit MediaPlayer(QObject *parent = nullptr);
-    // Plays through the given engine; tests pass one whose output they pull themselves.
+    // Plays through the given engine: the program's own, or in tests one whose output they
+    // pull themselves.
     explicit MediaPlayer(std::shared_ptr<AudioEngine> engine, QObject *parent = nullptr);
     ~MediaPlayer() override;
 

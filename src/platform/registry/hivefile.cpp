@@ -13,11 +13,6 @@ namespace Lumora {
 
 namespace {
 
-QString s_problem;
-// Damaged files that could not be set aside and were already reported, by path, size
-// and time, so the same file is not reported at every access.
-QSet<QString> s_reported;
-
 QString configFolder()
 {
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -28,17 +23,31 @@ QString configFolder()
     return QDir::homePath() + QLatin1String("/.config");
 }
 
-void report(const QString &notice)
-{
-    if (!s_problem.isEmpty())
-        s_problem += u'\n';
-    s_problem += notice;
-}
-
 } // namespace
 
-HiveFile::HiveFile()
-    : m_path(configFolder() + QLatin1String("/lumora/registry.reg"))
+QString HiveNotices::take()
+{
+    return std::exchange(m_pending, QString());
+}
+
+void HiveNotices::add(const QString &notice)
+{
+    if (!m_pending.isEmpty())
+        m_pending += u'\n';
+    m_pending += notice;
+}
+
+bool HiveNotices::firstReport(const QString &identity)
+{
+    if (m_reported.contains(identity))
+        return false;
+    m_reported.insert(identity);
+    return true;
+}
+
+HiveFile::HiveFile(HiveNotices &notices)
+    : m_notices(notices)
+    , m_path(configFolder() + QLatin1String("/lumora/registry.reg"))
 {
 }
 
@@ -97,11 +106,6 @@ bool HiveFile::save(const Hive &hive)
     return file.commit();
 }
 
-QString HiveFile::takeProblem()
-{
-    return std::exchange(s_problem, QString());
-}
-
 void HiveFile::setAside(const QString &why)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -113,9 +117,9 @@ void HiveFile::setAside(const QString &why)
             continue;
         // A plain rename: it moves a link itself, never what it points at.
         if (QDir().rename(m_path, target)) {
-            report(QStringLiteral("The registry file %1 was damaged (%2); it was kept as %3 and a "
-                                  "new one was started")
-                       .arg(m_path, why, target));
+            m_notices.add(QStringLiteral("The registry file %1 was damaged (%2); it was kept as %3 and a "
+                                         "new one was started")
+                              .arg(m_path, why, target));
             return;
         }
         break;
@@ -125,12 +129,12 @@ void HiveFile::setAside(const QString &why)
     const QFileInfo info(m_path);
     const QString identity = m_path + u'|' + QString::number(info.size()) + u'|'
         + QString::number(info.lastModified().toMSecsSinceEpoch());
-    if (s_reported.contains(identity))
+    // The same file is not reported at every access.
+    if (!m_notices.firstReport(identity))
         return;
-    s_reported.insert(identity);
-    report(QStringLiteral("The registry file %1 is damaged (%2) and could not be moved aside; "
-                          "settings are not saved until it is removed")
-               .arg(m_path, why));
+    m_notices.add(QStringLiteral("The registry file %1 is damaged (%2) and could not be moved aside; "
+                                 "settings are not saved until it is removed")
+                      .arg(m_path, why));
 }
 
 } // namespace Lumora

@@ -7,8 +7,8 @@
 //
 // load() never fails. A missing file is an empty hive. A damaged one (not a regular file,
 // unreadable, too large, or not a well-formed hive) is renamed aside to
-// "registry.reg.damaged-<yyyyMMdd-HHmmss>" next to it, a notice saying so is left for
-// takeProblem(), and an empty hive is returned in its place. When the damaged file cannot
+// "registry.reg.damaged-<yyyyMMdd-HHmmss>" next to it, a notice saying so is left in the
+// HiveNotices the file was made with, and an empty hive is returned in its place. When the damaged file cannot
 // be set aside, save() refuses to write over it, so nothing is ever lost; its notice is
 // given once for the same file.
 //
@@ -18,28 +18,53 @@
 
 #include "platform/registry/hive.h"
 
+#include <QSet>
 #include <QString>
 
 namespace Lumora {
 
-class HiveFile
+// What has been found wrong with hive files over a run: the notices not yet taken, and the
+// damaged files that could not be set aside and were already reported.
+class HiveNotices
 {
 public:
-    HiveFile();
+    // The notices since the last take, one a line; empty when there are none.
+    QString take();
+    void add(const QString &notice);
+    // True the first time only for one damaged file (its path, size and time).
+    bool firstReport(const QString &identity);
+
+private:
+    QString m_pending;
+    QSet<QString> m_reported;
+};
+
+// Where a registry keeps its hive: read whole, replaced whole.
+class HiveStorage
+{
+public:
+    virtual ~HiveStorage() = default;
+    virtual Hive load() = 0;
+    // False when the hive could not be stored; what was stored before is then unchanged.
+    virtual bool save(const Hive &hive) = 0;
+};
+
+class HiveFile final : public HiveStorage
+{
+public:
+    explicit HiveFile(HiveNotices &notices);
 
     const QString &path() const { return m_path; }
 
-    Hive load();
+    Hive load() override;
     // False when the file could not be written, or would be too large to load again; the
     // file on disk is then unchanged.
-    bool save(const Hive &hive);
-
-    // The notice about the last damaged file found, once; empty when there is none.
-    static QString takeProblem();
+    bool save(const Hive &hive) override;
 
 private:
     void setAside(const QString &why);
 
+    HiveNotices &m_notices;
     QString m_path;
     bool m_blocked = false;
 };

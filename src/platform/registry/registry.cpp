@@ -12,8 +12,6 @@ namespace Lumora {
 
 namespace {
 
-Registry::WriteFault s_writeFault;
-
 QString rootName(Registry::RootKey root)
 {
     switch (root) {
@@ -47,7 +45,32 @@ qsizetype narrowSize(const Hive &hive, const Hive::Data &data)
 
 } // namespace
 
-Registry::Registry() = default;
+Registry::Registry()
+    : m_ownNotices(std::make_unique<HiveNotices>())
+    , m_notices(m_ownNotices.get())
+{
+}
+
+Registry::Registry(HiveNotices &notices)
+    : m_notices(&notices)
+{
+}
+
+Registry::Registry(HiveStorage &storage)
+    : m_ownNotices(std::make_unique<HiveNotices>())
+    , m_notices(m_ownNotices.get())
+    , m_storage(&storage)
+{
+}
+
+template <typename F> auto Registry::withStorage(F f) const
+{
+    if (m_storage)
+        return f(*m_storage);
+    // The file's place follows the environment as it is now.
+    HiveFile file(*m_notices);
+    return f(file);
+}
 
 Registry::~Registry()
 {
@@ -76,15 +99,17 @@ bool Registry::openKey(const QString &path, bool canCreate)
     if (!Hive::isValidKeyPath(full))
         return false;
 
-    HiveFile file;
-    Hive hive = file.load();
-    if (!hive.hasKey(full)) {
+    const bool found = withStorage([&](HiveStorage &storage) {
+        Hive hive = storage.load();
+        if (hive.hasKey(full))
+            return true;
         if (!canCreate)
             return false;
         hive.addKey(full);
-        if (!file.save(hive))
-            return false;
-    }
+        return storage.save(hive);
+    });
+    if (!found)
+        return false;
     closeKey();
     m_currentKey = full;
     return true;
@@ -99,14 +124,14 @@ bool Registry::valueExists(const QString &name) const
 {
     if (!hasCurrentKey())
         return false;
-    return HiveFile().load().value(m_currentKey, name).has_value();
+    return withStorage([&](HiveStorage &storage) { return storage.load().value(m_currentKey, name).has_value(); });
 }
 
 qint32 Registry::readInteger(const QString &name) const
 {
     if (!hasCurrentKey())
         failedToGet(name);
-    const Hive hive = HiveFile().load();
+    const Hive hive = withStorage([](HiveStorage &storage) { return storage.load(); });
     const auto data = hive.value(m_currentKey, name);
     // The size is checked before the type, as a query into a 4-byte buffer fails first.
     if (!data || narrowSize(hive, *data) > 4)
@@ -123,30 +148,28 @@ void Registry::writeInteger(const QString &name, qint32 value)
 {
     if (!hasCurrentKey())
         failedToSet(name);
-    HiveFile file;
-    Hive hive = file.load();
     Hive::Data data;
     data.type = Hive::RegDword;
     data.bytes.resize(4);
     qToLittleEndian<quint32>(quint32(value), data.bytes.data());
-    hive.setValue(m_currentKey, name, data);
-    if ((s_writeFault && s_writeFault(name)) || !file.save(hive))
+    const bool saved = withStorage([&](HiveStorage &storage) {
+        Hive hive = storage.load();
+        hive.setValue(m_currentKey, name, data);
+        return storage.save(hive);
+    });
+    if (!saved)
         failedToSet(name);
 }
 
 QString Registry::hivePath()
 {
-    return HiveFile().path();
+    HiveNotices unused;
+    return HiveFile(unused).path();
 }
 
 QString Registry::takeHiveProblem()
 {
-    return HiveFile::takeProblem();
-}
-
-void Registry::setWriteFault(WriteFault fault)
-{
-    s_writeFault = std::move(fault);
+    return m_notices->take();
 }
 
 } // namespace Lumora

@@ -15,12 +15,18 @@
 //   "Failed to set data for '%s'" when there is no current key or the file cannot be
 //   written; the file is then unchanged.
 // - The destructor closes the current key.
+// - The hive file is the one in the configuration folder, looked up afresh at every call;
+//   a registry made over another HiveStorage uses that one instead. What is found wrong
+//   with the file goes to the HiveNotices the registry was made with (its own by default).
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 namespace Lumora {
+
+class HiveNotices;
+class HiveStorage;
 
 class Registry
 {
@@ -29,6 +35,8 @@ public:
 
     // The root is HKEY_CURRENT_USER and no key is current.
     Registry();
+    explicit Registry(HiveNotices &notices);
+    explicit Registry(HiveStorage &storage);
     ~Registry();
     Registry(const Registry &) = delete;
     Registry &operator=(const Registry &) = delete;
@@ -52,14 +60,14 @@ public:
     static QString hivePath();
     // A notice that a damaged hive file was found and set aside, given once (see
     // hivefile.h); empty when there is none. The caller shows it in its error box.
-    static QString takeHiveProblem();
-
-    // Test hook: while set, a write of a value for which it returns true fails as a failed
-    // disk write does (nothing stored, the error raised). An empty function removes it.
-    using WriteFault = std::function<bool(const QString &valueName)>;
-    static void setWriteFault(WriteFault fault);
+    QString takeHiveProblem();
 
 private:
+    template <typename F> auto withStorage(F f) const;
+
+    std::unique_ptr<HiveNotices> m_ownNotices;
+    HiveNotices *m_notices = nullptr;
+    HiveStorage *m_storage = nullptr;
     RootKey m_root = RootKey::HKEY_CURRENT_USER;
     QString m_currentKey;
 };

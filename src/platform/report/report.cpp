@@ -85,9 +85,9 @@ void Report::print(QPagedPaintDevice &device) const
         raise(QStringLiteral("Printing failed"));
 }
 
-void Report::preview(QWidget *parent) const
+void Report::preview(ReportPreview &previewer, QWidget *parent) const
 {
-    ReportPreview::exec(*this, parent);
+    previewer.exec(*this, parent);
 }
 
 } // namespace Lumora

@@ -20,6 +20,7 @@ namespace Lumora {
 
 class ReportBand;
 class ReportItem;
+class ReportPreview;
 
 class Report
 {
@@ -64,9 +65,9 @@ public:
     // applyPageSetup, then render; raises "Printing failed" when the device refuses.
     void print(QPagedPaintDevice &device) const;
 
-    // Shows the page in the print preview and returns once the user has closed it (see
+    // Shows the page in previewer and returns once the user has closed it (see
     // ReportPreview).
-    void preview(QWidget *parent = nullptr) const;
+    void preview(ReportPreview &previewer, QWidget *parent = nullptr) const;
 
 private:
     QSizeF m_paperSize { 2100, 2970 };

@@ -8,21 +8,8 @@
 
 namespace Lumora {
 
-namespace {
-ReportPreview::Handler &installedHandler()
-{
-    static ReportPreview::Handler handler;
-    return handler;
-}
-} // namespace
-
 void ReportPreview::exec(const Report &report, QWidget *parent)
 {
-    if (const Handler handler = installedHandler()) {
-        handler(report, parent);
-        return;
-    }
-
     QPrinter printer(QPrinter::HighResolution);
     report.applyPageSetup(printer);
     if (!printer.isValid())
@@ -44,13 +31,6 @@ void ReportPreview::exec(const Report &report, QWidget *parent)
     dialog.exec();
     if (failed)
         raise(QStringLiteral("Printing failed"));
-}
-
-ReportPreview::Handler ReportPreview::setHandler(Handler handler)
-{
-    Handler previous = std::move(installedHandler());
-    installedHandler() = std::move(handler);
-    return previous;
 }
 
 } // namespace Lumora

@@ -3,9 +3,8 @@
 // paper. The user looks at the page, picks a printer, copies and orientation, and prints
 // (to a printer or, through the print dialog, to a PDF file). exec returns only when the
 // dialog is closed; its own event loop keeps the program's other events flowing meanwhile.
-// With no printer installed the preview still works and prints to a file.
-
-#include <functional>
+// With no printer installed the preview still works and prints to a file. Whoever prints
+// is handed a ReportPreview; tests hand in one that records or renders the report instead.
 
 class QWidget;
 
@@ -16,15 +15,11 @@ class Report;
 class ReportPreview
 {
 public:
-    using Handler = std::function<void(const Report &report, QWidget *parent)>;
+    virtual ~ReportPreview() = default;
 
     // Raises "Printing failed" when the page could not be drawn for the preview or for
     // printing; the dialog has been closed by then.
-    static void exec(const Report &report, QWidget *parent);
-
-    // Replaces the dialog (tests record what would be previewed); an empty handler puts
-    // the dialog back. Returns the handler that was in force.
-    static Handler setHandler(Handler handler);
+    virtual void exec(const Report &report, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -11,7 +11,7 @@ namespace Lumora {
 
 void TFmMain::FillContents()
 {
-    for (const QByteArray &title : LabelList->lines())
+    for (const QByteArray &title : m_book.titles())
         LBContent->addLine(title);
 }
 
@@ -22,7 +22,7 @@ void TFmMain::ImBtContentClick()
     ClickSound();
     Label->setCaption(QStringLiteral("Содержание:"));
     // A page without an entry opens the list with nothing highlighted, at its top.
-    const qint32 entry = m_state.CurrentPage - 1;
+    const qint32 entry = m_book.CurrentPage() - 1;
     LBContent->selectEntry(entry >= 0 && entry < LBContent->count() ? entry : -1);
     Text->hide();
     LBContent->show();
@@ -32,10 +32,10 @@ void TFmMain::LBContentClick()
 {
     ShowToolbar();
     ClickSound();
-    m_state.CurrentPage = LBContent->itemIndex() + 1;
+    m_book.setCurrentPage(LBContent->itemIndex() + 1);
     LBContent->hide();
     Text->show();
-    ShowPage(m_state.CurrentPage);
+    ShowPage(m_book.CurrentPage());
 }
 
 } // namespace Lumora

@@ -9,18 +9,14 @@ namespace Lumora {
 
 void TFmMain::NextPage()
 {
-    if (m_state.CurrentPage < m_state.PageCount) {
-        m_state.CurrentPage += 1;
-        ShowPage(m_state.CurrentPage);
-    }
+    if (m_book.NextPage())
+        ShowPage(m_book.CurrentPage());
 }
 
 void TFmMain::PrevPage()
 {
-    if (m_state.CurrentPage > 1) {
-        m_state.CurrentPage -= 1;
-        ShowPage(m_state.CurrentPage);
-    }
+    if (m_book.PrevPage())
+        ShowPage(m_book.CurrentPage());
 }
 
 void TFmMain::ImBtNextClick()

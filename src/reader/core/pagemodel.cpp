@@ -15,45 +15,18 @@ namespace Lumora {
 
 void TFmMain::LoadPageIndex()
 {
-    PageIndex->clearLines();
-    PageIndex->loadFromFile(JoinPath(m_state.ProgramFolder, QStringLiteral("./data/pages.dat")));
-    m_state.PageCount = PageIndex->lineCount();
-}
-
-void TFmMain::LoadTitleList()
-{
-    LabelList->clearLines();
-    LabelList->loadFromFile(JoinPath(m_state.ProgramFolder, QStringLiteral("./label/label.dat")));
-}
-
-qint32 TFmMain::StoryNumber(qint32 page) const
-{
-    // A page outside the index reads as empty text, which the conversion rejects.
-    const QByteArray line = (page >= 1 && page <= PageIndex->lineCount()) ? PageIndex->line(page - 1) : QByteArray();
-    return StrToInt(line);
+    // A failed read leaves no pages, as an empty index.
+    m_book.setPageIndex({});
+    m_book.LoadPageIndex();
 }
 
 void TFmMain::ShowPage(qint32 page)
 {
-    const qint32 story = StoryNumber(page);
-    const QString number = QString::number(story);
-    const QString picturePath
-        = JoinPath(m_state.ProgramFolder, QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
-    const QString textPath
-        = JoinPath(m_state.ProgramFolder, QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
-
-    if (FileExists(picturePath))
-        Img->loadFromFile(picturePath);
-    else
-        Img->loadFromFile(JoinPath(m_state.ProgramFolder, QStringLiteral("./pic/berror.bmp")));
-
-    if (FileExists(textPath))
-        Text->loadFromFile(textPath);
-    else
-        Text->loadFromFile(JoinPath(m_state.ProgramFolder, QStringLiteral("./text/berror.txt")));
-
-    Label->setCaption(FromCp1251(page >= 1 ? LabelList->line(page - 1) : QByteArray()));
-    LbPNum->setCaption(QStringLiteral("Страница№ ") + QString::number(m_state.CurrentPage));
+    const Book::PageFiles files = m_book.FilesOfPage(page);
+    Img->loadFromFile(files.picture);
+    Text->loadFromFile(files.text);
+    Label->setCaption(FromCp1251(m_book.Title(page)));
+    LbPNum->setCaption(QStringLiteral("Страница№ ") + QString::number(m_book.CurrentPage()));
 }
 
 } // namespace Lumora

@@ -1,20 +1,14 @@
 #pragma once
-// The program-wide values of the reader, owned by the main window so that tests can build
-// independent windows. Plain signed 32-bit integers, as the content format counts.
+// The main window's own values: whether the exit was confirmed, whether the window is yet
+// to be shown for the first time, and the screen layout computed once at start. The book's
+// values (pages, gallery, music) live in the book model.
 
-#include <QString>
 #include <QtGlobal>
 
 namespace Lumora {
 
 struct ReaderState
 {
-    QString ProgramFolder;
-    qint32 CurrentPage = 0;
-    qint32 PageCount = 0;
-    qint32 PhotoIndex = 0;
-    qint32 PhotoCount = 0;
-    qint32 MusicIndex = 4;
     bool ExitConfirmed = false;
     bool FirstShow = true;
     // The screen layout, computed once at start.

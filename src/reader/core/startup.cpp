@@ -6,6 +6,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
+#include "platform/core/guard.h"
 #include "platform/core/paths.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/combobox.h"
@@ -15,6 +16,8 @@
 #include "reader/window/tfmload.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace Lumora {
 
@@ -25,48 +28,52 @@ const QString kFontTimes = QStringLiteral("./data/Times.ttf");
 
 } // namespace
 
-void TFmMain::RunStartup()
+void TFmMain::Start()
 {
-    // An error ends the sequence at its step; the window is still shown.
     try {
         FormCreate();
     } catch (const Error &e) {
-        ShowError(e.message());
+        errorBox().show(e.message());
     }
+    // A single fixed border: the window keeps the size the start-up gave it, centred on
+    // the desktop.
+    setFixedSize(size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TFmMain::FormCreate()
 {
-    m_state.ProgramFolder = FolderOf(m_executablePath);
-    TheDesktop().setCurrentDirectory(m_state.ProgramFolder);
+    m_book.setProgramFolder(FolderOf(m_services.executablePath));
+    desktop().setCurrentDirectory(m_book.ProgramFolder());
     // Minimise and restore arrive as window-state changes (changeEvent).
-    TheDesktop().setMainWindow(this);
+    desktop().setMainWindow(this);
     RegisterFonts();
     setWindowState(windowState() | Qt::WindowMaximized);
     LayoutMainWindow();
     CBMus->setItemIndex(0);
-    m_state.CurrentPage = 1;
+    m_book.setCurrentPage(1);
     LoadPageIndex();
-    LoadTitleList();
-    m_state.PhotoCount = LBFList->count();
+    m_book.LoadTitleList();
+    m_book.CountPhotos();
     FillContents();
     LoadSettings();
-    ShowPage(m_state.CurrentPage);
+    ShowPage(m_book.CurrentPage());
     OpenStartMusic();
-    if (!NoMusic->isChecked())
-        PlayMusic(m_state.MusicIndex);
+    if (!m_book.NoMusic())
+        PlayMusic(m_book.MusicIndex());
 }
 
 void TFmMain::RegisterFonts()
 {
-    TheDesktop().addFontResource(kFontCo);
-    TheDesktop().addFontResource(kFontTimes);
+    desktop().addFontResource(kFontCo);
+    desktop().addFontResource(kFontTimes);
 }
 
 void TFmMain::UnregisterFonts()
 {
-    TheDesktop().removeFontResource(kFontCo);
-    TheDesktop().removeFontResource(kFontTimes);
+    desktop().removeFontResource(kFontCo);
+    desktop().removeFontResource(kFontTimes);
 }
 
 void TFmMain::FormShow()
@@ -90,18 +97,18 @@ void TFmMain::FormShow()
         disconnect(resume);
         resumePainting();
     }
-    TheDesktop().hideTaskbar();
+    desktop().hideTaskbar();
     m_state.FirstShow = false;
 }
 
 void TFmMain::OnMinimize()
 {
-    TheDesktop().showTaskbar();
+    desktop().showTaskbar();
 }
 
 void TFmMain::OnMaximize()
 {
-    TheDesktop().hideTaskbar();
+    desktop().hideTaskbar();
 }
 
 void TFmMain::BtExitClick()
@@ -113,7 +120,7 @@ void TFmMain::BtExitClick()
         Text->setEnabled(true);
         Text->show();
         ShowToolbar();
-        ShowPage(m_state.CurrentPage);
+        ShowPage(m_book.CurrentPage());
         return;
     }
     Text->setEnabled(false);
@@ -127,7 +134,7 @@ void TFmMain::BtYesClick()
         SaveSettings();
     } catch (const Error &e) {
         // A failed save must not trap the user: report it and leave all the same.
-        ShowError(e.message());
+        errorBox().show(e.message());
     }
     m_state.ExitConfirmed = true;
     close();
@@ -154,11 +161,11 @@ void TFmMain::FormClose()
     try {
         SaveSettings();
     } catch (const Error &e) {
-        ShowError(e.message());
+        errorBox().show(e.message());
     }
-    TheDesktop().showTaskbar();
+    desktop().showTaskbar();
     UnregisterFonts();
-    TheDesktop().endProcess(1);
+    desktop().endProcess(1);
 }
 
 } // namespace Lumora

@@ -16,14 +16,16 @@ namespace Lumora {
 void TFmMain::LoadGalleryList()
 {
     LBFList->clearLines();
-    LBFList->loadFromFile(QStringLiteral("./fotos/list.dat"));
+    m_book.setGalleryList({});
+    m_book.LoadGalleryList();
+    LBFList->setLines(m_book.galleryList());
 }
 
 void TFmMain::ShowPhoto(qint32 k)
 {
-    const QString base = JoinPath(m_state.ProgramFolder, QStringLiteral("./fotos/f") + QString::number(qint64(k) + 1));
+    const QString base = m_book.PhotoBase(k);
     ImFoto->loadFromFile(base + QStringLiteral(".bmp"));
-    Label->setCaption(FromCp1251(LBFList->line(k)));
+    Label->setCaption(FromCp1251(m_book.PhotoCaption(k)));
     MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
 }
 
@@ -31,7 +33,7 @@ void TFmMain::SBFotoClick()
 {
     HideToolbar();
     ClickSound();
-    m_state.PhotoIndex = 0;
+    m_book.setPhotoIndex(0);
     const QString pageTitle = Label->caption();
     try {
         ShowPhoto(0);
@@ -50,19 +52,15 @@ void TFmMain::SBFotoClick()
 void TFmMain::SBFNextClick()
 {
     ClickSound();
-    if (m_state.PhotoIndex < m_state.PhotoCount - 1) {
-        m_state.PhotoIndex += 1;
-        ShowPhoto(m_state.PhotoIndex);
-    }
+    if (m_book.NextPhoto())
+        ShowPhoto(m_book.PhotoIndex());
 }
 
 void TFmMain::SBFPrevClick()
 {
     ClickSound();
-    if (m_state.PhotoIndex > 0) {
-        m_state.PhotoIndex -= 1;
-        ShowPhoto(m_state.PhotoIndex);
-    }
+    if (m_book.PrevPhoto())
+        ShowPhoto(m_book.PhotoIndex());
 }
 
 void TFmMain::SBFCloseClick()
@@ -72,7 +70,7 @@ void TFmMain::SBFCloseClick()
     PnlFoto->hide();
     Text->show();
     ImGreen->show();
-    ShowPage(m_state.CurrentPage);
+    ShowPage(m_book.CurrentPage());
 }
 
 } // namespace Lumora

@@ -13,17 +13,6 @@
 
 namespace Lumora {
 
-namespace {
-
-// An entry outside the list reads as empty, which names the music folder itself: its open
-// then fails with the player's own text.
-QString musicPath(const QString &programFolder, const QByteArray &entry)
-{
-    return JoinPath(programFolder, QStringLiteral("./midi/") + FromCp1251(entry));
-}
-
-} // namespace
-
 void TFmMain::OpenClickSound()
 {
     MPClick->setFileName(QStringLiteral("./snd/click.wav"));
@@ -33,7 +22,9 @@ void TFmMain::OpenClickSound()
 void TFmMain::LoadMusicList()
 {
     CBMus->clearLines();
-    CBMus->loadFromFile(QStringLiteral("./midi/mus.lst"));
+    m_book.setMusicList({});
+    m_book.LoadMusicList();
+    CBMus->setLines(m_book.musicList());
 }
 
 void TFmMain::ClickSound()
@@ -48,13 +39,13 @@ void TFmMain::ClickSound()
 
 void TFmMain::OpenStartMusic()
 {
-    MPMus->setFileName(musicPath(m_state.ProgramFolder, CBMus->line(m_state.MusicIndex)));
+    MPMus->setFileName(m_book.MusicPath(m_book.MusicIndex()));
     MPMus->open();
 }
 
 void TFmMain::PlayMusic(qint32 k)
 {
-    MPMus->setFileName(musicPath(m_state.ProgramFolder, CBMus->line(k)));
+    MPMus->setFileName(m_book.MusicPath(k));
     // Opening closes the device before, so even the same piece starts again from its start.
     MPMus->open();
     MPMus->play();
@@ -72,8 +63,8 @@ void TFmMain::BtSelectClick()
 {
     ShowToolbar();
     ClickSound();
-    m_state.MusicIndex = CBMus->itemIndex();
-    PlayMusic(m_state.MusicIndex);
+    m_book.setMusicIndex(CBMus->itemIndex());
+    PlayMusic(m_book.MusicIndex());
     PnlMus->hide();
     Text->setEnabled(true);
 }

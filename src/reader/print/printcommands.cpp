@@ -21,17 +21,17 @@ namespace {
 
 void previewSequence(TFmMain &w, const Report &report)
 {
-    const QString folder = w.state().ProgramFolder;
+    const QString folder = w.book().ProgramFolder();
     const auto restore = [&w, &folder] {
         // The print dialog may have left another folder current; a failure here is ignored.
-        TheDesktop().setCurrentDirectory(folder);
-        TheDesktop().hideTaskbar();
+        w.desktop().setCurrentDirectory(folder);
+        w.desktop().hideTaskbar();
         SetWindowTop(&w, 0);
     };
     SetWindowTop(&w, -1000);
-    TheDesktop().showTaskbar();
+    w.desktop().showTaskbar();
     try {
-        ReportPreview::exec(report, &w);
+        w.printPreview().exec(report, &w);
     } catch (...) {
         // Whatever ends the preview, the window and the taskbar come back before the error
         // box shows, so the reader is never left off the screen.
@@ -78,9 +78,7 @@ void TFmMain::BitBtn9Click()
     PageReport &r = *Reports1;
     r.QRLabel2.setCaption(Label->caption());
     r.QRMemo1.clear();
-    const QString textPath = JoinPath(m_state.ProgramFolder,
-        QStringLiteral("./text/b") + QString::number(StoryNumber(m_state.CurrentPage)) + QStringLiteral(".txt"));
-    r.QRMemo1.loadLines(textPath);
+    r.QRMemo1.loadLines(m_book.StoryTextPath(m_book.CurrentPage()));
     ApplyPrintOptions();
     previewSequence(*this, r.QuickRep1);
 }
@@ -90,8 +88,7 @@ void TFmMain::SBFPrintClick()
     PhotoReport &r = *Reports2;
     r.QRLabel4.setCaption(Label->caption());
     r.QRMemo2.clear();
-    const QString base = JoinPath(
-        m_state.ProgramFolder, QStringLiteral("./Fotos/f") + QString::number(qint64(m_state.PhotoIndex) + 1));
+    const QString base = m_book.PrintedPhotoBase(m_book.PhotoIndex());
     r.QRMemo2.loadLines(base + QStringLiteral(".txt"));
     r.QRImage2.setPicture(LoadBitmap(base + QStringLiteral(".bmp")));
     previewSequence(*this, r.QuickRep2);

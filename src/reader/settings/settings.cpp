@@ -5,54 +5,50 @@
 
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
-#include "platform/registry/registry.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "reader/settings/settingsstore.h"
 
 namespace Lumora {
 
 namespace {
 
-const QString kKey = QStringLiteral("\\Software\\Morvane\\Quilleth");
-
-void openSettingsKey(Registry &registry)
+void openSettingsKey(SettingsStore &store, ErrorBox &errorBox)
 {
-    registry.setRootKey(Registry::RootKey::HKEY_LOCAL_MACHINE);
-    registry.openKey(kKey, true);
     // A damaged settings file was set aside and a fresh one started: say so once.
-    const QString problem = Registry::takeHiveProblem();
+    const QString problem = store.open();
     if (!problem.isEmpty())
-        ShowError(problem);
+        errorBox.show(problem);
 }
 
 } // namespace
 
 void TFmMain::SaveSettings()
 {
-    Registry registry;
-    openSettingsKey(registry);
-    registry.writeInteger(QStringLiteral("SavePage"), PageMem->isChecked() ? 1 : 0);
-    registry.writeInteger(QStringLiteral("PageNum"), m_state.CurrentPage);
-    registry.writeInteger(QStringLiteral("Music"), NoMusic->isChecked() ? 1 : 0);
+    SettingsStore &registry = *m_services.settings;
+    openSettingsKey(registry, errorBox());
+    registry.writeInteger(QStringLiteral("SavePage"), m_book.SavePage() ? 1 : 0);
+    registry.writeInteger(QStringLiteral("PageNum"), m_book.CurrentPage());
+    registry.writeInteger(QStringLiteral("Music"), m_book.NoMusic() ? 1 : 0);
 }
 
 void TFmMain::LoadSettings()
 {
-    Registry registry;
-    openSettingsKey(registry);
+    SettingsStore &registry = *m_services.settings;
+    openSettingsKey(registry, errorBox());
     if (registry.valueExists(QStringLiteral("SavePage")))
         PageMem->setChecked(registry.readInteger(QStringLiteral("SavePage")) != 0);
     if (registry.valueExists(QStringLiteral("Music")))
         NoMusic->setChecked(registry.readInteger(QStringLiteral("Music")) != 0);
-    if (registry.valueExists(QStringLiteral("PageNum")) && PageMem->isChecked()) {
+    if (registry.valueExists(QStringLiteral("PageNum")) && m_book.SavePage()) {
         const qint32 page = registry.readInteger(QStringLiteral("PageNum"));
         // A page the book no longer has is ignored: the reader opens at page 1 as usual.
-        if (page >= 1 && page <= m_state.PageCount) {
-            m_state.CurrentPage = page;
-            ShowPage(m_state.CurrentPage);
+        if (m_book.HasPage(page)) {
+            m_book.setCurrentPage(page);
+            ShowPage(m_book.CurrentPage());
         }
     }
 }
@@ -73,7 +69,7 @@ void TFmMain::BitBtn7Click()
     } catch (const Error &e) {
         // A failed save is reported and the panel still closes: stopping here would leave
         // the panel up for good, over a disabled page text.
-        ShowError(e.message());
+        errorBox().show(e.message());
     }
     SettingsPan->hide();
     ClickSound();

@@ -6,12 +6,19 @@
 #include "assets/builtinpictures.h"
 #include "platform/core/guard.h"
 #include "platform/widgets/bitbtn.h"
+#include "platform/widgets/checkbox.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/dialogkeys.h"
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
 #include "reader/print/reportlayouts.h"
 
 #include <QCloseEvent>
@@ -24,11 +31,11 @@
 
 namespace Lumora {
 
-TFmMain::TFmMain(const QString &executablePath, QWidget *parent)
+TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_executablePath(executablePath)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("FmMain"));
     setWindowTitle(QStringLiteral("Зорелия"));
@@ -40,53 +47,49 @@ TFmMain::TFmMain(const QString &executablePath, QWidget *parent)
     CreateControls();
     WireEvents();
     InstallDialogKeys(this);
-    RunStartup();
-    // A single fixed border: the window keeps the size the start-up gave it, centred on
-    // the desktop.
-    setFixedSize(size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 TFmMain::~TFmMain() = default;
 
 void TFmMain::WireEvents()
 {
-    auto click = [this](auto *sender, void (TFmMain::*handler)()) {
-        ConnectGuarded(sender, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    // Every command runs through the guard, which shows its error in the error box.
+    const auto on = [this](auto *sender, auto signal, void (TFmMain::*handler)()) {
+        ConnectGuarded(sender, signal, this, errorBox(), [this, handler] { (this->*handler)(); });
     };
-    click(SBNext, &TFmMain::ImBtNextClick);
-    click(SBPrev, &TFmMain::ImBtPrevClick);
-    click(SBClose, &TFmMain::BtExitClick);
-    click(SBContent, &TFmMain::ImBtContentClick);
-    click(SBAbout, &TFmMain::ImBtAboutClick);
-    click(BitBtn6, &TFmMain::PnlAboutDblClick);
-    click(BitBtn4, &TFmMain::BtYesClick);
-    click(BitBtn5, &TFmMain::BtNoClick);
-    click(SBMus, &TFmMain::SBMusClick);
-    click(BitBtn2, &TFmMain::BtSelectClick);
-    click(BitBtn3, &TFmMain::BtCloseMusClick);
-    click(SBFoto, &TFmMain::SBFotoClick);
-    click(SBFNext, &TFmMain::SBFNextClick);
-    click(SBFPrev, &TFmMain::SBFPrevClick);
-    click(SBFClose, &TFmMain::SBFCloseClick);
-    click(SBFPrint, &TFmMain::SBFPrintClick);
-    click(SBPrint, &TFmMain::SBPrintClick);
-    click(BitBtn8, &TFmMain::BitBtn8Click);
-    click(BitBtn9, &TFmMain::BitBtn9Click);
-    click(SBSet, &TFmMain::SBSetClick);
-    click(BitBtn7, &TFmMain::BitBtn7Click);
-    click(Button1, &TFmMain::Button1Click);
-    click(Button2, &TFmMain::Button2Click);
-    // "Отключить" drops its own errors; the guard still stands behind it.
-    click(BitBtn1, &TFmMain::BtOffMusClick);
+    on(SBNext, &QAbstractButton::clicked, &TFmMain::ImBtNextClick);
+    on(SBPrev, &QAbstractButton::clicked, &TFmMain::ImBtPrevClick);
+    on(SBClose, &QAbstractButton::clicked, &TFmMain::BtExitClick);
+    on(SBContent, &QAbstractButton::clicked, &TFmMain::ImBtContentClick);
+    on(SBAbout, &QAbstractButton::clicked, &TFmMain::ImBtAboutClick);
+    on(SBMus, &QAbstractButton::clicked, &TFmMain::SBMusClick);
+    on(SBFoto, &QAbstractButton::clicked, &TFmMain::SBFotoClick);
+    on(SBPrint, &QAbstractButton::clicked, &TFmMain::SBPrintClick);
+    on(SBSet, &QAbstractButton::clicked, &TFmMain::SBSetClick);
+    on(LBContent, &ListBox::picked, &TFmMain::LBContentClick);
+    ConnectGuarded(Text, &Memo::keyDown, this, errorBox(),
+        [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
 
-    ConnectGuarded(LBContent, &ListBox::picked, this, [this] { LBContentClick(); });
-    ConnectGuarded(CBMus, &ComboBox::userChanged, this, [this] { BtSelectClick(); });
-    ConnectGuarded(PnlAbout, &Panel::doubleClicked, this, [this] { PnlAboutDblClick(); });
-    ConnectGuarded(MmA, &Memo::doubleClicked, this, [this] { PnlAboutDblClick(); });
-    ConnectGuarded(
-        Text, &Memo::keyDown, this, [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
+    on(PnlAbout, &AboutPanel::closeRequested, &TFmMain::PnlAboutDblClick);
+    on(PnlClose, &ClosePanel::confirmed, &TFmMain::BtYesClick);
+    on(PnlClose, &ClosePanel::declined, &TFmMain::BtNoClick);
+    on(PnlMus, &MusicPanel::playRequested, &TFmMain::BtSelectClick);
+    on(PnlMus, &MusicPanel::closeRequested, &TFmMain::BtCloseMusClick);
+    // "Отключить" drops its own errors; the guard still stands behind it.
+    on(PnlMus, &MusicPanel::offRequested, &TFmMain::BtOffMusClick);
+    on(PnlFoto, &GalleryPanel::nextRequested, &TFmMain::SBFNextClick);
+    on(PnlFoto, &GalleryPanel::previousRequested, &TFmMain::SBFPrevClick);
+    on(PnlFoto, &GalleryPanel::closeRequested, &TFmMain::SBFCloseClick);
+    on(PnlFoto, &GalleryPanel::printRequested, &TFmMain::SBFPrintClick);
+    on(PnlPrint, &PrintPanel::closeRequested, &TFmMain::BitBtn8Click);
+    on(PnlPrint, &PrintPanel::printRequested, &TFmMain::BitBtn9Click);
+    on(SettingsPan, &SettingsPanel::closeRequested, &TFmMain::BitBtn7Click);
+    on(SettingsPan, &SettingsPanel::smallerRequested, &TFmMain::Button1Click);
+    on(SettingsPan, &SettingsPanel::largerRequested, &TFmMain::Button2Click);
+
+    // The two stored switches follow their check boxes.
+    connect(SettingsPan, &SettingsPanel::savePageChanged, this, [this](bool on) { m_book.setSavePage(on); });
+    connect(SettingsPan, &SettingsPanel::noMusicChanged, this, [this](bool on) { m_book.setNoMusic(on); });
 }
 
 void TFmMain::keyPressEvent(QKeyEvent *event)
@@ -95,19 +98,19 @@ void TFmMain::keyPressEvent(QKeyEvent *event)
     // window itself count.
     QWidget *focus = focusWidget();
     if (focus == nullptr || focus == this)
-        Guarded([&] { FormKeyDown(event->key(), event->modifiers()); });
+        Guarded(errorBox(), [&] { FormKeyDown(event->key(), event->modifiers()); });
     QWidget::keyPressEvent(event);
 }
 
 void TFmMain::closeEvent(QCloseEvent *event)
 {
     bool canClose = false;
-    Guarded([&] { FormCloseQuery(canClose); });
+    Guarded(errorBox(), [&] { FormCloseQuery(canClose); });
     if (!canClose) {
         event->ignore();
         return;
     }
-    Guarded([&] { FormClose(); });
+    Guarded(errorBox(), [&] { FormClose(); });
     event->accept();
 }
 
@@ -117,7 +120,7 @@ void TFmMain::showEvent(QShowEvent *event)
     // The splash runs its own loop; start it once the window is on screen.
     if (m_state.FirstShow && !m_firstShowQueued) {
         m_firstShowQueued = true;
-        QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
+        QTimer::singleShot(0, this, [this] { Guarded(errorBox(), [this] { FormShow(); }); });
     }
 }
 
@@ -126,9 +129,9 @@ void TFmMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
         if ((windowState() & Qt::WindowMinimized) && !(old & Qt::WindowMinimized))
-            Guarded([this] { OnMinimize(); });
+            Guarded(errorBox(), [this] { OnMinimize(); });
         else if (!(windowState() & Qt::WindowMinimized) && (old & Qt::WindowMinimized))
-            Guarded([this] { OnMaximize(); });
+            Guarded(errorBox(), [this] { OnMaximize(); });
     }
     QWidget::changeEvent(event);
 }

@@ -22,15 +22,10 @@
 
 namespace Lumora {
 
-qint32 ScreenWidth = 0;
-qint32 ScreenHeight = 0;
-
-void ReadScreenSize()
+QSize ReadScreenSize()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        ScreenWidth = screen->geometry().width();
-        ScreenHeight = screen->geometry().height();
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
 namespace {
@@ -301,8 +296,8 @@ void TFmMain::LayoutMainWindow()
 {
     // The window takes the screen's size; the client area is read back from it as it now
     // stands and used everywhere after.
-    setWidth(this, ScreenWidth);
-    setHeight(this, ScreenHeight);
+    setWidth(this, m_services.screenSize.width());
+    setHeight(this, m_services.screenSize.height());
     m_state.AreaWidth = width();
     m_state.AreaHeight = height();
 

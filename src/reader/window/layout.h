@@ -1,8 +1,9 @@
 #pragma once
 // The screen size and the proportions the main window is laid out by.
 //
-// ReadScreenSize stores the primary screen's full size (not its work area) once, at program
-// start before any window exists; nothing reads the screen again. TFmMain::LayoutMainWindow
+// ReadScreenSize gives the primary screen's full size (not its work area); the program reads
+// it once at start before any window exists and hands it to the main window, and nothing
+// reads the screen again. TFmMain::LayoutMainWindow
 // (layout.cpp) then sizes the window to it, reads the client area back and places every
 // control, frame piece, ornament and panel from that client size, loading the decoration
 // pictures, the About text, the click sound, the music list and the gallery list on the way.
@@ -13,14 +14,12 @@
 // formed before it is divided; each half is truncated by itself before it is added. A width
 // or height that would come out negative on a very small screen is 0 instead.
 
+#include <QSize>
 #include <QtGlobal>
 
 namespace Lumora {
 
-extern qint32 ScreenWidth;
-extern qint32 ScreenHeight;
-
-void ReadScreenSize();
+QSize ReadScreenSize();
 
 // The page picture's width : height and the ornament's height : width.
 constexpr qint32 PictureAspectWidth = 400;

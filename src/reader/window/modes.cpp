@@ -46,7 +46,7 @@ void TFmMain::PnlAboutDblClick()
     ClickSound();
     Text->setEnabled(true);
     PnlAbout->hide();
-    ShowPage(m_state.CurrentPage);
+    ShowPage(m_book.CurrentPage());
 }
 
 } // namespace Lumora

@@ -15,9 +15,9 @@
 
 namespace Lumora {
 
-TFmLoad::TFmLoad(const QString &executablePath, QWidget *parent)
+TFmLoad::TFmLoad(ErrorBox &errorBox, QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog)
-    , m_executablePath(executablePath)
+    , m_errorBox(errorBox)
 {
     setObjectName(QStringLiteral("FmLoad"));
     setWindowTitle(QStringLiteral("FmLoad"));
@@ -30,23 +30,26 @@ TFmLoad::TFmLoad(const QString &executablePath, QWidget *parent)
     Image1->setGeometry(0, 0, 399, 492);
     Image1->setAutoSize(true);
     Image1->setCursor(Qt::PointingHandCursor);
-    connect(Image1, &PictureBox::clicked, this, [this] { Guarded([this] { Image1Click(); }); });
+    connect(Image1, &PictureBox::clicked, this, [this] { Guarded(m_errorBox, [this] { Image1Click(); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded(m_errorBox, [this] { Timer1Timer(); }); });
     Timer1->start();
+}
 
+void TFmLoad::Start(const QString &executablePath)
+{
     try {
-        FormCreate();
+        FormCreate(executablePath);
     } catch (const Error &e) {
-        ShowError(e.message());
+        m_errorBox.show(e.message());
     }
 }
 
-void TFmLoad::FormCreate()
+void TFmLoad::FormCreate(const QString &executablePath)
 {
-    Image1->loadFromFile(JoinPath(FolderOf(m_executablePath), QStringLiteral("\\data\\FirstP.bmp")));
+    Image1->loadFromFile(JoinPath(FolderOf(executablePath), QStringLiteral("\\data\\FirstP.bmp")));
     // Image1 has sized itself to the picture; the window follows it.
     resize(Image1->size());
 }

@@ -3,7 +3,15 @@
 // it, and the event handlers by their names. The handlers live in the subsystem folder that
 // owns them (core/navigation.cpp defines NextPage, media/music.cpp PlayMusic, ...).
 
+#include "reader/book/book.h"
 #include "reader/core/readerstate.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
+#include "reader/window/readerservices.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,6 +21,9 @@ namespace Lumora {
 class Bevel;
 class BitBtn;
 class Button;
+class Desktop;
+class ErrorBox;
+class ReportPreview;
 class CheckBox;
 class ComboBox;
 class ListBox;
@@ -31,12 +42,21 @@ class TFmMain : public QWidget
     Q_OBJECT
 
 public:
-    // executablePath stands for the reader's own executable; its folder is the content folder.
-    explicit TFmMain(const QString &executablePath, QWidget *parent = nullptr);
+    // Builds the window and its controls; nothing is read from disk until Start.
+    explicit TFmMain(const ReaderServices &services, QWidget *parent = nullptr);
     ~TFmMain() override;
+
+    // The start-up sequence: an error ends it at its step and is shown; the window is
+    // still shown afterwards.
+    void Start();
 
     ReaderState &state() { return m_state; }
     const ReaderState &state() const { return m_state; }
+    Book &book() { return m_book; }
+    const Book &book() const { return m_book; }
+    Desktop &desktop() const { return *m_services.desktop; }
+    ErrorBox &errorBox() const { return *m_services.errorBox; }
+    ReportPreview &printPreview() const { return *m_services.printPreview; }
     void setSplash(TFmLoad *splash) { m_splash = splash; }
 
     // Window decoration and page area.
@@ -55,17 +75,21 @@ public:
     Memo *LabelList = nullptr, *PageIndex = nullptr, *Text = nullptr;
     ListBox *LBContent = nullptr;
     MediaPlayer *MPClick = nullptr;
-    Panel *PnlMus = nullptr, *PnlFoto = nullptr, *SettingsPan = nullptr, *PnlClose = nullptr, *PnlPrint = nullptr,
-          *PnlAbout = nullptr;
 
-    // Music panel.
+    // The overlays, each a panel with its own controls.
+    MusicPanel *PnlMus = nullptr;
+    GalleryPanel *PnlFoto = nullptr;
+    SettingsPanel *SettingsPan = nullptr;
+    ClosePanel *PnlClose = nullptr;
+    PrintPanel *PnlPrint = nullptr;
+    AboutPanel *PnlAbout = nullptr;
+
+    // The panels' controls by the names the window description gives them.
     PictureBox *ImBgMus = nullptr, *ImMusRush = nullptr;
     TextLabel *LbMusCaption = nullptr;
     MediaPlayer *MPMus = nullptr;
     ComboBox *CBMus = nullptr;
     BitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
-
-    // Gallery panel.
     PictureBox *ImBgFotos = nullptr;
     SpeedButton *SBFNext = nullptr, *SBFPrev = nullptr, *SBFClose = nullptr;
     PictureBox *ImFoto = nullptr;
@@ -73,8 +97,6 @@ public:
     ListBox *LBFList = nullptr;
     Memo *MmFDiz = nullptr;
     Panel *Panel2 = nullptr;
-
-    // Settings panel.
     PictureBox *Image2 = nullptr, *Image3 = nullptr;
     TextLabel *Label1 = nullptr, *Label2 = nullptr;
     Bevel *Bevel1 = nullptr, *Bevel2 = nullptr;
@@ -82,13 +104,9 @@ public:
     BitBtn *BitBtn7 = nullptr;
     CheckBox *NoMusic = nullptr;
     Button *Button1 = nullptr, *Button2 = nullptr;
-
-    // Close confirmation.
     PictureBox *ImBgClose = nullptr, *ImCloseRush = nullptr;
     TextLabel *LbCloseCaption = nullptr;
     BitBtn *BitBtn4 = nullptr, *BitBtn5 = nullptr;
-
-    // Print panel.
     PictureBox *Image4 = nullptr, *Image5 = nullptr;
     TextLabel *Label3 = nullptr;
     PictureBox *ImEmpty = nullptr;
@@ -97,8 +115,6 @@ public:
     BitBtn *BitBtn8 = nullptr;
     CheckBox *CBPicP = nullptr;
     BitBtn *BitBtn9 = nullptr;
-
-    // About panel.
     PictureBox *Image1 = nullptr;
     Memo *MmA = nullptr;
     BitBtn *BitBtn6 = nullptr;
@@ -107,29 +123,39 @@ public:
     std::unique_ptr<PageReport> Reports1;
     std::unique_ptr<PhotoReport> Reports2;
 
-    // Start-up and shutdown.
-    void FormCreate();
-    void FormShow();
-    void FormCloseQuery(bool &canClose);
-    void FormClose();
-    void OnMinimize();
-    void OnMaximize();
-    void RegisterFonts();
-    void UnregisterFonts();
-    void BtExitClick();
-    void BtYesClick();
-    void BtNoClick();
-
-    // Page model and navigation.
-    void LoadPageIndex();
-    void LoadTitleList();
-    qint32 StoryNumber(qint32 page) const;
+    // Commands that tests and benchmarks drive directly, by their handlers' names.
     void ShowPage(qint32 page);
+    void LoadPageIndex();
     void NextPage();
     void PrevPage();
     void ImBtNextClick();
     void ImBtPrevClick();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormShow();
+    void OnMinimize();
+    void OnMaximize();
+
+    // Steps of the layout pass (layout.cpp) that read the click and the two lists.
+    void OpenClickSound();
+    void LoadMusicList();
+    void LoadGalleryList();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The start-up sequence's steps, shutdown and the exit confirmation.
+    void FormCreate();
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    void RegisterFonts();
+    void UnregisterFonts();
+    void BtExitClick();
+    void BtYesClick();
+    void BtNoClick();
 
     // Contents list.
     void FillContents();
@@ -145,8 +171,6 @@ public:
     // Music and click.
     void ClickSound();
     void PlayMusic(qint32 k);
-    void OpenClickSound();
-    void LoadMusicList();
     void OpenStartMusic();
     void SBMusClick();
     void BtSelectClick();
@@ -154,7 +178,6 @@ public:
     void BtCloseMusClick();
 
     // Gallery.
-    void LoadGalleryList();
     void ShowPhoto(qint32 k);
     void SBFotoClick();
     void SBFNextClick();
@@ -179,19 +202,13 @@ public:
     // Screen layout.
     void LayoutMainWindow();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
     void CreateControls();
+    void NamePanelControls();
     void WireEvents();
-    void RunStartup();
 
+    ReaderServices m_services;
     ReaderState m_state;
-    QString m_executablePath;
+    Book m_book;
     TFmLoad *m_splash = nullptr;
     bool m_firstShowQueued = false;
 };

@@ -1,0 +1,28 @@
+#pragma once
+// The About panel: the book's About text over the page area, closed by its button or a
+// double-click on the panel or the text.
+
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+class BitBtn;
+class Memo;
+class PictureBox;
+
+class AboutPanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    explicit AboutPanel(QWidget *parent = nullptr);
+
+    PictureBox *Image1 = nullptr;
+    Memo *MmA = nullptr;
+    BitBtn *BitBtn6 = nullptr;
+
+signals:
+    void closeRequested();
+};
+
+} // namespace Lumora

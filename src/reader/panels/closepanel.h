@@ -1,0 +1,28 @@
+#pragma once
+// The close confirmation, "Закрыть программу?" with "Да" and "Нет".
+
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+class BitBtn;
+class PictureBox;
+class TextLabel;
+
+class ClosePanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    explicit ClosePanel(QWidget *parent = nullptr);
+
+    PictureBox *ImBgClose = nullptr, *ImCloseRush = nullptr;
+    TextLabel *LbCloseCaption = nullptr;
+    BitBtn *BitBtn4 = nullptr, *BitBtn5 = nullptr;
+
+signals:
+    void confirmed(); // "Да"
+    void declined(); // "Нет"
+};
+
+} // namespace Lumora

@@ -1,0 +1,36 @@
+#pragma once
+// The print panel: print the page's text, its picture, or both, through the preview.
+
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+class Bevel;
+class BitBtn;
+class CheckBox;
+class PictureBox;
+class TextLabel;
+
+class PrintPanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    explicit PrintPanel(QWidget *parent = nullptr);
+
+    PictureBox *Image4 = nullptr, *Image5 = nullptr;
+    TextLabel *Label3 = nullptr;
+    // The empty picture printed when the page's picture is not.
+    PictureBox *ImEmpty = nullptr;
+    Bevel *Bevel3 = nullptr, *Bevel4 = nullptr;
+    CheckBox *CBTextP = nullptr;
+    BitBtn *BitBtn8 = nullptr;
+    CheckBox *CBPicP = nullptr;
+    BitBtn *BitBtn9 = nullptr;
+
+signals:
+    void closeRequested(); // "Закрыть"
+    void printRequested(); // "Печать/Просмотр"
+};
+
+} // namespace Lumora

@@ -1,0 +1,56 @@
+#include "reader/panels/settingspanel.h"
+
+#include "platform/widgets/bevel.h"
+#include "platform/widgets/bitbtn.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/textlabel.h"
+#include "reader/window/describe.h"
+#include "reader/window/palette.h"
+
+namespace Lumora {
+
+SettingsPanel::SettingsPanel(QWidget *parent)
+    : Panel(parent)
+{
+    DescribeOverlay(this, "SettingsPan", { 284, -42, 461, 307 }, QString(), true);
+    Image2 = MakePicture(
+        this, "Image2", { 4, 4, 453, 299 }, { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
+    Image3 = MakePicture(this, "Image3", { 28, 13, 400, 41 },
+        { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
+    Label1 = MakeLabel(this, "Label1", { 159, 51, 149, 35 }, QStringLiteral("Настройки"), TimesFont(30, true), false);
+    Label2 = MakeLabel(this, "Label2", { 176, 104, 131, 22 }, QStringLiteral("Размер шрифта"), TimesFont(20), false,
+        Qt::AlignHCenter | Qt::AlignTop, NavyColor());
+    Bevel1 = Make<Bevel>(this, "Bevel1", { 16, 160, 425, 9 });
+    Bevel2 = Make<Bevel>(this, "Bevel2", { 16, 232, 425, 9 });
+    PageMem = MakeCheckBox(
+        this, "PageMem", { 21, 208, 396, 17 }, QStringLiteral("Запоминать номер прочитанной страницы"), false);
+    PageMem->setFont(TimesFont(18));
+    BitBtn7 = MakeBitBtn(
+        this, "BitBtn7", { 144, 256, 164, 42 }, QStringLiteral("Закрыть"), BitBtnKind::Abort, TimesFont(17, true));
+    NoMusic = MakeCheckBox(
+        this, "NoMusic", { 21, 172, 356, 21 }, QStringLiteral("Не проигрывать музыку при запуске"), false);
+    NoMusic->setFont(TimesFont(18));
+    Button1 = Make<Button>(this, "Button1", { 24, 128, 193, 25 });
+    Button1->setText(QStringLiteral("Мельче"));
+    Button1->setFont(PixelFont(QStringLiteral("Verdana"), 17));
+    Button1->setCursor(Qt::PointingHandCursor);
+    Button2 = Make<Button>(this, "Button2", { 248, 128, 193, 25 });
+    Button2->setText(QStringLiteral("Крупнее"));
+    Button2->setFont(PixelFont(QStringLiteral("Verdana"), 17));
+    Button2->setCursor(Qt::PointingHandCursor);
+    setTabOrder(PageMem, BitBtn7);
+    setTabOrder(BitBtn7, NoMusic);
+    setTabOrder(NoMusic, Button1);
+    setTabOrder(Button1, Button2);
+
+    connect(BitBtn7, &QAbstractButton::clicked, this, &SettingsPanel::closeRequested);
+    connect(Button1, &QAbstractButton::clicked, this, &SettingsPanel::smallerRequested);
+    connect(Button2, &QAbstractButton::clicked, this, &SettingsPanel::largerRequested);
+    connect(PageMem, &QAbstractButton::toggled, this, &SettingsPanel::savePageChanged);
+    connect(NoMusic, &QAbstractButton::toggled, this, &SettingsPanel::noMusicChanged);
+}
+
+} // namespace Lumora

@@ -1,0 +1,39 @@
+#pragma once
+// The settings panel: the text size ("Мельче", "Крупнее"), the two stored switches
+// (remember the page, no music at start) and "Закрыть".
+
+#include "platform/widgets/panel.h"
+
+namespace Lumora {
+
+class Bevel;
+class BitBtn;
+class Button;
+class CheckBox;
+class PictureBox;
+class TextLabel;
+
+class SettingsPanel : public Panel
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsPanel(QWidget *parent = nullptr);
+
+    PictureBox *Image2 = nullptr, *Image3 = nullptr;
+    TextLabel *Label1 = nullptr, *Label2 = nullptr;
+    Bevel *Bevel1 = nullptr, *Bevel2 = nullptr;
+    CheckBox *PageMem = nullptr;
+    BitBtn *BitBtn7 = nullptr;
+    CheckBox *NoMusic = nullptr;
+    Button *Button1 = nullptr, *Button2 = nullptr;
+
+signals:
+    void closeRequested(); // "Закрыть"
+    void smallerRequested(); // "Мельче"
+    void largerRequested(); // "Крупнее"
+    void savePageChanged(bool on);
+    void noMusicChanged(bool on);
+};
+
+} // namespace Lumora

@@ -1,0 +1,252 @@
+// Each overlay panel built alone, with no main window: it starts hidden under its name,
+// holds its controls under the names the window description gives them, and turns each
+// control's use into its own command signal and no other.
+
+#include "platform/media/audioengine.h"
+#include "platform/media/mediaplayer.h"
+#include "platform/widgets/checkbox.h"
+#include "platform/widgets/combobox.h"
+#include "platform/widgets/memo.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
+
+#include <QAbstractButton>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace Lumora;
+
+namespace {
+
+std::unique_ptr<Panel> makePanel(const QString &kind)
+{
+    if (kind == QLatin1String("close"))
+        return std::make_unique<ClosePanel>();
+    if (kind == QLatin1String("about"))
+        return std::make_unique<AboutPanel>();
+    if (kind == QLatin1String("music")) {
+        AudioEngine::Options options;
+        options.output = AudioEngine::Output::Manual;
+        options.soundFontFolders = {};
+        return std::make_unique<MusicPanel>(std::make_shared<AudioEngine>(options));
+    }
+    if (kind == QLatin1String("gallery"))
+        return std::make_unique<GalleryPanel>();
+    if (kind == QLatin1String("settings"))
+        return std::make_unique<SettingsPanel>();
+    if (kind == QLatin1String("print"))
+        return std::make_unique<PrintPanel>();
+    return nullptr;
+}
+
+// Counts every signal the panel's own class declares, by name.
+class SignalLog
+{
+public:
+    explicit SignalLog(QObject *object)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.emplace(QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(object, method));
+        }
+    }
+
+    // "name" for each signal emitted, "name xN" when emitted N times.
+    QStringList fired() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : m_spies) {
+            if (spy->count() == 1)
+                names << name;
+            else if (spy->count() > 1)
+                names << QStringLiteral("%1 x%2").arg(name).arg(spy->count());
+        }
+        return names;
+    }
+
+    QList<QVariant> arguments(const QString &name) const { return m_spies.at(name)->value(0); }
+
+private:
+    std::map<QString, std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+} // namespace
+
+class TestPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A panel starts hidden, named as the window description names it, with its controls.
+    void builtAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("close") << "close"
+                               << "PnlClose"
+                               << QStringList { "ImBgClose", "ImCloseRush", "LbCloseCaption", "BitBtn4", "BitBtn5" };
+        QTest::newRow("about") << "about"
+                               << "PnlAbout" << QStringList { "Image1", "MmA", "BitBtn6" };
+        QTest::newRow("music") << "music"
+                               << "PnlMus"
+                               << QStringList { "ImBgMus", "ImMusRush", "LbMusCaption", "MPMus", "CBMus", "BitBtn1",
+                                      "BitBtn2", "BitBtn3" };
+        QTest::newRow("gallery") << "gallery"
+                                 << "PnlFoto"
+                                 << QStringList { "ImBgFotos", "SBFNext", "SBFPrev", "SBFClose", "ImFoto", "SBFPrint",
+                                        "LBFList", "MmFDiz", "Panel2" };
+        QTest::newRow("settings") << "settings"
+                                  << "SettingsPan"
+                                  << QStringList { "Image2", "Image3", "Label1", "Label2", "Bevel1", "Bevel2",
+                                         "PageMem", "BitBtn7", "NoMusic", "Button1", "Button2" };
+        QTest::newRow("print") << "print"
+                               << "PnlPrint"
+                               << QStringList { "Image4", "Image5", "Label3", "ImEmpty", "Bevel3", "Bevel4", "CBTextP",
+                                      "BitBtn8", "CBPicP", "BitBtn9" };
+    }
+
+    void builtAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, controls);
+        const std::unique_ptr<Panel> panel = makePanel(kind);
+        QCOMPARE(panel->objectName(), name);
+        QVERIFY(panel->isHidden());
+        // The controls (and the music player) are the panel's direct children, in stacking
+        // (creation) order.
+        QStringList children;
+        for (QObject *child : panel->children()) {
+            if (child->isWidgetType() || qobject_cast<MediaPlayer *>(child))
+                children << child->objectName();
+        }
+        QCOMPARE(children, controls);
+    }
+
+    // Each control's use is its panel's one command.
+    void commands_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("yes") << "close"
+                             << "BitBtn4"
+                             << "confirmed";
+        QTest::newRow("no") << "close"
+                            << "BitBtn5"
+                            << "declined";
+        QTest::newRow("about close") << "about"
+                                     << "BitBtn6"
+                                     << "closeRequested";
+        QTest::newRow("music off") << "music"
+                                   << "BitBtn1"
+                                   << "offRequested";
+        QTest::newRow("music on") << "music"
+                                  << "BitBtn2"
+                                  << "playRequested";
+        QTest::newRow("music close") << "music"
+                                     << "BitBtn3"
+                                     << "closeRequested";
+        QTest::newRow("gallery next") << "gallery"
+                                      << "SBFNext"
+                                      << "nextRequested";
+        QTest::newRow("gallery previous") << "gallery"
+                                          << "SBFPrev"
+                                          << "previousRequested";
+        QTest::newRow("gallery close") << "gallery"
+                                       << "SBFClose"
+                                       << "closeRequested";
+        QTest::newRow("gallery print") << "gallery"
+                                       << "SBFPrint"
+                                       << "printRequested";
+        QTest::newRow("settings close") << "settings"
+                                        << "BitBtn7"
+                                        << "closeRequested";
+        QTest::newRow("smaller") << "settings"
+                                 << "Button1"
+                                 << "smallerRequested";
+        QTest::newRow("larger") << "settings"
+                                << "Button2"
+                                << "largerRequested";
+        QTest::newRow("remember page") << "settings"
+                                       << "PageMem"
+                                       << "savePageChanged";
+        QTest::newRow("no music") << "settings"
+                                  << "NoMusic"
+                                  << "noMusicChanged";
+        QTest::newRow("print close") << "print"
+                                     << "BitBtn8"
+                                     << "closeRequested";
+        QTest::newRow("print") << "print"
+                               << "BitBtn9"
+                               << "printRequested";
+        // The two print switches are read when printing; they command nothing.
+        QTest::newRow("print text") << "print"
+                                    << "CBTextP"
+                                    << "";
+        QTest::newRow("print picture") << "print"
+                                       << "CBPicP"
+                                       << "";
+    }
+
+    void commands()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, control);
+        QFETCH(QString, command);
+        const std::unique_ptr<Panel> panel = makePanel(kind);
+        auto *button = panel->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        const SignalLog log(panel.get());
+        button->click();
+        QCOMPARE(log.fired(), command.isEmpty() ? QStringList() : QStringList { command });
+    }
+
+    // The switches report their new state.
+    void switchesReportState()
+    {
+        SettingsPanel panel;
+        const SignalLog log(&panel);
+        panel.PageMem->click();
+        QCOMPARE(log.arguments(QStringLiteral("savePageChanged")), QVariantList { true });
+        panel.NoMusic->setChecked(true);
+        QCOMPARE(log.arguments(QStringLiteral("noMusicChanged")), QVariantList { true });
+    }
+
+    // The About panel also closes on a double-click on itself or on its text.
+    void aboutClosesOnDoubleClick()
+    {
+        AboutPanel panel;
+        const SignalLog log(&panel);
+        emit panel.MmA->doubleClicked();
+        emit panel.doubleClicked();
+        QCOMPARE(log.fired(), QStringList { "closeRequested x2" });
+    }
+
+    // Picking a piece in the list plays it; setting the list from the program does not.
+    void musicPickPlays()
+    {
+        const std::unique_ptr<Panel> made = makePanel(QStringLiteral("music"));
+        auto &panel = static_cast<MusicPanel &>(*made);
+        panel.CBMus->setLines({ "a.mid", "b.mid" });
+        const SignalLog log(&panel);
+        panel.CBMus->setItemIndex(0);
+        QCOMPARE(log.fired(), QStringList());
+        QTest::keyClick(panel.CBMus, Qt::Key_Down);
+        QCOMPARE(log.fired(), QStringList { "playRequested" });
+    }
+};
+
+QTEST_MAIN(TestPanels)
+#include "tst_panels.moc"
