@@ -11,17 +11,11 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import XDesktop
+from xdesktop import XDesktop, wait_until
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
 PAPER = (255, 255, 225)
-
-
-def geometry(desk, window):
-    out = desk.xdotool("getwindowgeometry", "--shell", window).stdout
-    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 def wm_state(desk, window):
@@ -29,11 +23,6 @@ def wm_state(desk, window):
     out = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=desk.env, capture_output=True,
                          text=True, timeout=20).stdout
     return sorted(re.findall(r"_NET_WM_STATE_\w+", out))
-
-
-def wait_for(condition, timeout, what):
-    if not settle(condition, timeout):
-        raise TimeoutError(what)
 
 
 def settle(condition, timeout):
@@ -59,32 +48,18 @@ def pixels(screenshot, x, y, width, height):
 
 
 class PrintPreviewTest(unittest.TestCase):
-    def start(self, desk, width, height):
+    def start(self, desk):
         reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
         try:
-            desk.wait_window("^FmLoad$", timeout=90)
-            desk.wait_no_window("^FmLoad$", timeout=60)
-            window = desk.wait_window("Зорелия", timeout=30)
-            wait_for(lambda: geometry(desk, window) == (0, 0, width, height), 30, "the reader never covered the screen")
-            wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in wm_state(desk, window), 30, "no full-screen state")
+            window = desk.wait_reader()
         except BaseException:
             reader.kill()
             reader.wait(10)
             raise
-        time.sleep(1.0)
         return reader, window
 
     def finish(self, desk, reader, window):
-        try:
-            desk.key("alt+F4", window=window)
-            desk.key("Return", window=window)
-            status = reader.wait(30)
-        finally:
-            if reader.poll() is None:
-                reader.kill()
-                reader.wait(10)
-        output = reader.stdout.read().decode(errors="replace")
-        reader.stdout.close()
+        status, output = desk.close_reader(reader, window)
         self.assertEqual(status, 1, output)
 
     def assert_on_paper(self, shot, panel_left, panel_top, boxes):
@@ -102,9 +77,9 @@ class PrintPreviewTest(unittest.TestCase):
     def preview_round_trip(self, width, height, closing):
         tag = f"preview-{width}x{height}-{closing}"
         with XDesktop(width, height) as desk:
-            reader, window = self.start(desk, width, height)
+            reader, window = self.start(desk)
             try:
-                before_geometry = geometry(desk, window)
+                before_geometry = desk.geometry(window)
                 before_state = wm_state(desk, window)
                 before = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-before.png"))
 
@@ -130,12 +105,12 @@ class PrintPreviewTest(unittest.TestCase):
                 desk.wait_no_window("^Просмотр печати$", timeout=30)
 
                 desk.click(8 + 92 + panel_left, panel_top + 192 + 20)  # "Закрыть"
-                settle(lambda: geometry(desk, window) == before_geometry and wm_state(desk, window) == before_state,
+                settle(lambda: desk.geometry(window) == before_geometry and wm_state(desk, window) == before_state,
                        20)
                 time.sleep(1.0)
                 after = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-after.png"))
                 # The whole screen back, as it was before the preview.
-                self.assertEqual(geometry(desk, window), before_geometry)
+                self.assertEqual(desk.geometry(window), before_geometry)
                 self.assertEqual(wm_state(desk, window), before_state)
                 self.assertEqual(differing_pixels(before, after), 0)
             finally:
@@ -149,14 +124,14 @@ class PrintPreviewTest(unittest.TestCase):
         dialog = desk.wait_window("^Печать$", timeout=30)
         time.sleep(1.0)
         desk.key("Return", window=dialog)
-        wait_for(lambda: os.path.exists(target) and os.path.getsize(target) > 1000, 30, "no PDF written")
+        wait_until(lambda: os.path.exists(target) and os.path.getsize(target) > 1000, 30, lambda: "no PDF written")
         pages = subprocess.run(["pdfinfo", target], capture_output=True, text=True, timeout=30).stdout
         self.assertRegex(pages, r"Pages:\s+1\b")
 
     def test_settings_check_boxes_on_paper(self):
         for width, height in ((1280, 1024), (1024, 768)):
             with self.subTest(size=f"{width}x{height}"), XDesktop(width, height) as desk:
-                reader, window = self.start(desk, width, height)
+                reader, window = self.start(desk)
                 try:
                     desk.click(170 + 20, height - 50 + 19)  # "Дополнительные настройки"
                     time.sleep(0.6)

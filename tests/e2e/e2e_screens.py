@@ -102,15 +102,11 @@ class ScreensTest(unittest.TestCase):
                 self.assertEqual(differing_pixels(shot, width - strip, height - bh, bottom_right,
                                                   (bw - strip, 0, strip, bh)), 0)
 
-                desk.key("alt+F4", window=window)
-                desk.key("Return", window=window)
-                status = reader.wait(30)
-            finally:
-                if reader.poll() is None:
-                    reader.kill()
-                    reader.wait(10)
-            output = reader.stdout.read().decode(errors="replace")
-            reader.stdout.close()
+            except BaseException:
+                reader.kill()
+                reader.wait(10)
+                raise
+            status, output = desk.close_reader(reader, window)
             self.assertEqual(status, 1, output)
 
     def test_1280x1024(self):

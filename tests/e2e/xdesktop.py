@@ -124,6 +124,21 @@ class XDesktop:
         self.wait_settled(timeout)
         return window
 
+    def close_reader(self, reader, window):
+        """Ends the reader as a person does, Alt+F4 then Enter for "yes"; kills it if it does
+        not end. Returns its exit status and what it printed."""
+        try:
+            self.key("alt+F4", window=window)
+            self.key("Return", window=window)
+            status = reader.wait(30)
+        finally:
+            if reader.poll() is None:
+                reader.kill()
+                reader.wait(10)
+        output = reader.stdout.read().decode(errors="replace")
+        reader.stdout.close()
+        return status, output
+
     def wait_settled(self, timeout=30):
         """Waits until two screenshots a moment apart are the same: whatever was asked of
         the programs on screen has been painted."""
