@@ -31,7 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
  timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm,
  fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 string(REPLACE "\n" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
-# Qt's own dialogs (message boxes, print preview) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own dialogs (message boxes, print preview) in Russian; the voice that reads pages
+# aloud (opened at run time: without it the reader only disables reading aloud).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libespeak-ng1, espeak-ng-data")
 
 include(CPack)

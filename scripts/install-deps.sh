@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   # sound: MIDI synthesis, sampled sound, audio output, General MIDI SoundFont
   libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
+  # reading aloud: speech synthesis (opened at run time) and its voices, Russian among them
+  libespeak-ng-dev libespeak-ng1 espeak-ng-data
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
   # installing and packaging: the Debian package's library dependencies, checks of the
@@ -17,6 +19,8 @@ packages=(
   dpkg-dev desktop-file-utils appstream binutils
   # headless desktop for end-to-end tests
   xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
+  # end-to-end sound checks: a private sound server with a null sink, recorded with parec
+  pulseaudio pulseaudio-utils
   # benchmarks, fuzzing, sanitizers
   libbenchmark-dev clang libclang-rt-14-dev
   # looking at results: screenshots, PDF pages, sound files

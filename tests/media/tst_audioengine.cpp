@@ -32,6 +32,12 @@ private slots:
     void rendersSampleBookPieces();
     void mixIsClipped();
     void silentOutputKeepsRealTime();
+    void streamIsResampledSeamlessly_data();
+    void streamIsResampledSeamlessly();
+    void starvedStreamWaitsInSilence();
+    void gainRampsWithoutClick_data();
+    void gainRampsWithoutClick();
+    void musicVolumeScalesMidi();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -235,6 +241,166 @@ void TestAudioEngine::silentOutputKeepsRealTime()
     // 100 ms of sound cannot be used up faster than in 100 ms less the one buffer that may
     // be taken at once.
     QVERIFY2(clock.elapsed() >= 85, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestAudioEngine::streamIsResampledSeamlessly_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("speech rate, odd chunks") << 22050 << 777;
+    QTest::newRow("16 kHz, tiny chunks") << 16000 << 5;
+    QTest::newRow("engine rate") << 44100 << 4096;
+    QTest::newRow("48 kHz down") << 48000 << 1000;
+}
+
+void TestAudioEngine::streamIsResampledSeamlessly()
+{
+    QFETCH(int, rate);
+    QFETCH(int, chunk);
+    // Half a second of a 440 Hz tone at half scale, appended while it plays.
+    const int count = rate / 2;
+    std::vector<qint16> tone(size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        tone[size_t(i)] = qint16(std::lround(16384.0 * std::sin(2.0 * M_PI * 440.0 * i / rate)));
+    const quint64 device = m_engine->addStream(rate);
+    m_engine->play(device);
+    std::vector<float> all;
+    for (int at = 0; at < count; at += chunk) {
+        m_engine->appendStream(device, tone.data() + at, std::min(chunk, count - at));
+        // Only what has arrived, so the stream never runs dry here.
+        const AudioEngine::DeviceStatus now = m_engine->status(device);
+        const std::vector<float> buffer = m_engine->pull(int(std::min<qint64>(256, now.length - now.position)));
+        all.insert(all.end(), buffer.begin(), buffer.end());
+    }
+    m_engine->endStream(device);
+    while (m_engine->status(device).playing) {
+        const std::vector<float> buffer = m_engine->pull(512);
+        all.insert(all.end(), buffer.begin(), buffer.end());
+    }
+    const AudioEngine::DeviceStatus status = m_engine->status(device);
+    m_engine->remove(device);
+
+    // As long as the source, at the engine's rate, to a frame or two.
+    QVERIFY2(std::abs(status.length - 22050) <= 2, qPrintable(QString::number(status.length)));
+    QCOMPARE(status.position, status.length);
+    // The pitch is kept and no seam between appends shows as a jump.
+    int crossings = 0;
+    double largestStep = 0;
+    float previous = 0;
+    bool sounding = false;
+    // Up to the stream's end; the tone itself stops short there.
+    for (size_t f = 0; f < size_t(status.length); ++f) {
+        const float v = all[2 * f];
+        QCOMPARE(all[2 * f + 1], v);
+        if (std::abs(v) > 1e-6f)
+            sounding = true;
+        if (sounding) {
+            crossings += (previous < 0) != (v < 0);
+            largestStep = std::max(largestStep, double(std::abs(v - previous)));
+        }
+        previous = v;
+    }
+    QVERIFY2(std::abs(crossings - 440) <= 3, qPrintable(QString::number(crossings)));
+    const double toneStep = 2.0 * M_PI * 440.0 / 44100 * 0.5;
+    QVERIFY2(largestStep < toneStep * 1.1, qPrintable(QString::number(largestStep)));
+}
+
+void TestAudioEngine::starvedStreamWaitsInSilence()
+{
+    std::vector<qint16> block(1000, 8192);
+    const quint64 device = m_engine->addStream(44100);
+    m_engine->appendStream(device, block.data(), int(block.size()));
+    m_engine->play(device);
+    std::vector<float> sound = m_engine->pull(3000);
+    // It ran dry after its 1000 frames: silence, still playing, the position at the end.
+    QVERIFY(measure(sound.data(), 999).firstSounding == 0);
+    QCOMPARE(measure(sound.data() + 2 * 1000, 2000).peak, 0.0);
+    AudioEngine::DeviceStatus status = m_engine->status(device);
+    QVERIFY(status.playing);
+    QVERIFY(!status.ended);
+    QCOMPARE(status.position, qint64(999));
+
+    // More comes: it sounds again at once, then ends when marked and played out.
+    m_engine->appendStream(device, block.data(), int(block.size()));
+    sound = m_engine->pull(500);
+    QCOMPARE(measure(sound).firstSounding, qint64(0));
+    m_engine->endStream(device);
+    m_engine->pull(2000);
+    status = m_engine->status(device);
+    QVERIFY(!status.playing);
+    QVERIFY(status.ended);
+    QCOMPARE(status.position, status.length);
+    // An ended stream takes no more and does not start again.
+    m_engine->appendStream(device, block.data(), int(block.size()));
+    m_engine->play(device);
+    QVERIFY(!m_engine->status(device).playing);
+    QCOMPARE(measure(m_engine->pull(512)).peak, 0.0);
+    m_engine->remove(device);
+}
+
+void TestAudioEngine::gainRampsWithoutClick_data()
+{
+    QTest::addColumn<bool>("stream");
+    QTest::newRow("sampled") << false;
+    QTest::newRow("stream") << true;
+}
+
+void TestAudioEngine::gainRampsWithoutClick()
+{
+    QFETCH(bool, stream);
+    // A constant level shows the gain itself, sample by sample.
+    const float level = 0.5f;
+    quint64 device = 0;
+    std::unique_ptr<MediaPlayer> player;
+    if (stream) {
+        std::vector<qint16> block(44100, 16384);
+        device = m_engine->addStream(44100);
+        m_engine->appendStream(device, block.data(), int(block.size()));
+        m_engine->play(device);
+    } else {
+        QVERIFY(writeSound(path(QStringLiteral("level.wav")), 44100, 2, 44100, [](int, int) { return 0.5f; }));
+        player = std::make_unique<MediaPlayer>(m_engine);
+        player->setFileName(path(QStringLiteral("level.wav")));
+        player->open();
+        player->play();
+    }
+    m_engine->pull(1000);
+    if (stream)
+        m_engine->setGain(device, 0.25f);
+    else
+        player->setVolume(0.25f);
+    const std::vector<float> sound = m_engine->pull(2000);
+    // From the full level down to a quarter in even steps of at most 1/RampFrames of it.
+    QVERIFY(std::abs(sound[0] - level) < 1e-3f);
+    const float step = level / AudioEngine::RampFrames * 1.01f;
+    for (size_t f = 1; f < sound.size() / 2; ++f) {
+        QVERIFY(sound[2 * f] <= sound[2 * (f - 1)] + 1e-6f);
+        QVERIFY2(sound[2 * (f - 1)] - sound[2 * f] <= step, qPrintable(QString::number(f)));
+    }
+    QVERIFY(std::abs(sound[2 * AudioEngine::RampFrames + 2] - level * 0.25f) < 1e-3f);
+    QVERIFY(std::abs(sound.back() - level * 0.25f) < 1e-3f);
+    if (stream)
+        m_engine->remove(device);
+}
+
+void TestAudioEngine::musicVolumeScalesMidi()
+{
+    // The same start of the tune at full volume and at a third: the level follows (the
+    // synthesizer's reverberation varies a little from run to run).
+    double rms[2] = {};
+    const float volumes[2] = { 1.0f, 1.0f / 3 };
+    for (int i = 0; i < 2; ++i) {
+        MediaPlayer player(m_engine);
+        player.setVolume(volumes[i]);
+        player.setFileName(path(QStringLiteral("tune.mid")));
+        player.open();
+        player.play();
+        rms[i] = measure(m_engine->pull(22050)).rms;
+        player.stop();
+        m_engine->pull(44100);
+    }
+    QVERIFY(rms[0] > 0.01);
+    QVERIFY2(std::abs(rms[1] / rms[0] - 1.0 / 3) < 0.06, qPrintable(QString::number(rms[1] / rms[0])));
 }
 
 QTEST_GUILESS_MAIN(TestAudioEngine)

@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lumora {
 
@@ -21,7 +22,30 @@ Q_LOGGING_CATEGORY(lcEngine, "lumora.media.engine", QtInfoMsg)
 // Mixing works through a fixed scratch buffer, so any pull size is cut into chunks.
 constexpr int ChunkFrames = 2048;
 
+// One step of a gain ramp: gain moves towards target by at most 1/RampFrames.
+inline float stepGain(float &gain, float target)
+{
+    constexpr float step = 1.0f / float(AudioEngine::RampFrames);
+    if (gain < target)
+        gain = std::min(target, gain + step);
+    else if (gain > target)
+        gain = std::max(target, gain - step);
+    return gain;
+}
+
 } // namespace
+
+// A stream's samples, already at Audio::SampleRate, mono. The front that has played is
+// dropped now and then, so a long stream holds only what is still to play.
+struct AudioEngine::Stream
+{
+    double step = 1.0; // source samples per output frame
+    double phase = 0.0; // of the next output frame, in source samples from the next append
+    float previous = 0.0f; // the last source sample appended
+    std::vector<float> samples;
+    qint64 dropped = 0; // frames before samples[0]
+    bool ended = false;
+};
 
 struct AudioEngine::Voice
 {
@@ -33,6 +57,9 @@ struct AudioEngine::Voice
     qint64 position = 0;
     qint64 length = 0;
     bool playing = false;
+    float gain = 1.0f;
+    float targetGain = 1.0f;
+    std::unique_ptr<Stream> stream;
 };
 
 AudioEngine::AudioEngine()
@@ -194,6 +221,78 @@ quint64 AudioEngine::addMidi(std::shared_ptr<const MidiSequence> sequence)
     return m_voices.back()->id;
 }
 
+quint64 AudioEngine::addStream(int sourceRate)
+{
+    auto voice = std::make_unique<Voice>();
+    voice->stream = std::make_unique<Stream>();
+    voice->stream->step = double(std::max(sourceRate, 1)) / Audio::SampleRate;
+    std::lock_guard lock(m_mutex);
+    voice->id = m_nextDevice++;
+    m_voices.push_back(std::move(voice));
+    return m_voices.back()->id;
+}
+
+void AudioEngine::appendStream(quint64 device, const qint16 *samples, int count)
+{
+    if (count <= 0)
+        return;
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice || !voice->stream || voice->stream->ended)
+        return;
+    Stream &stream = *voice->stream;
+    // Linear interpolation between the previous sample (index -1) and the new ones; the
+    // phase carries over from call to call, so the seams do not show.
+    const auto at = [&](qint64 i) { return i < 0 ? stream.previous : float(samples[i]) / 32768.0f; };
+    double t = stream.phase;
+    while (t < count - 1) {
+        const qint64 i = qint64(std::floor(t));
+        const float f = float(t - double(i));
+        const float a = at(i);
+        stream.samples.push_back(a + (at(i + 1) - a) * f);
+        t += stream.step;
+    }
+    stream.phase = t - count;
+    stream.previous = at(count - 1);
+    voice->length = stream.dropped + qint64(stream.samples.size());
+}
+
+void AudioEngine::endStream(quint64 device)
+{
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice || !voice->stream)
+        return;
+    Stream &stream = *voice->stream;
+    // The last sample still waits for its successor to interpolate against: hold it.
+    if (!stream.ended && stream.phase < 0.0) {
+        stream.samples.push_back(stream.previous);
+        voice->length = stream.dropped + qint64(stream.samples.size());
+    }
+    stream.ended = true;
+    if (voice->position >= voice->length)
+        voice->playing = false;
+}
+
+void AudioEngine::setGain(quint64 device, float gain)
+{
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice)
+        return;
+    voice->targetGain = std::clamp(gain, 0.0f, 1.0f);
+    // Silent devices need no ramp: a piece opened at a lower volume starts at it.
+    if (!voice->playing)
+        voice->gain = voice->targetGain;
+}
+
+float AudioEngine::gain(quint64 device) const
+{
+    std::lock_guard lock(m_mutex);
+    const Voice *voice = find(device);
+    return voice ? voice->targetGain : 0.0f;
+}
+
 void AudioEngine::remove(quint64 device)
 {
     std::unique_ptr<Voice> removed;
@@ -220,6 +319,11 @@ void AudioEngine::play(quint64 device)
     Voice *voice = find(device);
     if (!voice)
         return;
+    if (voice->stream) {
+        // A stream cannot rewind: once it has ended and played out, it stays at its end.
+        voice->playing = !(voice->stream->ended && voice->position >= voice->length);
+        return;
+    }
     if (voice->position >= voice->length)
         rewind(*voice);
     if (voice->position < voice->length)
@@ -243,7 +347,7 @@ AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
     const Voice *voice = find(device);
     if (!voice)
         return {};
-    return { voice->playing, voice->position, voice->length };
+    return { voice->playing, voice->position, voice->length, !voice->stream || voice->stream->ended };
 }
 
 AudioEngine::Voice *AudioEngine::find(quint64 device) const
@@ -281,12 +385,22 @@ void AudioEngine::mixChunk(float *out, int frames)
     std::fill(out, out + samples, 0.0f);
 
     for (const auto &voice : m_voices) {
+        if (voice->playing && voice->stream)
+            mixStream(*voice, out, frames);
         if (!voice->playing || !voice->sound)
             continue;
         const qint64 n = std::min<qint64>(frames, voice->length - voice->position);
         const float *source = voice->sound->samples().data() + voice->position * Audio::Channels;
-        for (qsizetype i = 0; i < n * Audio::Channels; ++i)
-            out[i] += source[i];
+        if (voice->gain == 1.0f && voice->targetGain == 1.0f) {
+            for (qsizetype i = 0; i < n * Audio::Channels; ++i)
+                out[i] += source[i];
+        } else {
+            for (qsizetype i = 0; i < n; ++i) {
+                const float g = stepGain(voice->gain, voice->targetGain);
+                out[2 * i] += source[2 * i] * g;
+                out[2 * i + 1] += source[2 * i + 1] * g;
+            }
+        }
         voice->position += n;
         if (voice->position >= voice->length)
             voice->playing = false;
@@ -306,6 +420,28 @@ void AudioEngine::mixChunk(float *out, int frames)
 
     for (qsizetype i = 0; i < samples; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioEngine::mixStream(Voice &voice, float *out, int frames)
+{
+    Stream &stream = *voice.stream;
+    // While starved the stream adds nothing and its position stands: silence, not an end.
+    const qint64 n = std::min<qint64>(frames, voice.length - voice.position);
+    const float *source = stream.samples.data() + (voice.position - stream.dropped);
+    for (qint64 i = 0; i < n; ++i) {
+        const float v = source[i] * stepGain(voice.gain, voice.targetGain);
+        out[2 * i] += v;
+        out[2 * i + 1] += v;
+    }
+    voice.position += n;
+    if (stream.ended && voice.position >= voice.length)
+        voice.playing = false;
+    // Drop what has played once it is a good part of the buffer, so appends stay cheap.
+    const qint64 played = voice.position - stream.dropped;
+    if (played >= Audio::SampleRate && played * 2 >= qint64(stream.samples.size())) {
+        stream.samples.erase(stream.samples.begin(), stream.samples.begin() + played);
+        stream.dropped += played;
+    }
 }
 
 void AudioEngine::dispatchDue(Voice &voice)
@@ -335,11 +471,29 @@ void AudioEngine::mixMidi(float *out, int frames)
         if (!anyPlaying && !m_synth->isSounding())
             return;
 
+        // The loudest playing piece sets the gain; with none playing (notes dying away)
+        // the gain stays where it was.
+        float targetGain = anyPlaying ? 0.0f : m_midiGain;
+        for (const auto &voice : m_voices)
+            if (voice->playing && voice->midi)
+                targetGain = std::max(targetGain, voice->targetGain);
+        // With nothing sounding yet the new gain can apply at once.
+        if (!m_synth->isSounding())
+            m_midiGain = targetGain;
+
         float *scratch = m_scratch.data();
         m_synth->render(scratch, int(segment));
         float *target = out + qsizetype(done) * Audio::Channels;
-        for (qsizetype i = 0; i < segment * Audio::Channels; ++i)
-            target[i] += scratch[i];
+        if (m_midiGain == 1.0f && targetGain == 1.0f) {
+            for (qsizetype i = 0; i < segment * Audio::Channels; ++i)
+                target[i] += scratch[i];
+        } else {
+            for (qsizetype i = 0; i < segment; ++i) {
+                const float g = stepGain(m_midiGain, targetGain);
+                target[2 * i] += scratch[2 * i] * g;
+                target[2 * i + 1] += scratch[2 * i + 1] * g;
+            }
+        }
 
         for (const auto &voice : m_voices) {
             if (!voice->playing || !voice->midi)

@@ -9,6 +9,15 @@
 // device may be opened and played while the SoundFont still loads; it stands at its start
 // until the synthesizer is ready (or, should the load fail, runs on in silence).
 //
+// Besides whole sounds and MIDI pieces, a device may be a stream: a producer thread appends
+// mono samples at its own rate as they are made, and the mixer resamples and plays them as
+// they arrive, playing silence while it waits for more (its position then stands still),
+// until the producer marks the end and the rest has played.
+//
+// Every device has a gain (0..1, default 1) that follows a new value over a short ramp, so
+// that a change never clicks. MIDI pieces share one synthesizer: the gain of the loudest
+// playing piece applies to all of them.
+//
 // Every member may be called from any thread; devices are normally driven from the UI
 // thread through MediaPlayer. One lock guards the devices; the audio thread holds it only
 // while it mixes one buffer.
@@ -48,7 +57,8 @@ public:
     {
         bool playing = false;
         qint64 position = 0; // frames at Audio::SampleRate
-        qint64 length = 0;
+        qint64 length = 0; // of a stream: the frames appended so far
+        bool ended = true; // a stream: the producer has marked its end
     };
 
     // Observes every mixed buffer on the mixing thread, with the lock held: keep it short.
@@ -81,20 +91,32 @@ public:
     // SoundFont can serve a MIDI device, or when every channel block is taken.
     quint64 addSampled(std::shared_ptr<const SampledSound> sound);
     quint64 addMidi(std::shared_ptr<const MidiSequence> sequence);
+    // A stream of mono samples at sourceRate (Hz), not yet playing; play() starts it.
+    quint64 addStream(int sourceRate);
+    // Appends to a stream; ignored for any other device, a removed one or an ended stream.
+    void appendStream(quint64 device, const qint16 *samples, int count);
+    // No more samples will come: the stream stops playing when the rest has played.
+    void endStream(quint64 device);
     void remove(quint64 device);
     // At the end, play rewinds to the start first; while playing it changes nothing.
     void play(quint64 device);
     // Halts the device where it is.
     void stop(quint64 device);
+    // Clamped to 0..1; reached over RampFrames.
+    void setGain(quint64 device, float gain);
+    float gain(quint64 device) const;
+    static constexpr int RampFrames = 882; // 20 ms
     DeviceStatus status(quint64 device) const;
 
 private:
     struct Voice;
+    struct Stream;
 
     void startUp(QString applicationName);
     void mix(float *out, int frames);
     void mixChunk(float *out, int frames);
     void mixMidi(float *out, int frames);
+    void mixStream(Voice &voice, float *out, int frames);
     void dispatchDue(Voice &voice);
     void rewind(Voice &voice);
     Voice *find(quint64 device) const;
@@ -115,6 +137,7 @@ private:
     bool m_shutDown = false;
     MixObserver m_observer;
     std::vector<float> m_scratch;
+    float m_midiGain = 1.0f;
 
     // Written by the worker, read once it has been joined.
     std::unique_ptr<AudioOutput> m_output;

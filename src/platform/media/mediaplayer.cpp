@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -78,6 +80,8 @@ void MediaPlayer::open()
             m_voice = m_engine->addSampled(SampledSound::decode(path, name));
             m_device = Device::Sampled;
         }
+        if (m_volume != 1.0f)
+            m_engine->setGain(m_voice, m_volume);
     } catch (const Error &) {
         throw;
     } catch (const std::exception &) {
@@ -108,6 +112,13 @@ void MediaPlayer::close()
     m_engine->remove(m_voice);
     m_voice = 0;
     m_device = Device::None;
+}
+
+void MediaPlayer::setVolume(float volume)
+{
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_voice)
+        m_engine->setGain(m_voice, m_volume);
 }
 
 bool MediaPlayer::isPlaying() const

@@ -69,6 +69,11 @@ public:
     qint64 positionFrames() const;
     qint64 lengthFrames() const;
 
+    // The device's gain, 0..1 (default 1): kept for every device the player opens, and
+    // changed over a short ramp while one plays.
+    void setVolume(float volume);
+    float volume() const { return m_volume; }
+
     // True when the file name's extension selects the MIDI synthesizer.
     static bool isMidiFileName(const QString &fileName);
 
@@ -83,6 +88,7 @@ private:
     QString m_fileName;
     quint64 m_voice = 0;
     Device m_device = Device::None;
+    float m_volume = 1.0f;
 };
 
 } // namespace Lumora
