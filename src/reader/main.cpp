@@ -8,15 +8,33 @@
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
 #include "platform/report/reportpreview.h"
+#include "reader/check/checkcommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
 #include "reader/window/tfmmain.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    if (Lumora::WantsContentCheck(argc, argv)) {
+        // The check opens no window, yet it adds the book's fonts and measures the page text
+        // with them, which needs the font database of a GUI application: on the offscreen
+        // platform that works with no display at all. The sound libraries open when the
+        // first sound is checked, and no sound output ever opens.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return Lumora::RunContentCheck(QCoreApplication::arguments().mid(1),
+            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
+    }
     // Both run beside the start-up of the toolkit and the main window.
     Lumora::StartFontWarmUp();
     Lumora::StartLoadingSoundLibraries();

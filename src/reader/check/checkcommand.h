@@ -1,0 +1,18 @@
+#pragma once
+// The command line of the content check: "Lumora --check [FOLDER] [--json]". FOLDER is the
+// content folder, by default the program's own. It prints one line per finding (or, with
+// --json, one JSON document) on out and returns the exit status: 0 when there is no error,
+// 1 when there is one, 2 for a usage fault (a folder that does not exist or is a file, an
+// unknown option, a second folder), whose message and the usage line go to err.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace Lumora {
+
+// True when the arguments (the program's name first) ask for the check.
+bool WantsContentCheck(int argc, char **argv);
+
+int RunContentCheck(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err);
+
+} // namespace Lumora

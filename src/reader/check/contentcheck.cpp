@@ -1,0 +1,652 @@
+#include "reader/check/contentcheck.h"
+
+#include "platform/bitmap/bitmap.h"
+#include "platform/bitmap/bitmapformat.h"
+#include "platform/core/cp1251.h"
+#include "platform/core/error.h"
+#include "platform/core/errorbox.h"
+#include "platform/core/paths.h"
+#include "platform/core/textfile.h"
+#include "platform/media/audioengine.h"
+#include "platform/media/mediaplayer.h"
+#include "reader/check/pageboxes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lumora {
+
+namespace {
+
+// The folders of a content tree; files elsewhere (the programs beside it) are not content.
+const QStringList ContentFolders = { QStringLiteral("data"), QStringLiteral("label"), QStringLiteral("pic"),
+    QStringLiteral("text"), QStringLiteral("fotos"), QStringLiteral("midi"), QStringLiteral("snd") };
+
+// The layout pass's pictures, in the order it loads them.
+const QStringList DecorationPictures = { QStringLiteral("./data/bg.bmp"), QStringLiteral("./data/green.bmp"),
+    QStringLiteral("./data/MiddleHor.bmp"), QStringLiteral("./data/MiddleVert.bmp"), QStringLiteral("./data/Top.bmp"),
+    QStringLiteral("./data/Bottom.bmp"), QStringLiteral("./data/Left.bmp"), QStringLiteral("./data/Right.bmp"),
+    QStringLiteral("./data/TopLeft.bmp"), QStringLiteral("./data/TopRight.bmp"),
+    QStringLiteral("./data/BottomLeft.bmp"), QStringLiteral("./data/BottomRight.bmp"),
+    QStringLiteral("./data/rusht.bmp"), QStringLiteral("./data/rushb.bmp") };
+
+const QStringList FontFiles = { QStringLiteral("./data/co.ttf"), QStringLiteral("./data/Times.ttf") };
+
+// Far beyond any font; it keeps a hostile file from being read whole into memory.
+constexpr qint64 MaxFontBytes = 64 * 1024 * 1024;
+
+// The page text's font at the default text size, and the memo's inner margin and scroll
+// bar, which the wrapping width leaves out.
+constexpr int PageTextPixels = 15;
+constexpr int PageTextMargin = 2;
+constexpr int ScrollBarWidth = 16;
+
+// The one byte Windows-1251 leaves without a character.
+constexpr char UndefinedCp1251Byte = char(0x98);
+
+// Licences and notes that travel with the content but are not read by the reader.
+bool isCompanionFile(const QString &name)
+{
+    const QString lower = name.toLower();
+    return lower.endsWith(QLatin1String(".license.txt")) || lower.startsWith(QLatin1String("license"))
+        || lower.startsWith(QLatin1String("readme")) || lower.startsWith(QLatin1String("copying"));
+}
+
+QString pageWhen(qint64 page)
+{
+    return QStringLiteral("page %1").arg(page);
+}
+
+Finding::Stage pageStage(qint32 page)
+{
+    // Page 1 is shown by the start-up itself, before its music starts.
+    return page == 1 ? Finding::Stage::FirstPage : Finding::Stage::Pages;
+}
+
+// "pages 3, 5–9" from a sorted list.
+QString pageRanges(const QList<qint32> &pages)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < pages.size();) {
+        qsizetype j = i;
+        while (j + 1 < pages.size() && pages.at(j + 1) == pages.at(j) + 1)
+            ++j;
+        parts.append(j == i ? QString::number(pages.at(i)) : QStringLiteral("%1–%2").arg(pages.at(i)).arg(pages.at(j)));
+        i = j + 1;
+    }
+    return (pages.size() == 1 ? QStringLiteral("page ") : QStringLiteral("pages ")) + parts.join(QStringLiteral(", "));
+}
+
+// The width and height of a bitmap from its headers, by the loader's own header parser.
+QSize bitmapSize(const QString &formed)
+{
+    QFile file(ResolveOnDisk(formed));
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    const QByteArray head = file.read(2048);
+    BitmapFormat format;
+    if (!format.parse(reinterpret_cast<const uchar *>(head.constData()), head.size(), file.size(), MaxBitmapPixels))
+        return QSize();
+    return QSize(format.width, format.height);
+}
+
+// How a file is known in the set of files the reader opens: its folder's real path and its
+// own name, so a link to the content folder and a dangling link in it both compare equal.
+QString fileKey(const QFileInfo &info)
+{
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+// Restores the current directory when the check ends.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const QString &folder)
+        : m_saved(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+} // namespace
+
+ContentCheck::ContentCheck(const QString &folder)
+    : m_folder(QDir::cleanPath(QDir(folder).absolutePath()))
+{
+    m_book.setProgramFolder(m_folder);
+}
+
+ContentCheck::~ContentCheck()
+{
+    for (int id : std::as_const(m_fontIds))
+        QFontDatabase::removeApplicationFont(id);
+    if (m_audio)
+        m_audio->shutdown();
+}
+
+void ContentCheck::add(Finding::Severity severity, const QString &file, Finding::Stage stage, qint64 index,
+    const QString &when, const QString &message)
+{
+    Finding f;
+    f.severity = severity;
+    f.file = file;
+    f.when = when;
+    f.message = message;
+    f.stage = stage;
+    f.index = index;
+    f.sequence = m_sequence++;
+    m_findings.append(f);
+}
+
+void ContentCheck::error(
+    const QString &file, Finding::Stage stage, qint64 index, const QString &when, const QString &message)
+{
+    // The reader shows it in its error box, which ends it with a full stop.
+    add(Finding::Severity::Error, file, stage, index, when, ErrorBoxText(message));
+}
+
+void ContentCheck::warning(
+    const QString &file, Finding::Stage stage, qint64 index, const QString &when, const QString &message)
+{
+    add(Finding::Severity::Warning, file, stage, index, when, message);
+}
+
+QString ContentCheck::joined(const QString &literal) const
+{
+    return m_book.contentPath(literal);
+}
+
+QString ContentCheck::literalOf(const QString &formed) const
+{
+    QString path = formed;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString prefix = m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
+    if (path.startsWith(prefix))
+        return QStringLiteral("./") + path.mid(prefix.size());
+    if (path.startsWith(QLatin1String("./")))
+        return path;
+    return QStringLiteral("./") + path;
+}
+
+void ContentCheck::markUsed(const QString &formed)
+{
+    m_used.insert(fileKey(QFileInfo(ResolveOnDisk(formed))));
+}
+
+QList<Finding> ContentCheck::run()
+{
+    const CurrentDirectory current(m_folder);
+    m_findings.clear();
+    m_sequence = 0;
+
+    checkFonts();
+    checkLayout();
+    checkLists();
+    checkTitles();
+    for (qint32 page = 1; page <= m_book.PageCount(); ++page)
+        checkPage(page);
+    checkStartMusic();
+    checkSplash();
+    m_book.CountPhotos();
+    for (qint32 k = 0; k < m_book.PhotoCount(); ++k)
+        checkGalleryItem(k);
+    for (qint32 k = 0; k < m_book.musicList().size(); ++k)
+        checkMusicEntry(k);
+    checkPrinting();
+    checkTree();
+
+    SortFindings(m_findings);
+    return m_findings;
+}
+
+void ContentCheck::checkFonts()
+{
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const QString when = QStringLiteral("start-up: fonts");
+    for (const QString &literal : FontFiles) {
+        markUsed(literal);
+        const QFileInfo info(ResolveOnDisk(literal));
+        // The reader says nothing of a font it cannot add; its texts then show in a
+        // stand-in face.
+        if (!info.exists()) {
+            add(Finding::Severity::Error, literal, Finding::Stage::Fonts, 0, when,
+                QStringLiteral("the font file is missing; the reader shows its texts in a stand-in font"));
+            continue;
+        }
+        if (!info.isFile() || info.size() > MaxFontBytes) {
+            add(Finding::Severity::Error, literal, Finding::Stage::Fonts, 0, when,
+                QStringLiteral("not a font file the reader can add; it shows its texts in a stand-in font"));
+            continue;
+        }
+        if (!gui)
+            continue;
+        const int id = QFontDatabase::addApplicationFont(info.absoluteFilePath());
+        if (id < 0) {
+            add(Finding::Severity::Error, literal, Finding::Stage::Fonts, 0, when,
+                QStringLiteral("not a font file the reader can add; it shows its texts in a stand-in font"));
+            continue;
+        }
+        m_fontIds.append(id);
+    }
+}
+
+void ContentCheck::checkLayout()
+{
+    const QString when = QStringLiteral("start-up: layout");
+    for (const QString &literal : DecorationPictures)
+        checkPicture(literal, PictureUse::Decoration, Finding::Stage::Layout, 0, when);
+    checkText(QStringLiteral("./data/about.txt"), false, Finding::Stage::Layout, 0, when);
+    checkSound(QStringLiteral("./snd/click.wav"), Finding::Stage::Layout, 0, when);
+    checkList(&Book::LoadMusicList, QStringLiteral("./midi/mus.lst"), Finding::Stage::Layout, when);
+    checkList(&Book::LoadGalleryList, QStringLiteral("./fotos/list.dat"), Finding::Stage::Layout, when);
+}
+
+void ContentCheck::checkLists()
+{
+    checkList(&Book::LoadPageIndex, joined(QStringLiteral("./data/pages.dat")), Finding::Stage::PageIndex,
+        QStringLiteral("start-up: page index"));
+    checkList(&Book::LoadTitleList, joined(QStringLiteral("./label/label.dat")), Finding::Stage::Titles,
+        QStringLiteral("start-up: titles"));
+}
+
+bool ContentCheck::checkList(void (Book::*load)(), const QString &formed, Finding::Stage stage, const QString &when)
+{
+    markUsed(formed);
+    try {
+        (m_book.*load)();
+    } catch (const Error &e) {
+        error(literalOf(formed), stage, 0, when, e.message());
+        return false;
+    }
+    warnAboutBytes(formed, stage, 0, when);
+    return true;
+}
+
+void ContentCheck::checkTitles()
+{
+    const qint32 pages = m_book.PageCount();
+    const qint32 titles = qint32(m_book.titles().size());
+    const QString file = QStringLiteral("./label/label.dat");
+    const QString when = QStringLiteral("start-up: titles");
+    if (titles < pages) {
+        QList<qint32> untitled;
+        for (qint32 p = titles + 1; p <= pages; ++p)
+            untitled.append(p);
+        warning(file, Finding::Stage::Titles, 0, when,
+            QStringLiteral("%1 titles for %2 pages: %3 show no title")
+                .arg(titles)
+                .arg(pages)
+                .arg(pageRanges(untitled)));
+    } else if (titles > pages) {
+        warning(file, Finding::Stage::Titles, 0, when,
+            QStringLiteral("%1 titles for %2 pages: the contents list shows %3 entries that lead to no page")
+                .arg(titles)
+                .arg(pages)
+                .arg(titles - pages));
+    }
+}
+
+void ContentCheck::checkPage(qint32 page)
+{
+    const Finding::Stage stage = pageStage(page);
+    const QString when = pageWhen(page);
+    const QString indexFile = QStringLiteral("./data/pages.dat");
+    qint32 story = 0;
+    try {
+        story = m_book.StoryNumber(page);
+    } catch (const Error &e) {
+        error(indexFile, stage, page, when, e.message());
+        return;
+    }
+    const QString number = QString::number(story);
+    const QString ownPicture = joined(QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
+    const QString ownText = joined(QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
+    markUsed(ownPicture);
+    markUsed(ownText);
+    const Book::PageFiles files = m_book.FilesOfPage(page);
+    if (files.picture != ownPicture) {
+        add(Finding::Severity::Error, literalOf(ownPicture), stage, page, when,
+            QStringLiteral("story %1 has no picture; the page shows %2 instead")
+                .arg(story)
+                .arg(literalOf(files.picture)));
+    }
+    checkPicture(files.picture, PictureUse::Page, stage, page, when);
+    if (files.text != ownText) {
+        add(Finding::Severity::Error, literalOf(ownText), stage, page, when,
+            QStringLiteral("story %1 has no text; the page shows %2 instead").arg(story).arg(literalOf(files.text)));
+    }
+    checkText(files.text, true, stage, page, when);
+}
+
+void ContentCheck::checkStartMusic()
+{
+    const QString formed = m_book.MusicPath(Book::StartMusicIndex);
+    checkSound(formed, Finding::Stage::StartMusic, 0, QStringLiteral("start-up: music"));
+}
+
+void ContentCheck::checkSplash()
+{
+    // The splash forms its path from the program's folder with its own separators.
+    const QString formed = JoinPath(m_folder, QStringLiteral("\\data\\FirstP.bmp"));
+    checkPicture(formed, PictureUse::Decoration, Finding::Stage::Splash, 0, QStringLiteral("splash"));
+}
+
+void ContentCheck::checkGalleryItem(qint32 k)
+{
+    const QString when = QStringLiteral("gallery item %1").arg(qint64(k) + 1);
+    const QString base = m_book.PhotoBase(k);
+    checkPicture(base + QStringLiteral(".bmp"), PictureUse::Gallery, Finding::Stage::Gallery, k, when);
+    checkText(base + QStringLiteral(".txt"), false, Finding::Stage::Gallery, k, when);
+}
+
+void ContentCheck::checkMusicEntry(qint32 k)
+{
+    checkSound(m_book.MusicPath(k), Finding::Stage::Music, k, QStringLiteral("music entry %1").arg(qint64(k) + 1));
+}
+
+void ContentCheck::checkPrinting()
+{
+    // A page prints its story's own text, with no stand-in: a story without a text cannot
+    // be printed. A gallery item prints the files it shows, through another spelling of the
+    // folder; where showing them already failed, printing adds nothing new.
+    for (qint32 page = 1; page <= m_book.PageCount(); ++page) {
+        QString path;
+        try {
+            path = m_book.StoryTextPath(page);
+        } catch (const Error &) {
+            continue; // reported for the page
+        }
+        try {
+            LoadLines(path);
+        } catch (const Error &e) {
+            error(literalOf(path), Finding::Stage::PrintPage, page, QStringLiteral("printing page %1").arg(page),
+                e.message());
+        }
+    }
+    for (qint32 k = 0; k < m_book.PhotoCount(); ++k) {
+        const QString shown = m_book.PhotoBase(k);
+        const QString printed = m_book.PrintedPhotoBase(k);
+        const QString when = QStringLiteral("printing gallery item %1").arg(qint64(k) + 1);
+        if (m_texts.value(shown + QStringLiteral(".txt")).error.isEmpty()) {
+            try {
+                LoadLines(printed + QStringLiteral(".txt"));
+            } catch (const Error &e) {
+                error(literalOf(printed + QStringLiteral(".txt")), Finding::Stage::PrintGallery, k, when, e.message());
+            }
+        }
+        if (m_pictures.value(shown + QStringLiteral(".bmp")).error.isEmpty()) {
+            try {
+                LoadBitmapScaled(printed + QStringLiteral(".bmp"), QSize(64, 64));
+            } catch (const Error &e) {
+                error(literalOf(printed + QStringLiteral(".bmp")), Finding::Stage::PrintGallery, k, when, e.message());
+            }
+        }
+    }
+}
+
+bool ContentCheck::checkPicture(
+    const QString &formed, PictureUse use, Finding::Stage stage, qint64 index, const QString &when)
+{
+    markUsed(formed);
+    auto it = m_pictures.find(formed);
+    if (it == m_pictures.end()) {
+        PictureResult result;
+        try {
+            // As the boxes load them: a stretched page or gallery picture straight to its
+            // box, a decoration whole.
+            if (use == PictureUse::Page)
+                LoadBitmapScaled(formed, PageBoxesFor(TextScreen).picture.size());
+            else if (use == PictureUse::Gallery)
+                LoadBitmapScaled(formed, PageBoxesFor(TextScreen).galleryPicture.size());
+            else
+                LoadBitmap(formed);
+            result.size = bitmapSize(formed);
+        } catch (const Error &e) {
+            result.error = e.message();
+        }
+        it = m_pictures.insert(formed, result);
+    }
+    if (!it->error.isEmpty()) {
+        error(literalOf(formed), stage, index, when, it->error);
+        return false;
+    }
+    if (!it->warned) {
+        it->warned = true;
+        warnAboutPicture(formed, it->size, use, stage, index, when);
+    }
+    return true;
+}
+
+void ContentCheck::warnAboutPicture(
+    const QString &formed, QSize size, PictureUse use, Finding::Stage stage, qint64 index, const QString &when)
+{
+    if (size.isEmpty() || use == PictureUse::Decoration)
+        return;
+    const bool page = use == PictureUse::Page;
+    const int aspectWidth = page ? PagePictureAspectWidth : GalleryPictureAspectWidth;
+    const int aspectHeight = page ? PagePictureAspectHeight : GalleryPictureAspectHeight;
+    const QString file = literalOf(formed);
+
+    // The box keeps its proportions on every screen; the picture is stretched into it.
+    const double stretch = (double(aspectWidth) / aspectHeight) / (double(size.width()) / double(size.height()));
+    if (std::abs(stretch - 1.0) > ProportionTolerance) {
+        warning(file, stage, index, when,
+            QStringLiteral("the picture is %1×%2, the box %3:%4: it is shown %5 to %6% of its width")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(aspectWidth)
+                .arg(aspectHeight)
+                .arg(stretch > 1 ? QStringLiteral("stretched") : QStringLiteral("squeezed"))
+                .arg(qRound(stretch * 100)));
+    }
+
+    const PageBoxes largest = PageBoxesFor(LargestScreen);
+    const QSize box = page ? largest.picture.size() : largest.galleryPicture.size();
+    if (size.width() > 2 * box.width() && size.height() > 2 * box.height()) {
+        warning(file, stage, index, when,
+            QStringLiteral("the picture is %1×%2, more than twice the %3×%4 the largest screen shows it at; it is "
+                           "slow to load (%5 MB)")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(box.width())
+                .arg(box.height())
+                .arg(QString::number(QFileInfo(ResolveOnDisk(formed)).size() / 1048576.0, 'f', 1)));
+    }
+}
+
+bool ContentCheck::checkText(
+    const QString &formed, bool pageText, Finding::Stage stage, qint64 index, const QString &when)
+{
+    markUsed(formed);
+    auto it = m_texts.find(formed);
+    if (it == m_texts.end()) {
+        TextResult result;
+        try {
+            result.lines = LoadLines(formed);
+        } catch (const Error &e) {
+            result.error = e.message();
+        }
+        it = m_texts.insert(formed, result);
+    }
+    if (!it->error.isEmpty()) {
+        error(literalOf(formed), stage, index, when, it->error);
+        return false;
+    }
+    if (!it->warned) {
+        it->warned = true;
+        warnAboutBytes(formed, stage, index, when);
+        if (pageText)
+            warnAboutPageText(formed, it->lines, stage, index, when);
+    }
+    return true;
+}
+
+void ContentCheck::warnAboutBytes(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
+{
+    if (m_bytesChecked.contains(formed))
+        return;
+    m_bytesChecked.insert(formed);
+    // The loader has just read it as a regular file; read its bytes as they are.
+    QFile file(ResolveOnDisk(formed));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    const QString name = literalOf(formed);
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray shown = nul < 0 ? bytes : bytes.left(nul);
+    const qsizetype undefined = shown.indexOf(UndefinedCp1251Byte);
+    if (undefined >= 0) {
+        warning(name, stage, index, when,
+            QStringLiteral("byte 0x98 at offset %1 has no Windows-1251 character").arg(undefined));
+    }
+    if (nul >= 0) {
+        warning(name, stage, index, when,
+            QStringLiteral("a NUL byte at offset %1 ends the text: the %2 bytes after it are never shown")
+                .arg(nul)
+                .arg(bytes.size() - nul - 1));
+    }
+}
+
+void ContentCheck::warnAboutPageText(
+    const QString &formed, const QList<QByteArray> &lines, Finding::Stage stage, qint64 index, const QString &when)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    const QRect box = PageBoxesFor(TextScreen).text;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(PageTextPixels);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const qreal width = qMax(1, box.width() - ScrollBarWidth - 2 * PageTextMargin);
+    qint64 rows = 0;
+    for (const QByteArray &line : lines) {
+        const QString text = FromCp1251(line);
+        if (text.isEmpty()) {
+            ++rows;
+            continue;
+        }
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            ++rows;
+        }
+        layout.endLayout();
+    }
+    const qint64 height = rows * metrics.lineSpacing() + 2 * PageTextMargin;
+    if (height > box.height()) {
+        const qint64 fit = qMax<qint64>(0, (box.height() - 2 * PageTextMargin) / metrics.lineSpacing());
+        warning(literalOf(formed), stage, index, when,
+            QStringLiteral("the text takes %1 lines, the page box on a %2×%3 screen shows %4: the child has to scroll")
+                .arg(rows)
+                .arg(TextScreen.width())
+                .arg(TextScreen.height())
+                .arg(fit));
+    }
+}
+
+bool ContentCheck::checkSound(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
+{
+    markUsed(formed);
+    auto it = m_sounds.find(formed);
+    if (it == m_sounds.end()) {
+        // The reader's player, over an engine that never opens a sound output.
+        if (!m_audio) {
+            AudioEngine::Options options;
+            options.output = AudioEngine::Output::Manual;
+            m_audio = std::make_shared<AudioEngine>(options);
+        }
+        QString message;
+        MediaPlayer player(m_audio);
+        player.setFileName(formed);
+        try {
+            player.open();
+        } catch (const Error &e) {
+            message = e.message();
+        }
+        player.close();
+        it = m_sounds.insert(formed, message);
+    }
+    if (!it->isEmpty()) {
+        error(literalOf(formed), stage, index, when, *it);
+        return false;
+    }
+    return true;
+}
+
+void ContentCheck::checkTree()
+{
+    // The error picture and text belong to every book, shown or not.
+    markUsed(joined(QStringLiteral("./pic/berror.bmp")));
+    markUsed(joined(QStringLiteral("./text/berror.txt")));
+    const QString when = QStringLiteral("tree");
+    QList<QPair<QString, QString>> unused; // literal, for sorting
+    QStringList clashes;
+    QStringList folders;
+    // The content folders as the reader finds them, whatever their letter case.
+    const QDir root(m_folder);
+    const QFileInfoList top = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    QHash<QString, QStringList> topNames;
+    for (const QFileInfo &info : top)
+        topNames[info.fileName().toLower()].append(info.fileName());
+    for (const QString &folder : ContentFolders) {
+        const QStringList names = topNames.value(folder);
+        if (names.size() > 1)
+            clashes.append(QStringLiteral("./") + names.join(QStringLiteral(", ./")));
+        for (const QString &name : names)
+            folders.append(name);
+    }
+    // Every folder below them, not following links (a link may lead back up).
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString relative = folders.at(i);
+        const QDir dir(root.filePath(relative));
+        const QFileInfoList entries = dir.entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+        QHash<QString, QStringList> byName;
+        for (const QFileInfo &info : entries) {
+            const QString path = relative + QLatin1Char('/') + info.fileName();
+            byName[info.fileName().toLower()].append(QStringLiteral("./") + path);
+            if (info.isDir() && !info.isSymLink()) {
+                folders.append(path);
+                continue;
+            }
+            if (isCompanionFile(info.fileName()) || m_used.contains(fileKey(info)))
+                continue;
+            unused.append({ QStringLiteral("./") + path, QString() });
+        }
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            if (it.value().size() > 1)
+                clashes.append(it.value().join(QStringLiteral(", ")));
+        }
+    }
+    clashes.sort();
+    for (const QString &clash : std::as_const(clashes)) {
+        const QString first = clash.section(QStringLiteral(", "), 0, 0);
+        warning(first, Finding::Stage::Tree, 0, when,
+            QStringLiteral("names that differ only by letter case (%1): the reader cannot tell them apart").arg(clash));
+    }
+    std::sort(unused.begin(), unused.end());
+    for (const auto &file : std::as_const(unused))
+        warning(
+            file.first, Finding::Stage::Tree, 1, when, QStringLiteral("nothing reads this file (a misspelt name?)"));
+}
+
+} // namespace Lumora
