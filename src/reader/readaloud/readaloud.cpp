@@ -1,0 +1,229 @@
+#include "reader/readaloud/readaloud.h"
+
+#include "platform/core/error.h"
+#include "platform/core/paths.h"
+#include "platform/media/audioengine.h"
+#include "platform/media/mediaplayer.h"
+#include "platform/speech/utterance.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+namespace Lumora {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcReadAloud, "lumora.readaloud", QtInfoMsg)
+
+} // namespace
+
+ReadAloud::ReadAloud(std::shared_ptr<AudioEngine> engine, QObject *parent)
+    : ReadAloud(std::move(engine), Options(), parent)
+{
+}
+
+ReadAloud::ReadAloud(std::shared_ptr<AudioEngine> engine, Options options, QObject *parent)
+    : QObject(parent)
+    , m_engine(std::move(engine))
+    , m_synthesizer(std::make_unique<SpeechSynthesizer>(m_engine, options.speechLibrary))
+{
+    m_timer.setInterval(PollMilliseconds);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ReadAloud::poll);
+}
+
+ReadAloud::~ReadAloud()
+{
+    halt();
+    duck(false);
+    // The synthesizer goes before the engine it streams into.
+    m_synthesizer.reset();
+}
+
+void ReadAloud::checkAvailability()
+{
+    QPointer<ReadAloud> self(this);
+    m_synthesizer->checkAvailability([self](SpeechSynthesizer::Availability availability) {
+        // From the synthesizer's thread to this object's; dropped if the object is gone.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, availability] {
+                if (self)
+                    emit self->availabilityKnown(availability.available, availability.reason);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+SpeechSynthesizer::Availability ReadAloud::availability()
+{
+    return m_synthesizer->availability();
+}
+
+void ReadAloud::setRate(int wordsPerMinute)
+{
+    m_rate = std::clamp(wordsPerMinute, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate);
+}
+
+void ReadAloud::setMusicPlayer(MediaPlayer *music)
+{
+    if (m_music == music)
+        return;
+    const bool ducked = m_ducked;
+    duck(false);
+    m_music = music;
+    duck(ducked);
+}
+
+void ReadAloud::duck(bool ducked)
+{
+    if (ducked == m_ducked)
+        return;
+    m_ducked = ducked;
+    if (!m_music)
+        return;
+    if (ducked) {
+        m_musicVolume = m_music->volume();
+        m_music->setVolume(DuckedVolume * m_musicVolume);
+    } else {
+        m_music->setVolume(m_musicVolume);
+    }
+}
+
+void ReadAloud::start(const QString &pageText, qint32 story, const QString &contentFolder)
+{
+    halt();
+    m_text = pageText;
+    if (!startRecording(story, contentFolder))
+        startVoice();
+    duck(true);
+    m_timer.start();
+    if (!m_reading) {
+        m_reading = true;
+        emit readingChanged(true);
+    }
+}
+
+bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
+{
+    const QString base = QStringLiteral("./voice/b") + QString::number(story);
+    const QString sound = JoinPath(contentFolder, base + QStringLiteral(".wav"));
+    if (!FileExists(sound))
+        return false;
+    auto player = std::make_unique<MediaPlayer>(m_engine);
+    player->setFileName(sound);
+    try {
+        player->open();
+    } catch (const Error &e) {
+        qCWarning(lcReadAloud) << "the recording cannot be played, the voice reads instead:" << e.message();
+        const QString key = ResolveOnDisk(sound);
+        if (!m_reportedRecordings.contains(key)) {
+            m_reportedRecordings.insert(key);
+            emit errorText(e.message());
+        }
+        return false;
+    }
+
+    m_labels.clear();
+    const QString labels = JoinPath(contentFolder, base + QStringLiteral(".txt"));
+    if (FileExists(labels)) {
+        QFile file(ResolveOnDisk(labels));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcReadAloud) << "the label file" << labels << "cannot be read; the recording plays unmarked";
+        } else {
+            VoiceLabels matched = MatchVoiceLabels(file.readAll(), m_text);
+            if (!matched.problem.isEmpty())
+                qCWarning(lcReadAloud).noquote() << "the label file" << labels << "is passed over:" << matched.problem;
+            m_labels = std::move(matched.labels);
+        }
+    }
+    m_recording = std::move(player);
+    m_recording->play();
+    return true;
+}
+
+void ReadAloud::startVoice()
+{
+    m_utterance = m_synthesizer->speak(m_text, m_rate);
+}
+
+void ReadAloud::halt()
+{
+    m_timer.stop();
+    if (m_utterance) {
+        m_utterance->cancel();
+        m_utterance.reset();
+    }
+    m_recording.reset();
+    m_words.clear();
+    m_heard = 0;
+    m_labels.clear();
+    mark({});
+}
+
+void ReadAloud::stop()
+{
+    if (!m_reading)
+        return;
+    halt();
+    duck(false);
+    m_reading = false;
+    emit readingChanged(false);
+}
+
+void ReadAloud::end()
+{
+    halt();
+    duck(false);
+    m_reading = false;
+    emit readingChanged(false);
+    emit finished();
+}
+
+void ReadAloud::mark(TextSpan span)
+{
+    if (span == m_marked)
+        return;
+    m_marked = span;
+    emit highlight(span.start, span.length);
+}
+
+void ReadAloud::poll()
+{
+    if (!m_reading)
+        return;
+    if (m_recording) {
+        const qint64 position = m_recording->positionFrames();
+        TextSpan span;
+        for (const VoiceLabel &label : std::as_const(m_labels))
+            if (label.startFrame <= position && position < label.endFrame)
+                span = label.span;
+        mark(span);
+        if (!m_recording->isPlaying())
+            end();
+        return;
+    }
+    if (!m_utterance)
+        return;
+    const bool complete = m_utterance->isComplete();
+    for (Utterance::Word &word : m_utterance->words(m_words.size()))
+        m_words.push_back(word);
+    const quint64 device = m_utterance->device();
+    if (!device) {
+        // Synthesis failed before it made a sound.
+        if (complete) {
+            qCWarning(lcReadAloud).noquote() << "the page cannot be read aloud:" << m_utterance->error();
+            end();
+        }
+        return;
+    }
+    const AudioEngine::DeviceStatus status = m_engine->status(device);
+    while (m_heard < m_words.size() && m_words[m_heard].frame <= status.position)
+        ++m_heard;
+    if (m_heard > 0)
+        mark(m_words[m_heard - 1].span);
+    if (complete && status.ended && !status.playing)
+        end();
+}
+
+} // namespace Lumora

@@ -1,0 +1,124 @@
+#pragma once
+// Reads a page aloud and reports what is being heard, for the page text box to mark.
+//
+// start() reads the text as the page text box holds it: with the book maker's own
+// recording when the content folder has one for the page's story (voice/b<N>.wav, found
+// as the page's picture is, letter case ignored), else with the synthesized voice. Beside
+// the recording, voice/b<N>.txt (Audacity labels) marks its spans; a label file that does
+// not fit the text is passed over with a note in the log. A recording that cannot be
+// opened gives errorText once (per file, for the life of this object) and the voice reads
+// instead.
+//
+// While it reads, the music player (if one is set) plays at DuckedVolume and gets its own
+// volume back when reading ends; other players are left alone.
+//
+// Everything runs on the thread that owns the object: the synthesizer works on its own
+// thread, and a timer here follows the sound's position every PollMilliseconds, so that a
+// highlight comes when its word is heard. Tests may call poll() themselves.
+
+#include "platform/speech/speechsynthesizer.h"
+#include "reader/readaloud/voicelabels.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace Lumora {
+
+class AudioEngine;
+class MediaPlayer;
+class Utterance;
+
+class ReadAloud : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr float DuckedVolume = 0.3f;
+    static constexpr int PollMilliseconds = 30;
+
+    struct Options
+    {
+        // The speech library's file name (tests name one that does not exist).
+        QString speechLibrary = SpeechSynthesizer::defaultLibrary();
+    };
+
+    explicit ReadAloud(std::shared_ptr<AudioEngine> engine, QObject *parent = nullptr);
+    ReadAloud(std::shared_ptr<AudioEngine> engine, Options options, QObject *parent = nullptr);
+    ~ReadAloud() override;
+
+    // Asks the synthesizer's thread to open the speech library (the first time only);
+    // availabilityKnown follows on this object's thread. Call it once the window shows.
+    void checkAvailability();
+    // The same, waiting for the answer.
+    SpeechSynthesizer::Availability availability();
+
+    // Starts reading pageText (title and text, as shown) for the page of story; while
+    // reading already, the old page stops and the new one is read. contentFolder is the
+    // book's content folder.
+    void start(const QString &pageText, qint32 story, const QString &contentFolder);
+    // Stops at once; no finished().
+    void stop();
+    bool isReading() const { return m_reading; }
+    // True while the book maker's recording is being played rather than the voice.
+    bool isPlayingRecording() const { return m_recording != nullptr; }
+
+    // Words per minute of the voice, from the next page on; clamped to the synthesizer's range.
+    void setRate(int wordsPerMinute);
+    int rate() const { return m_rate; }
+
+    // The background music, which steps back while reading; nullptr for none.
+    void setMusicPlayer(MediaPlayer *music);
+
+public slots:
+    // Follows the sound: highlights, the end. The timer calls it while reading.
+    void poll();
+
+signals:
+    void availabilityKnown(bool available, const QString &reason);
+    // Reading has begun (true) or ended, by stop() or at the end (false).
+    void readingChanged(bool reading);
+    // The span of the text given to start() being heard now, in UTF-16 positions; a
+    // length of 0 means nothing is marked.
+    void highlight(int start, int length);
+    // The end of the page was reached (not emitted on stop()).
+    void finished();
+    // The player's error text for a recording that cannot be played.
+    void errorText(const QString &text);
+
+private:
+    bool startRecording(qint32 story, const QString &contentFolder);
+    void startVoice();
+    // Silences whatever plays, keeping the reading state.
+    void halt();
+    void end();
+    void mark(TextSpan span);
+    void duck(bool ducked);
+
+    std::shared_ptr<AudioEngine> m_engine;
+    std::unique_ptr<SpeechSynthesizer> m_synthesizer;
+    QTimer m_timer;
+    int m_rate = SpeechSynthesizer::DefaultRate;
+    QPointer<MediaPlayer> m_music;
+    float m_musicVolume = 1.0f;
+    bool m_ducked = false;
+
+    bool m_reading = false;
+    QString m_text;
+    TextSpan m_marked;
+
+    std::shared_ptr<Utterance> m_utterance;
+    std::vector<Utterance::Word> m_words;
+    size_t m_heard = 0; // words whose frame has been reached
+
+    std::unique_ptr<MediaPlayer> m_recording;
+    QList<VoiceLabel> m_labels;
+    QSet<QString> m_reportedRecordings;
+};
+
+} // namespace Lumora

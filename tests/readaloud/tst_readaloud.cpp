@@ -1,0 +1,294 @@
+// Reading a page aloud: the words light up in order as they are heard, the music steps
+// back and returns, a page turn reads the new page, stop is immediate; the book maker's
+// recording wins over the voice and its labels light their spans, a label file that does
+// not fit is passed over, and a damaged recording is reported once and read by the voice.
+
+#include "../media/soundfixture.h"
+#include "platform/media/audioengine.h"
+#include "platform/media/mediaplayer.h"
+#include "reader/readaloud/readaloud.h"
+#include "voicefixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lumora;
+using SoundFixture::measure;
+
+class TestReadAloud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void voiceLightsWordsInOrder();
+    void pageTurnReadsNewPage();
+    void stopIsImmediate();
+    void musicStepsBack();
+    void recordingLightsItsLabels_data();
+    void recordingLightsItsLabels();
+    void labelsThatDoNotFitAreIgnored();
+    void damagedRecordingFallsBackToVoice();
+    void missingLibrary();
+
+private:
+    struct Run
+    {
+        QList<TextSpan> marked; // in order, without the clearing marks
+        std::vector<float> sound;
+        int finished = 0;
+    };
+    // Plays until reading ends, pulling the engine in timer-sized steps and polling after
+    // each, as the window's timer would; stops after maxSeconds of sound.
+    Run readToEnd(ReadAloud &reader, double maxSeconds = 60);
+    QString folder() const { return m_dir->path(); }
+    QString voicePath(const QString &name) const { return QDir(folder()).filePath(QStringLiteral("VOICE/") + name); }
+
+    std::shared_ptr<AudioEngine> m_engine;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_available = false;
+    QString m_reason;
+};
+
+namespace {
+
+const QString Page
+    = QStringLiteral("Колобок\n\nЖили-были старик со старухой. Вот и говорит старик: «Испеки-ка колобок!»");
+const QString OtherPage = QStringLiteral("Теремок\n\nСтоит в поле теремок.");
+
+} // namespace
+
+void TestReadAloud::initTestCase()
+{
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Manual;
+    options.soundFontFolders = {};
+    m_engine = std::make_shared<AudioEngine>(options);
+    SpeechSynthesizer probe(m_engine);
+    const SpeechSynthesizer::Availability availability = probe.availability();
+    m_available = availability.available;
+    m_reason = availability.reason;
+}
+
+void TestReadAloud::init()
+{
+    if (!m_available && QString(QTest::currentTestFunction()) != QLatin1String("missingLibrary"))
+        QSKIP(qPrintable(m_reason));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(folder()).mkpath(QStringLiteral("VOICE")));
+}
+
+void TestReadAloud::cleanup()
+{
+    m_dir.reset();
+}
+
+TestReadAloud::Run TestReadAloud::readToEnd(ReadAloud &reader, double maxSeconds)
+{
+    Run run;
+    QObject context;
+    connect(&reader, &ReadAloud::highlight, &context, [&run](int start, int length) {
+        if (length > 0)
+            run.marked.append({ start, length });
+    });
+    connect(&reader, &ReadAloud::finished, &context, [&run] { ++run.finished; });
+    const int step = Audio::SampleRate * ReadAloud::PollMilliseconds / 1000;
+    while (reader.isReading() && double(run.sound.size() / 2) < maxSeconds * Audio::SampleRate) {
+        // The synthesizer runs ahead of real time; here the pull may outrun it, which
+        // only inserts silence, so give it a moment now and then.
+        QThread::usleep(500);
+        const std::vector<float> buffer = m_engine->pull(step);
+        run.sound.insert(run.sound.end(), buffer.begin(), buffer.end());
+        reader.poll();
+    }
+    return run;
+}
+
+void TestReadAloud::voiceLightsWordsInOrder()
+{
+    ReadAloud reader(m_engine);
+    QSignalSpy reading(&reader, &ReadAloud::readingChanged);
+    reader.start(Page, 1, folder());
+    QVERIFY(reader.isReading());
+    QVERIFY(!reader.isPlayingRecording());
+    const Run run = readToEnd(reader);
+    // Every word of the page, title first, once and in order; then the end, once.
+    QCOMPARE(run.marked, TextWords(Page));
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading.at(0).at(0).toBool(), true);
+    QCOMPARE(reading.at(1).at(0).toBool(), false);
+    QVERIFY(measure(run.sound).rms > 0.02);
+}
+
+void TestReadAloud::pageTurnReadsNewPage()
+{
+    ReadAloud reader(m_engine);
+    QSignalSpy reading(&reader, &ReadAloud::readingChanged);
+    QSignalSpy finished(&reader, &ReadAloud::finished);
+    reader.start(Page, 1, folder());
+    readToEnd(reader, 0.5);
+    QVERIFY(reader.isReading());
+    // Turned while reading: the old page stops without an end, the new one is read whole.
+    reader.start(OtherPage, 2, folder());
+    const Run run = readToEnd(reader);
+    QCOMPARE(run.marked, TextWords(OtherPage));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(reading.size(), 2);
+}
+
+void TestReadAloud::stopIsImmediate()
+{
+    ReadAloud reader(m_engine);
+    QSignalSpy finished(&reader, &ReadAloud::finished);
+    QSignalSpy highlight(&reader, &ReadAloud::highlight);
+    reader.start(Page, 1, folder());
+    const Run before = readToEnd(reader, 1.0);
+    QVERIFY(!before.marked.isEmpty());
+    QVERIFY(measure(before.sound).rms > 0.01);
+    reader.stop();
+    // Silent from the next frame, the mark cleared, no end reported.
+    QVERIFY(!reader.isReading());
+    QCOMPARE(measure(m_engine->pull(4410)).peak, 0.0);
+    QCOMPARE(highlight.last().at(1).toInt(), 0);
+    QCOMPARE(finished.size(), 0);
+    // Stopping again, or polling afterwards, changes nothing.
+    reader.stop();
+    reader.poll();
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestReadAloud::musicStepsBack()
+{
+    QVERIFY(SoundFixture::writeSound(
+        QDir(folder()).filePath(QStringLiteral("music.wav")), 44100, 2, 44100, [](int, int) { return 0.5f; }));
+    MediaPlayer music(m_engine);
+    music.setFileName(QDir(folder()).filePath(QStringLiteral("music.wav")));
+    music.open();
+    music.setVolume(0.8f);
+    MediaPlayer click(m_engine);
+    click.setFileName(QDir(folder()).filePath(QStringLiteral("music.wav")));
+    click.open();
+
+    ReadAloud reader(m_engine);
+    reader.setMusicPlayer(&music);
+    reader.start(OtherPage, 2, folder());
+    // Lower while the voice speaks, the click untouched ...
+    QCOMPARE(music.volume(), 0.8f * ReadAloud::DuckedVolume);
+    QCOMPARE(click.volume(), 1.0f);
+    // ... and back to its own volume at the end of the page, and after a stop.
+    readToEnd(reader);
+    QCOMPARE(music.volume(), 0.8f);
+    reader.start(OtherPage, 2, folder());
+    QCOMPARE(music.volume(), 0.8f * ReadAloud::DuckedVolume);
+    reader.stop();
+    QCOMPARE(music.volume(), 0.8f);
+}
+
+void TestReadAloud::recordingLightsItsLabels_data()
+{
+    QTest::addColumn<int>("labels");
+    QTest::newRow("a label a word") << int(VoiceFixture::Labels::Words);
+    QTest::newRow("a label a sentence") << int(VoiceFixture::Labels::Sentences);
+}
+
+void TestReadAloud::recordingLightsItsLabels()
+{
+    QFETCH(int, labels);
+    // Made by the voice, at its own quicker pace so that it cannot pass for the voice's
+    // reading; found with the name in other letter case.
+    QVERIFY(VoiceFixture::makeVoice(Page, voicePath(QStringLiteral("B7.WAV")), voicePath(QStringLiteral("b7.TXT")),
+        VoiceFixture::Labels(labels), 300));
+    const QByteArray track = [&] {
+        QFile file(voicePath(QStringLiteral("b7.TXT")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const VoiceLabels expected = MatchVoiceLabels(track, Page);
+    QVERIFY(expected.problem.isEmpty());
+    QVERIFY(expected.labels.size() > 1);
+
+    ReadAloud reader(m_engine);
+    reader.start(Page, 7, folder());
+    QVERIFY(reader.isPlayingRecording());
+    const Run run = readToEnd(reader);
+    QList<TextSpan> spans;
+    for (const VoiceLabel &label : expected.labels)
+        spans.append(label.span);
+    QCOMPARE(run.marked, spans);
+    QCOMPARE(run.finished, 1);
+    if (VoiceFixture::Labels(labels) == VoiceFixture::Labels::Sentences)
+        QCOMPARE(Page.mid(spans.last().start, spans.last().length),
+            QStringLiteral("Вот и говорит старик: «Испеки-ка колобок"));
+}
+
+void TestReadAloud::labelsThatDoNotFitAreIgnored()
+{
+    QVERIFY(VoiceFixture::makeVoice(Page, voicePath(QStringLiteral("b3.wav"))));
+    QFile labels(voicePath(QStringLiteral("b3.txt")));
+    QVERIFY(labels.open(QIODevice::WriteOnly));
+    labels.write("0\t1\tТеремок\n");
+    labels.close();
+
+    ReadAloud reader(m_engine);
+    QSignalSpy errors(&reader, &ReadAloud::errorText);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("label file .* passed over")));
+    reader.start(Page, 3, folder());
+    // The recording plays to its end, audibly, with nothing marked and no error shown.
+    QVERIFY(reader.isPlayingRecording());
+    const Run run = readToEnd(reader);
+    QVERIFY(run.marked.isEmpty());
+    QVERIFY(measure(run.sound).rms > 0.02);
+    QCOMPARE(run.finished, 1);
+    QCOMPARE(errors.size(), 0);
+}
+
+void TestReadAloud::damagedRecordingFallsBackToVoice()
+{
+    QFile damaged(voicePath(QStringLiteral("b4.wav")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(64, '\xff'));
+    damaged.close();
+
+    ReadAloud reader(m_engine);
+    QSignalSpy errors(&reader, &ReadAloud::errorText);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recording cannot be played")));
+    reader.start(OtherPage, 4, folder());
+    // The player's own text, once; the voice reads the page instead.
+    QCOMPARE(errors.size(), 1);
+    const QString text = errors.at(0).at(0).toString();
+    QVERIFY2(text.contains(QStringLiteral("b4.wav")) && text.contains(QStringLiteral("damaged")), qPrintable(text));
+    QVERIFY(!reader.isPlayingRecording());
+    const Run run = readToEnd(reader);
+    QCOMPARE(run.marked, TextWords(OtherPage));
+    // The same page again: read by the voice without a second report.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("recording cannot be played")));
+    reader.start(OtherPage, 4, folder());
+    QCOMPARE(errors.size(), 1);
+    reader.stop();
+}
+
+void TestReadAloud::missingLibrary()
+{
+    ReadAloud::Options options;
+    options.speechLibrary = QStringLiteral("libespeak-ng-missing.so.1");
+    ReadAloud reader(m_engine, options);
+    QSignalSpy known(&reader, &ReadAloud::availabilityKnown);
+    reader.checkAvailability();
+    QTRY_COMPARE(known.size(), 1);
+    QCOMPARE(known.at(0).at(0).toBool(), false);
+    const QString reason = known.at(0).at(1).toString();
+    QVERIFY2(reason.startsWith(QStringLiteral("Чтение вслух недоступно")), qPrintable(reason));
+    QCOMPARE(reader.availability().reason, reason);
+    // Started anyway, it ends quietly instead of hanging in the reading state.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read aloud")));
+    reader.start(OtherPage, 1, folder());
+    QTRY_VERIFY((reader.poll(), !reader.isReading()));
+}
+
+QTEST_GUILESS_MAIN(TestReadAloud)
+#include "tst_readaloud.moc"
