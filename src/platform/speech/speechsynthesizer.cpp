@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Lumora {
 
@@ -111,7 +112,13 @@ struct Synthesis
     std::vector<int> offsets; // code point -> UTF-16 position
     QList<TextSpan> words;
     qsizetype nextWord = 0;
+    // The silence before the first sound is not played: it would only delay the start.
+    bool sounding = false;
+    qint64 skipped = 0; // samples left out at the start
 };
+
+// Quieter than this (about -66 dB) counts as the silence before speech begins.
+constexpr int LeadingSilenceLevel = 16;
 
 thread_local Synthesis *t_synthesis = nullptr;
 
@@ -130,7 +137,8 @@ void addWordAt(Synthesis &s, int codePoint, int sample)
     if (i >= s.words.size())
         return;
     s.nextWord = i + 1;
-    s.utterance->addWord({ s.words[i], qint64(sample) * Audio::SampleRate / s.sampleRate });
+    const qint64 played = std::max<qint64>(0, sample - s.skipped);
+    s.utterance->addWord({ s.words[i], played * Audio::SampleRate / s.sampleRate });
 }
 
 int synthCallback(short *samples, int count, espeak_EVENT *events)
@@ -138,6 +146,15 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
     Synthesis *s = t_synthesis;
     if (!s || s->utterance->isCancelled())
         return 1;
+    if (!s->sounding && samples) {
+        int lead = 0;
+        while (lead < count && std::abs(samples[lead]) < LeadingSilenceLevel)
+            ++lead;
+        s->skipped += lead;
+        s->sounding = lead < count;
+        samples += lead;
+        count -= lead;
+    }
     for (espeak_EVENT *event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event)
         if (event->type == espeakEVENT_WORD)
             addWordAt(*s, event->text_position, event->sample);

@@ -1,0 +1,211 @@
+// Reading-aloud benchmarks, each against a baseline from the same run:
+//   FirstSound: start() on a page to its first non-silent sample leaving the mixer (the
+//     silent output, consuming in real time as a sound card would), against
+//   LibrarySentence: the speech library alone synthesizing the page's first sentence.
+//   FirstQueued: speak() to the first sound waiting in the engine's stream, the part of
+//     FirstSound before the output's next buffer (it pulls one every 11.6 ms).
+//   ReadingCpu: the process's processor time while a page is read to its end, against the
+//     wall time it takes (in cores).
+// The figures and their ratios are printed after the table.
+
+#include "platform/media/audioengine.h"
+#include "platform/speech/speechsynthesizer.h"
+#include "reader/readaloud/readaloud.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <espeak-ng/speak_lib.h>
+#include <time.h>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+using namespace Lumora;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const QString FirstSentence = QStringLiteral("Жили-были старик со старухой.");
+const QString Page = FirstSentence
+    + QStringLiteral(" Вот и говорит старик: «Испеки-ка колобок!» Старуха по амбару помела, по сусеку поскребла "
+                     "и набрала муки пригоршни две.");
+
+std::shared_ptr<AudioEngine> engine;
+QTemporaryDir *contentDir = nullptr;
+std::atomic<Clock::rep> firstSound { 0 };
+
+double mean(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / double(values.size());
+}
+
+std::vector<double> firstSoundTimes;
+std::vector<double> librarySentenceTimes;
+std::vector<double> firstQueuedTimes;
+double readingCores = 0;
+double readingSeconds = 0;
+
+void FirstSound(benchmark::State &state)
+{
+    ReadAloud reader(engine);
+    for (auto _ : state) {
+        firstSound = 0;
+        const auto start = Clock::now();
+        reader.start(Page, 1, contentDir->path());
+        while (firstSound.load() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const double seconds
+            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - start.time_since_epoch()).count();
+        state.SetIterationTime(seconds);
+        firstSoundTimes.push_back(seconds);
+        reader.stop();
+        // Let the mixer run dry of the stopped page before the next start.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+}
+
+void FirstQueued(benchmark::State &state)
+{
+    SpeechSynthesizer synthesizer(engine);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto utterance = synthesizer.speak(Page);
+        for (;;) {
+            const quint64 device = utterance->device();
+            if (device && engine->status(device).length > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        firstQueuedTimes.push_back(seconds);
+        synthesizer.cancel();
+    }
+}
+
+int countingCallback(short *, int, espeak_EVENT *)
+{
+    return 0;
+}
+
+void LibrarySentence(benchmark::State &state)
+{
+    // The library as the synthesizer set it up (initialised, Russian voice): only the
+    // synthesis of the sentence, its sound thrown away.
+    const QByteArray utf8 = FirstSentence.toUtf8();
+    espeak_SetSynthCallback(countingCallback);
+    espeak_SetParameter(espeakRATE, SpeechSynthesizer::DefaultRate, 0);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        espeak_Synth(
+            utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        librarySentenceTimes.push_back(seconds);
+    }
+}
+
+double processCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void ReadingCpu(benchmark::State &state)
+{
+    ReadAloud reader(engine);
+    for (auto _ : state) {
+        QEventLoop loop;
+        QObject::connect(&reader, &ReadAloud::readingChanged, &loop, [&loop](bool reading) {
+            if (!reading)
+                loop.quit();
+        });
+        const double cpu = processCpuSeconds();
+        const auto start = Clock::now();
+        reader.start(Page, 1, contentDir->path());
+        loop.exec();
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        readingSeconds = wall;
+        readingCores = (processCpuSeconds() - cpu) / wall;
+        state.SetIterationTime(wall);
+        state.counters["cores"] = readingCores;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    contentDir = &dir;
+
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Silent;
+    options.soundFontFolders = {};
+    engine = std::make_shared<AudioEngine>(options);
+    engine->waitUntilStarted();
+    engine->setMixObserver([](const float *stereo, int frames) {
+        if (firstSound.load() != 0)
+            return;
+        for (int i = 0; i < frames * 2; ++i) {
+            if (std::abs(stereo[i]) > 1e-4f) {
+                firstSound = Clock::now().time_since_epoch().count();
+                return;
+            }
+        }
+    });
+    {
+        // Opened and initialised once, as the reader does before the first press.
+        SpeechSynthesizer probe(engine);
+        const SpeechSynthesizer::Availability availability = probe.availability();
+        if (!availability.available) {
+            std::fprintf(stderr, "%s\n", qPrintable(availability.reason));
+            return 1;
+        }
+    }
+
+    benchmark::RegisterBenchmark("FirstSound", FirstSound)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FirstQueued", FirstQueued)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LibrarySentence", LibrarySentence)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadingCpu", ReadingCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double first = mean(firstSoundTimes);
+    const double library = mean(librarySentenceTimes);
+    if (first > 0 && library > 0)
+        std::printf(
+            "first sound after start: %.1f ms; the library's first sentence: %.1f ms; ratio %.2f (goal <= 1.2)\n",
+            first * 1e3, library * 1e3, first / library);
+    if (!firstQueuedTimes.empty() && library > 0)
+        std::printf("first sound queued for the mixer: %.2f ms; ratio to the library's first sentence %.2f\n",
+            mean(firstQueuedTimes) * 1e3, mean(firstQueuedTimes) / library);
+    if (readingSeconds > 0)
+        std::printf("reading a page of %.1f s used %.3f of a core (goal < 0.1)\n", readingSeconds, readingCores);
+    engine->shutdown();
+    return 0;
+}
