@@ -34,6 +34,7 @@ private slots:
     void silentOutputKeepsRealTime();
     void streamIsResampledSeamlessly_data();
     void streamIsResampledSeamlessly();
+    void streamLeavesNoMirrorImage();
     void starvedStreamWaitsInSilence();
     void gainRampsWithoutClick_data();
     void gainRampsWithoutClick();
@@ -280,7 +281,8 @@ void TestAudioEngine::streamIsResampledSeamlessly()
     const AudioEngine::DeviceStatus status = m_engine->status(device);
     m_engine->remove(device);
 
-    // As long as the source, at the engine's rate, to a frame or two.
+    // As long as the source at the engine's rate, to a frame or two: the end lets the
+    // filter's look-ahead through.
     QVERIFY2(std::abs(status.length - 22050) <= 2, qPrintable(QString::number(status.length)));
     QCOMPARE(status.position, status.length);
     // The pitch is kept and no seam between appends shows as a jump.
@@ -288,21 +290,51 @@ void TestAudioEngine::streamIsResampledSeamlessly()
     double largestStep = 0;
     float previous = 0;
     bool sounding = false;
-    // Up to the stream's end; the tone itself stops short there.
-    for (size_t f = 0; f < size_t(status.length); ++f) {
-        const float v = all[2 * f];
-        QCOMPARE(all[2 * f + 1], v);
+    // The tone starts and ends abruptly, and the filter rings there: steps are looked
+    // at between.
+    const qint64 tail = 2 * qint64(AudioEngine::StreamFilterTaps) * 44100 / rate;
+    for (qint64 f = 0; f < status.length; ++f) {
+        const float v = all[size_t(2 * f)];
+        QCOMPARE(all[size_t(2 * f + 1)], v);
         if (std::abs(v) > 1e-6f)
             sounding = true;
-        if (sounding) {
+        if (sounding)
             crossings += (previous < 0) != (v < 0);
+        if (f > tail && f < status.length - tail)
             largestStep = std::max(largestStep, double(std::abs(v - previous)));
-        }
         previous = v;
     }
     QVERIFY2(std::abs(crossings - 440) <= 3, qPrintable(QString::number(crossings)));
     const double toneStep = 2.0 * M_PI * 440.0 / 44100 * 0.5;
     QVERIFY2(largestStep < toneStep * 1.1, qPrintable(QString::number(largestStep)));
+}
+
+void TestAudioEngine::streamLeavesNoMirrorImage()
+{
+    // A 5 kHz tone at 22.05 kHz, doubled to the engine's rate: its mirror image at
+    // 17.05 kHz, which would sound as a hiss over speech, stays 40 dB below it.
+    const int count = 22050;
+    std::vector<qint16> tone(size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        tone[size_t(i)] = qint16(std::lround(16384.0 * std::sin(2.0 * M_PI * 5000.0 * i / 22050)));
+    const quint64 device = m_engine->addStream(22050);
+    m_engine->appendStream(device, tone.data(), count);
+    m_engine->play(device);
+    const std::vector<float> sound = m_engine->pull(40000);
+    m_engine->remove(device);
+    const auto power = [&](double hz) {
+        // Goertzel over the steady middle of the sound, left side.
+        const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
+        double s1 = 0, s2 = 0;
+        for (size_t f = 4000; f < 36000; ++f) {
+            const double s0 = sound[2 * f] + k * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        return s1 * s1 + s2 * s2 - k * s1 * s2;
+    };
+    const double ratio = 10.0 * std::log10(power(17050) / power(5000));
+    QVERIFY2(ratio < -40.0, qPrintable(QString::number(ratio)));
 }
 
 void TestAudioEngine::starvedStreamWaitsInSilence()
@@ -312,13 +344,15 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     m_engine->appendStream(device, block.data(), int(block.size()));
     m_engine->play(device);
     std::vector<float> sound = m_engine->pull(3000);
-    // It ran dry after its 1000 frames: silence, still playing, the position at the end.
-    QVERIFY(measure(sound.data(), 999).firstSounding == 0);
-    QCOMPARE(measure(sound.data() + 2 * 1000, 2000).peak, 0.0);
+    // It ran dry after its 1000 frames (less the filter's look-ahead): silence, still
+    // playing, the position at the end of what came.
+    const qint64 ready = 1000 - AudioEngine::StreamFilterTaps;
+    QCOMPARE(measure(sound.data(), ready).firstSounding, qint64(0));
+    QCOMPARE(measure(sound.data() + 2 * ready, 3000 - ready).peak, 0.0);
     AudioEngine::DeviceStatus status = m_engine->status(device);
     QVERIFY(status.playing);
     QVERIFY(!status.ended);
-    QCOMPARE(status.position, qint64(999));
+    QCOMPARE(status.position, ready);
 
     // More comes: it sounds again at once, then ends when marked and played out.
     m_engine->appendStream(device, block.data(), int(block.size()));

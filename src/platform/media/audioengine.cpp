@@ -37,11 +37,36 @@ inline float stepGain(float &gain, float target)
 
 // A stream's samples, already at Audio::SampleRate, mono. The front that has played is
 // dropped now and then, so a long stream holds only what is still to play.
+// The resampling filter: a windowed sinc over StreamFilterTaps source samples either side,
+// tabulated at KernelSteps points per source sample. Linear interpolation would leave
+// a mirror image of the voice above its own band, heard as a hiss.
+constexpr int KernelSteps = 256;
+
+std::vector<float> resamplingKernel(double cutoff)
+{
+    constexpr int half = AudioEngine::StreamFilterTaps;
+    std::vector<float> table(size_t(2 * half * KernelSteps + 2));
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double d = double(i) / KernelSteps - half;
+        const double x = M_PI * cutoff * d;
+        const double sinc = std::abs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
+        // Blackman window over [-half, half].
+        const double w = 0.5 + d / (2.0 * half);
+        const double window
+            = w <= 0.0 || w >= 1.0 ? 0.0 : 0.42 - 0.5 * std::cos(2 * M_PI * w) + 0.08 * std::cos(4 * M_PI * w);
+        table[i] = float(cutoff * sinc * window);
+    }
+    return table;
+}
+
 struct AudioEngine::Stream
 {
     double step = 1.0; // source samples per output frame
-    double phase = 0.0; // of the next output frame, in source samples from the next append
-    float previous = 0.0f; // the last source sample appended
+    std::vector<float> kernel;
+    // The source samples the next output frames still need; position is the next output
+    // frame's place among them.
+    std::vector<float> history = std::vector<float>(size_t(StreamFilterTaps), 0.0f);
+    double position = StreamFilterTaps;
     std::vector<float> samples;
     qint64 dropped = 0; // frames before samples[0]
     bool ended = false;
@@ -226,6 +251,8 @@ quint64 AudioEngine::addStream(int sourceRate)
     auto voice = std::make_unique<Voice>();
     voice->stream = std::make_unique<Stream>();
     voice->stream->step = double(std::max(sourceRate, 1)) / Audio::SampleRate;
+    // Above the engine's rate the band narrows to what the engine can hold.
+    voice->stream->kernel = resamplingKernel(std::min(1.0, 1.0 / voice->stream->step));
     std::lock_guard lock(m_mutex);
     voice->id = m_nextDevice++;
     m_voices.push_back(std::move(voice));
@@ -240,21 +267,38 @@ void AudioEngine::appendStream(quint64 device, const qint16 *samples, int count)
     Voice *voice = find(device);
     if (!voice || !voice->stream || voice->stream->ended)
         return;
-    Stream &stream = *voice->stream;
-    // Linear interpolation between the previous sample (index -1) and the new ones; the
-    // phase carries over from call to call, so the seams do not show.
-    const auto at = [&](qint64 i) { return i < 0 ? stream.previous : float(samples[i]) / 32768.0f; };
-    double t = stream.phase;
-    while (t < count - 1) {
-        const qint64 i = qint64(std::floor(t));
-        const float f = float(t - double(i));
-        const float a = at(i);
-        stream.samples.push_back(a + (at(i + 1) - a) * f);
+    for (int i = 0; i < count; ++i)
+        voice->stream->history.push_back(float(samples[i]) / 32768.0f);
+    resample(*voice);
+}
+
+void AudioEngine::resample(Voice &voice)
+{
+    // Each output frame is made once the filter has every source sample it spans, so
+    // the seams between appends do not show.
+    constexpr int half = StreamFilterTaps;
+    Stream &stream = *voice.stream;
+    const std::vector<float> &history = stream.history;
+    const float *kernel = stream.kernel.data();
+    double t = stream.position;
+    while (qint64(t) + half < qint64(history.size())) {
+        const qint64 i = qint64(t);
+        const double frac = t - double(i);
+        float sum = 0.0f;
+        for (int j = -half + 1; j <= half; ++j) {
+            // The sample's distance from the output frame, in the table's steps.
+            const double at = (double(j) - frac + half) * KernelSteps;
+            const int k = int(at);
+            const float f = float(at - k);
+            sum += history[size_t(i + j)] * (kernel[k] + (kernel[k + 1] - kernel[k]) * f);
+        }
+        stream.samples.push_back(sum);
         t += stream.step;
     }
-    stream.phase = t - count;
-    stream.previous = at(count - 1);
-    voice->length = stream.dropped + qint64(stream.samples.size());
+    const qint64 drop = std::max<qint64>(0, qint64(t) - half + 1);
+    stream.history.erase(stream.history.begin(), stream.history.begin() + drop);
+    stream.position = t - double(drop);
+    voice.length = stream.dropped + qint64(stream.samples.size());
 }
 
 void AudioEngine::endStream(quint64 device)
@@ -264,10 +308,10 @@ void AudioEngine::endStream(quint64 device)
     if (!voice || !voice->stream)
         return;
     Stream &stream = *voice->stream;
-    // The last sample still waits for its successor to interpolate against: hold it.
-    if (!stream.ended && stream.phase < 0.0) {
-        stream.samples.push_back(stream.previous);
-        voice->length = stream.dropped + qint64(stream.samples.size());
+    // The last samples still wait for the filter's look-ahead: silence gives it.
+    if (!stream.ended) {
+        stream.history.insert(stream.history.end(), size_t(StreamFilterTaps), 0.0f);
+        resample(*voice);
     }
     stream.ended = true;
     if (voice->position >= voice->length)

@@ -92,6 +92,8 @@ public:
     quint64 addSampled(std::shared_ptr<const SampledSound> sound);
     quint64 addMidi(std::shared_ptr<const MidiSequence> sequence);
     // A stream of mono samples at sourceRate (Hz), not yet playing; play() starts it.
+    // Its samples are resampled through a filter that looks StreamFilterTaps source
+    // samples ahead; endStream() lets the last of them through.
     quint64 addStream(int sourceRate);
     // Appends to a stream; ignored for any other device, a removed one or an ended stream.
     void appendStream(quint64 device, const qint16 *samples, int count);
@@ -106,6 +108,7 @@ public:
     void setGain(quint64 device, float gain);
     float gain(quint64 device) const;
     static constexpr int RampFrames = 882; // 20 ms
+    static constexpr int StreamFilterTaps = 8;
     DeviceStatus status(quint64 device) const;
 
 private:
@@ -117,6 +120,7 @@ private:
     void mixChunk(float *out, int frames);
     void mixMidi(float *out, int frames);
     void mixStream(Voice &voice, float *out, int frames);
+    void resample(Voice &voice);
     void dispatchDue(Voice &voice);
     void rewind(Voice &voice);
     Voice *find(quint64 device) const;
