@@ -29,6 +29,7 @@ private slots:
     void pageTurnReadsNewPage();
     void stopIsImmediate();
     void musicStepsBack();
+    void hurriedPressesAndDestruction();
     void recordingLightsItsLabels_data();
     void recordingLightsItsLabels();
     void labelsThatDoNotFitAreIgnored();
@@ -188,6 +189,33 @@ void TestReadAloud::musicStepsBack()
     QCOMPARE(music.volume(), 0.8f * ReadAloud::DuckedVolume);
     reader.stop();
     QCOMPARE(music.volume(), 0.8f);
+}
+
+void TestReadAloud::hurriedPressesAndDestruction()
+{
+    QVERIFY(SoundFixture::writeSound(
+        QDir(folder()).filePath(QStringLiteral("music.wav")), 44100, 2, 44100, [](int, int) { return 0.5f; }));
+    MediaPlayer music(m_engine);
+    music.setFileName(QDir(folder()).filePath(QStringLiteral("music.wav")));
+    music.open();
+    {
+        ReadAloud reader(m_engine);
+        reader.setMusicPlayer(&music);
+        // Presses and page turns faster than a word is spoken.
+        for (int i = 0; i < 30; ++i) {
+            if (i % 3 == 2)
+                reader.stop();
+            else
+                reader.start(i % 2 ? Page : OtherPage, 1, folder());
+            m_engine->pull(64);
+            reader.poll();
+        }
+        reader.start(OtherPage, 1, folder());
+        QVERIFY(!readToEnd(reader, 0.5).marked.isEmpty());
+        // Destroyed while it speaks: nothing hangs, the voice is gone, the music is back.
+    }
+    QCOMPARE(music.volume(), 1.0f);
+    QCOMPARE(measure(m_engine->pull(4410)).peak, 0.0);
 }
 
 void TestReadAloud::recordingLightsItsLabels_data()
