@@ -270,6 +270,13 @@ bool ContentCheck::checkList(void (Book::*load)(), const QString &formed, Findin
     try {
         (m_book.*load)();
     } catch (const Error &e) {
+        // The folders whose files this list names.
+        if (load == &Book::LoadPageIndex)
+            m_unreadLists << QStringLiteral("pic") << QStringLiteral("text");
+        else if (load == &Book::LoadGalleryList)
+            m_unreadLists << QStringLiteral("fotos");
+        else if (load == &Book::LoadMusicList)
+            m_unreadLists << QStringLiteral("midi");
         error(literalOf(formed), stage, 0, when, e.message());
         return false;
     }
@@ -288,13 +295,14 @@ void ContentCheck::checkTitles()
         for (qint32 p = titles + 1; p <= pages; ++p)
             untitled.append(p);
         warning(file, Finding::Stage::Titles, 0, when,
-            QStringLiteral("%1 titles for %2 pages: %3 show no title")
+            QStringLiteral("%1 titles for %2 pages: %3 %4 no title")
                 .arg(titles)
                 .arg(pages)
-                .arg(pageRanges(untitled)));
+                .arg(pageRanges(untitled))
+                .arg(untitled.size() == 1 ? QStringLiteral("shows") : QStringLiteral("show")));
     } else if (titles > pages) {
         warning(file, Finding::Stage::Titles, 0, when,
-            QStringLiteral("%1 titles for %2 pages: the contents list shows %3 entries that lead to no page")
+            QStringLiteral("%1 titles for %2 pages: entries of the contents list that lead to no page: %3")
                 .arg(titles)
                 .arg(pages)
                 .arg(titles - pages));
@@ -628,13 +636,17 @@ void ContentCheck::checkTree()
                 folders.append(path);
                 continue;
             }
-            if (isCompanionFile(info.fileName()) || m_used.contains(fileKey(info)))
+            // Where a list could not be read, which of its folder's files it names is unknown.
+            const QString folder = relative.section(QLatin1Char('/'), 0, 0).toLower();
+            if (isCompanionFile(info.fileName()) || m_used.contains(fileKey(info)) || m_unreadLists.contains(folder))
                 continue;
             unused.append({ QStringLiteral("./") + path, QString() });
         }
-        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-            if (it.value().size() > 1)
+        for (auto it = byName.begin(); it != byName.end(); ++it) {
+            if (it.value().size() > 1) {
+                it.value().sort();
                 clashes.append(it.value().join(QStringLiteral(", ")));
+            }
         }
     }
     clashes.sort();

@@ -100,6 +100,7 @@ private:
     QHash<QString, QString> m_sounds;
     QSet<QString> m_used; // absolute paths on disk of every file the reader opens
     QSet<QString> m_bytesChecked;
+    QSet<QString> m_unreadLists; // content folders whose list file did not load
     std::shared_ptr<AudioEngine> m_audio;
     QList<int> m_fontIds;
 };

@@ -1,0 +1,36 @@
+// The sample book in the disc folder checks clean: the real program finds no error in it,
+// and its JSON document says the same.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+class TestCheckBook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checksClean()
+    {
+        const QString disc = qEnvironmentVariable("LUMORA_DISC_DIR");
+        QProcess p;
+        p.start(QStringLiteral(LUMORA_PROGRAM), { QStringLiteral("--check"), disc });
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(!out.contains(QLatin1String("error:")), qPrintable(out));
+        QCOMPARE(p.exitCode(), 0);
+
+        p.start(QStringLiteral(LUMORA_PROGRAM), { QStringLiteral("--check"), disc, QStringLiteral("--json") });
+        QVERIFY(p.waitForFinished(60000));
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(p.readAllStandardOutput(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(doc.object().value(QLatin1String("summary")).toObject().value(QLatin1String("errors")).toInt(-1), 0);
+        QCOMPARE(p.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckBook)
+#include "tst_checkbook.moc"

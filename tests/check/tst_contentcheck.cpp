@@ -1,0 +1,196 @@
+// The content check on small fixture trees: one fault per row, and many at once, each
+// giving exactly its finding lines in the reader's order of meeting.
+
+#include "checkfixture.h"
+
+#include "platform/core/cp1251.h"
+#include "reader/check/contentcheck.h"
+
+#include <QtTest>
+
+using namespace Lumora;
+using namespace Lumora::Test;
+
+namespace {
+
+using Setup = void (*)(BookFixture &);
+
+QStringList lines(const QList<Finding> &findings)
+{
+    QStringList out;
+    for (const Finding &f : findings)
+        out.append(FormatFinding(f));
+    return out;
+}
+
+QByteArray longText(int lines)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += ToCp1251(QStringLiteral("Строка %1 длинного рассказа\r\n").arg(i + 1));
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestContentCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("clean") << Setup([](BookFixture &) {}) << QStringList();
+        QTest::newRow("page index missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("data/pages.dat")); })
+            << QStringList { "error: ./data/pages.dat: start-up: page index: Cannot open file %F/data/pages.dat.",
+                   "warning: ./label/label.dat: start-up: titles: 3 titles for 0 pages: entries of the contents list "
+                   "that lead to no page: 3" };
+        QTest::newRow("page index line not a number")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("data/pages.dat"), "1\r\n2 \r\n3\r\n"); })
+            << QStringList { "error: ./data/pages.dat: page 2: '2 ' is not a valid integer value.",
+                   "warning: ./pic/b2.bmp: tree: nothing reads this file (a misspelt name?)",
+                   "warning: ./text/b2.txt: tree: nothing reads this file (a misspelt name?)" };
+        QTest::newRow("story picture missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("pic/b2.bmp")); })
+            << QStringList { "error: ./pic/b2.bmp: page 2: story 2 has no picture; the page shows ./pic/berror.bmp "
+                             "instead" };
+        QTest::newRow("story text missing, also when printed")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("text/b3.txt")); })
+            << QStringList { "error: ./text/b3.txt: page 3: story 3 has no text; the page shows ./text/berror.txt "
+                             "instead",
+                   "error: ./text/b3.txt: printing page 3: Cannot open file %F/text/b3.txt." };
+        QTest::newRow("story picture and error picture missing")
+            << Setup([](BookFixture &b) {
+                   b.remove(QStringLiteral("pic/b1.bmp"));
+                   b.remove(QStringLiteral("pic/berror.bmp"));
+               })
+            << QStringList { "error: ./pic/b1.bmp: page 1: story 1 has no picture; the page shows ./pic/berror.bmp "
+                             "instead",
+                   "error: ./pic/berror.bmp: page 1: Cannot open file %F/pic/berror.bmp." };
+        QTest::newRow("damaged picture") << Setup([](BookFixture &b) {
+            b.write(QStringLiteral("pic/b1.bmp"), "BM not a picture");
+        }) << QStringList { "error: ./pic/b1.bmp: page 1: Bitmap image is not valid." };
+        QTest::newRow("decoration missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("data/Top.bmp")); })
+            << QStringList { "error: ./data/Top.bmp: start-up: layout: Cannot open file ./data/Top.bmp." };
+        QTest::newRow("About text missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("data/about.txt")); })
+            << QStringList { "error: ./data/about.txt: start-up: layout: Cannot open file ./data/about.txt." };
+        QTest::newRow("click missing") << Setup([](BookFixture &b) {
+            b.remove(QStringLiteral("snd/click.wav"));
+        }) << QStringList { "error: ./snd/click.wav: start-up: layout: The file \"./snd/click.wav\" was not found." };
+        QTest::newRow("gallery list missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("fotos/list.dat")); })
+            << QStringList {
+                   "error: ./fotos/list.dat: start-up: layout: Cannot open file ./fotos/list.dat.",
+               };
+        QTest::newRow("splash missing") << Setup([](BookFixture &b) {
+            b.remove(QStringLiteral("data/FirstP.bmp"));
+        }) << QStringList { "error: ./data/FirstP.bmp: splash: Cannot open file %F/data/FirstP.bmp." };
+        QTest::newRow("font missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("data/co.ttf")); })
+            << QStringList { "error: ./data/co.ttf: start-up: fonts: the font file is missing; the reader shows its "
+                             "texts in a stand-in font" };
+        QTest::newRow("font not a font")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("data/Times.ttf"), "not a font"); })
+            << QStringList { "error: ./data/Times.ttf: start-up: fonts: not a font file the reader can add; it shows "
+                             "its texts in a stand-in font" };
+        QTest::newRow("gallery description missing")
+            << Setup([](BookFixture &b) { b.remove(QStringLiteral("fotos/f2.txt")); })
+            << QStringList { "error: ./fotos/f2.txt: gallery item 2: Cannot open file %F/fotos/f2.txt." };
+        QTest::newRow("music entry damaged")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("midi/tune2.mid"), "MThd"); })
+            << QStringList { "error: ./midi/tune2.mid: music entry 2: The MIDI file \"%F/midi/tune2.mid\" is "
+                             "damaged: its header is too short." };
+        QTest::newRow("music list too short for the start entry") << Setup([](BookFixture &b) {
+            b.write(QStringLiteral("midi/mus.lst"), "tune1.mid\r\ntune2.mid\r\n");
+            for (int i = 3; i <= 6; ++i)
+                b.remove(QStringLiteral("midi/tune%1.mid").arg(i));
+        }) << QStringList { "error: ./midi/: start-up: music: \"%F/midi/\" is a folder, not a sound file." };
+        QTest::newRow("fewer titles than pages")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("label/label.dat"), "One\r\n"); })
+            << QStringList { "warning: ./label/label.dat: start-up: titles: 1 titles for 3 pages: pages 2–3 show no "
+                             "title" };
+        QTest::newRow("more titles than pages")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("label/label.dat"), "A\r\nB\r\nC\r\nD\r\n"); })
+            << QStringList { "warning: ./label/label.dat: start-up: titles: 4 titles for 3 pages: entries of the "
+                             "contents list that lead to no page: 1" };
+        QTest::newRow("picture out of proportion")
+            << Setup([](BookFixture &b) { b.writeBitmap(QStringLiteral("pic/b2.bmp"), Qt::blue, QSize(98, 49)); })
+            << QStringList { "warning: ./pic/b2.bmp: page 2: the picture is 98×49, the box 400:490: it is shown "
+                             "squeezed to 41% of its width" };
+        QTest::newRow("picture far too large")
+            << Setup([](BookFixture &b) { b.writeBitmap(QStringLiteral("pic/b3.bmp"), Qt::blue, QSize(1600, 1960)); })
+            << QStringList { "warning: ./pic/b3.bmp: page 3: the picture is 1600×1960, more than twice the 724×888 "
+                             "the largest screen shows it at; it is slow to load (9.0 MB)" };
+        QTest::newRow("page text longer than its box")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("text/b2.txt"), longText(60)); })
+            << QStringList { "warning: ./text/b2.txt: page 2: the text takes 60 lines, the page box on a 1024×768 "
+                             "screen shows 32: the child has to scroll" };
+        QTest::newRow("byte without a Windows-1251 character")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("text/b1.txt"), "ab\x98\r\n"); })
+            << QStringList { "warning: ./text/b1.txt: page 1: byte 0x98 at offset 2 has no Windows-1251 character" };
+        QTest::newRow("NUL byte cuts a text short")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("fotos/f1.txt"), QByteArray("Lake\0 and more", 14)); })
+            << QStringList { "warning: ./fotos/f1.txt: gallery item 1: a NUL byte at offset 4 ends the text: the 9 "
+                             "bytes after it are never shown" };
+        QTest::newRow("names differing only by case")
+            << Setup([](BookFixture &b) { b.writeBitmap(QStringLiteral("pic/B1.bmp"), Qt::red); })
+            << QStringList { "warning: ./pic/B1.bmp: tree: names that differ only by letter case (./pic/B1.bmp, "
+                             "./pic/b1.bmp): the reader cannot tell them apart",
+                   "warning: ./pic/B1.bmp: tree: nothing reads this file (a misspelt name?)" };
+        QTest::newRow("file nothing reads")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("text/b1 .txt"), "x"); })
+            << QStringList { "warning: ./text/b1 .txt: tree: nothing reads this file (a misspelt name?)" };
+        QTest::newRow("many faults at once")
+            << Setup([](BookFixture &b) {
+                   b.remove(QStringLiteral("data/green.bmp"));
+                   b.write(QStringLiteral("data/pages.dat"), "1\r\n$0C\r\nx\r\n3\r\n");
+                   b.remove(QStringLiteral("text/b3.txt"));
+                   b.write(QStringLiteral("fotos/f3.bmp"), "junk");
+                   b.write(QStringLiteral("pic/b4.bmp"), "unused");
+               })
+            << QStringList { "error: ./data/green.bmp: start-up: layout: Cannot open file ./data/green.bmp.",
+                   "warning: ./label/label.dat: start-up: titles: 3 titles for 4 pages: page 4 shows no title",
+                   "error: ./pic/b12.bmp: page 2: story 12 has no picture; the page shows ./pic/berror.bmp instead",
+                   "error: ./text/b12.txt: page 2: story 12 has no text; the page shows ./text/berror.txt instead",
+                   "error: ./data/pages.dat: page 3: 'x' is not a valid integer value.",
+                   "error: ./text/b3.txt: page 4: story 3 has no text; the page shows ./text/berror.txt instead",
+                   "error: ./fotos/f3.bmp: gallery item 3: Bitmap image is not valid.",
+                   "error: ./text/b12.txt: printing page 2: Cannot open file %F/text/b12.txt.",
+                   "error: ./text/b3.txt: printing page 4: Cannot open file %F/text/b3.txt.",
+                   "warning: ./pic/b2.bmp: tree: nothing reads this file (a misspelt name?)",
+                   "warning: ./pic/b4.bmp: tree: nothing reads this file (a misspelt name?)",
+                   "warning: ./text/b2.txt: tree: nothing reads this file (a misspelt name?)" };
+    }
+
+    void findings()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QStringList, expected);
+        BookFixture book;
+        AddFonts(book);
+        setup(book);
+        ContentCheck check(book.folder());
+        const QList<Finding> found = check.run();
+        QCOMPARE(lines(found), Expanded(expected, book.folder()));
+    }
+
+    // The check leaves the current directory as it found it.
+    void restoresCurrentDirectory()
+    {
+        const QString before = QDir::currentPath();
+        BookFixture book;
+        ContentCheck(book.folder()).run();
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+QTEST_MAIN(TestContentCheck)
+#include "tst_contentcheck.moc"
