@@ -102,8 +102,8 @@ void PageTurn(benchmark::State &state)
     }
     if (!reader->errors.errors.isEmpty())
         state.SkipWithError(qPrintable(reader->errors.errors.last()));
-    state.counters["box_width"] = window.Img->width();
-    state.counters["box_height"] = window.Img->height();
+    state.counters["box_width"] = window.control<PictureBox>("Img")->width();
+    state.counters["box_height"] = window.control<PictureBox>("Img")->height();
 }
 
 } // namespace

@@ -307,29 +307,29 @@ private slots:
         const int AW = screen.width();
         const auto bottom = [](const QWidget *c) { return c->y() + c->height(); };
 
-        QCOMPARE(w.ImTop->y(), 0);
-        QCOMPARE(bottom(w.ImTop), w.Label->y());
-        QCOMPARE(bottom(w.Label), w.ImTopMiddle->y());
-        QCOMPARE(bottom(w.ImTopMiddle), w.ImRushT->y());
-        QCOMPARE(bottom(w.ImRushT), w.Img->y());
-        QCOMPARE(w.Text->y(), w.Img->y());
-        QCOMPARE(bottom(w.Img), w.ImRushB->y());
-        QCOMPARE(bottom(w.Text), w.ImRushB->y());
-        QCOMPARE(bottom(w.ImRushB), w.ImMiddleBottom->y());
-        QCOMPARE(bottom(w.ImMiddleBottom), w.SBNext->y());
-        QCOMPARE(bottom(w.ImBottom), AH);
-        QCOMPARE(w.ImBottom->y(), AH - 12);
+        QCOMPARE(w.control<PictureBox>("ImTop")->y(), 0);
+        QCOMPARE(bottom(w.control<PictureBox>("ImTop")), w.control<TextLabel>("Label")->y());
+        QCOMPARE(bottom(w.control<TextLabel>("Label")), w.control<PictureBox>("ImTopMiddle")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("ImTopMiddle")), w.control<PictureBox>("ImRushT")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("ImRushT")), w.control<PictureBox>("Img")->y());
+        QCOMPARE(w.control<Memo>("Text")->y(), w.control<PictureBox>("Img")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("Img")), w.control<PictureBox>("ImRushB")->y());
+        QCOMPARE(bottom(w.control<Memo>("Text")), w.control<PictureBox>("ImRushB")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("ImRushB")), w.control<PictureBox>("ImMiddleBottom")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("ImMiddleBottom")), w.control<SpeedButton>("SBNext")->y());
+        QCOMPARE(bottom(w.control<PictureBox>("ImBottom")), AH);
+        QCOMPARE(w.control<PictureBox>("ImBottom")->y(), AH - 12);
         // The vertical rule runs from 59 to AreaHeight - 59 between the two halves.
-        QCOMPARE(w.ImMiddle->y(), 59);
-        QCOMPARE(bottom(w.ImMiddle), AH - 59);
-        QCOMPARE(w.ImRushT->x() + w.ImRushT->width(), AW / 2 - 10);
-        QCOMPARE(w.ImMiddle->x(), AW / 2 - 10);
-        QCOMPARE(w.ImRushTT->x(), AW / 2 + 5);
+        QCOMPARE(w.control<PictureBox>("ImMiddle")->y(), 59);
+        QCOMPARE(bottom(w.control<PictureBox>("ImMiddle")), AH - 59);
+        QCOMPARE(w.control<PictureBox>("ImRushT")->x() + w.control<PictureBox>("ImRushT")->width(), AW / 2 - 10);
+        QCOMPARE(w.control<PictureBox>("ImMiddle")->x(), AW / 2 - 10);
+        QCOMPARE(w.control<PictureBox>("ImRushTT")->x(), AW / 2 + 5);
         // The upper and lower ornaments of a half have one box size.
-        QCOMPARE(w.ImRushB->size(), w.ImRushT->size());
-        QCOMPARE(w.ImRushBT->size(), w.ImRushTT->size());
+        QCOMPARE(w.control<PictureBox>("ImRushB")->size(), w.control<PictureBox>("ImRushT")->size());
+        QCOMPARE(w.control<PictureBox>("ImRushBT")->size(), w.control<PictureBox>("ImRushTT")->size());
         // The About text keeps its bottom 49 pixels above the resized panel's bottom.
-        QCOMPARE(bottom(w.MmA), w.PnlAbout->height() - 49);
+        QCOMPARE(bottom(w.control<Memo>("MmA")), w.control<AboutPanel>("PnlAbout")->height() - 49);
     }
 
     // Each decoration file goes to its own control: every file gets a colour of its own.
@@ -391,23 +391,27 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         QVERIFY(h.recorder.errors.isEmpty());
-        QCOMPARE(w.Label->font().family(), QStringLiteral("CyrillicOld"));
-        QCOMPARE(FontPoints(w.Label), 22);
+        QCOMPARE(w.control<TextLabel>("Label")->font().family(), QStringLiteral("CyrillicOld"));
+        QCOMPARE(FontPoints(w.control<TextLabel>("Label")), 22);
         const QColor paper(255, 255, 225);
-        QCOMPARE(w.Text->paperColor(), paper);
-        QCOMPARE(w.MmA->paperColor(), paper);
-        QCOMPARE(w.MmFDiz->paperColor(), paper);
-        QCOMPARE(w.LBContent->palette().color(QPalette::Active, QPalette::Base), paper);
-        QCOMPARE(w.MmA->lines().first(), ToCp1251(QStringLiteral("О книге")));
-        QCOMPARE(w.CBMus->lines().size(), 6);
-        QCOMPARE(w.LBFList->count(), 3);
-        QVERIFY(w.MPClick->isOpen());
-        QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
+        QCOMPARE(w.control<Memo>("Text")->paperColor(), paper);
+        QCOMPARE(w.control<Memo>("MmA")->paperColor(), paper);
+        QCOMPARE(w.control<Memo>("MmFDiz")->paperColor(), paper);
+        QCOMPARE(w.control<ContentsList>("LBContent")->palette().color(QPalette::Active, QPalette::Base), paper);
+        QCOMPARE(w.control<Memo>("MmA")->lines().first(), ToCp1251(QStringLiteral("О книге")));
+        QCOMPARE(w.control<ComboBox>("CBMus")->lines().size(), 6);
+        QCOMPARE(w.control<ListBox>("LBFList")->count(), 3);
+        QVERIFY(w.control<MediaPlayer>("MPClick")->isOpen());
+        QVERIFY(!w.control<PictureBox>("Img")->isHidden() && !w.control<Memo>("Text")->isHidden()
+            && !w.control<TextLabel>("Label")->isHidden());
         // The overlays stay hidden; the pass only places them.
-        for (QWidget *panel : { static_cast<QWidget *>(w.LBContent), static_cast<QWidget *>(w.PnlAbout),
-                 static_cast<QWidget *>(w.PnlClose), static_cast<QWidget *>(w.PnlPrint),
-                 static_cast<QWidget *>(w.PnlMus), static_cast<QWidget *>(w.SettingsPan),
-                 static_cast<QWidget *>(w.PnlFoto) })
+        for (QWidget *panel : { static_cast<QWidget *>(w.control<ContentsList>("LBContent")),
+                 static_cast<QWidget *>(w.control<AboutPanel>("PnlAbout")),
+                 static_cast<QWidget *>(w.control<ClosePanel>("PnlClose")),
+                 static_cast<QWidget *>(w.control<PrintPanel>("PnlPrint")),
+                 static_cast<QWidget *>(w.control<MusicPanel>("PnlMus")),
+                 static_cast<QWidget *>(w.control<SettingsPanel>("SettingsPan")),
+                 static_cast<QWidget *>(w.control<GalleryPanel>("PnlFoto")) })
             QVERIFY2(panel->isHidden(), qPrintable(panel->objectName()));
     }
 
@@ -420,10 +424,10 @@ private slots:
                 QStringLiteral("data/%1.bmp").arg(QLatin1String(corner)), QColor(90, 60, 30), QSize(20, 16));
         TFmMain &w = h.start();
         QVERIFY(h.recorder.errors.isEmpty());
-        COMPARE_BOX(w.ImTopLeft, (QList<int> { 0, 0, 20, 16 }));
-        COMPARE_BOX(w.ImTopRight, (QList<int> { 998, 0, 20, 16 }));
-        COMPARE_BOX(w.ImBottomLeft, (QList<int> { 0, 727, 20, 16 }));
-        COMPARE_BOX(w.ImBottomRight, (QList<int> { 998, 727, 20, 16 }));
+        COMPARE_BOX(w.control<PictureBox>("ImTopLeft"), (QList<int> { 0, 0, 20, 16 }));
+        COMPARE_BOX(w.control<PictureBox>("ImTopRight"), (QList<int> { 998, 0, 20, 16 }));
+        COMPARE_BOX(w.control<PictureBox>("ImBottomLeft"), (QList<int> { 0, 727, 20, 16 }));
+        COMPARE_BOX(w.control<PictureBox>("ImBottomRight"), (QList<int> { 998, 727, 20, 16 }));
     }
 
     // The first file that cannot be loaded ends the pass and the start-up: what came before
@@ -482,8 +486,8 @@ private slots:
         COMPARE_BOX(control(w, placed), placedBox);
         if (!untouched.isEmpty())
             COMPARE_BOX(control(w, untouched), designBox);
-        QVERIFY(w.Img->isHidden());
-        QVERIFY(w.Text->isHidden());
+        QVERIFY(w.control<PictureBox>("Img")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isHidden());
         // The rest of the start-up was skipped too: no page index was read.
         QCOMPARE(w.book().PageCount(), 0);
     }
@@ -522,11 +526,11 @@ private slots:
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         const ReaderState &s = w.state();
         QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
-        COMPARE_BOX(w.Img, img);
-        COMPARE_BOX(w.Text, text);
-        COMPARE_BOX(w.LBContent, contents);
-        COMPARE_BOX(w.ImFoto, photo);
-        QCOMPARE(w.ImMiddle->height(), 0);
+        COMPARE_BOX(w.control<PictureBox>("Img"), img);
+        COMPARE_BOX(w.control<Memo>("Text"), text);
+        COMPARE_BOX(w.control<ContentsList>("LBContent"), contents);
+        COMPARE_BOX(w.control<PictureBox>("ImFoto"), photo);
+        QCOMPARE(w.control<PictureBox>("ImMiddle")->height(), 0);
         QCOMPARE(w.book().PageCount(), 3);
         QCOMPARE(w.book().CurrentPage(), 1);
     }
@@ -537,19 +541,19 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        const QRect img = w.Img->geometry();
-        const QRect next = w.SBNext->geometry();
-        const QRect close = w.PnlClose->geometry();
-        const QRect gallery = w.PnlFoto->geometry();
+        const QRect img = w.control<PictureBox>("Img")->geometry();
+        const QRect next = w.control<SpeedButton>("SBNext")->geometry();
+        const QRect close = w.control<ClosePanel>("PnlClose")->geometry();
+        const QRect gallery = w.control<GalleryPanel>("PnlFoto")->geometry();
         // Shown, the window takes the size the platform gives it (the offscreen screen is
         // smaller than the laid-out window); the background follows, nothing else moves.
         w.show();
-        QTRY_VERIFY(w.ImBG->size() != QSize(1018, 743));
-        QCOMPARE(w.ImBG->size(), w.size());
-        QCOMPARE(w.Img->geometry(), img);
-        QCOMPARE(w.SBNext->geometry(), next);
-        QCOMPARE(w.PnlClose->geometry(), close);
-        QCOMPARE(w.PnlFoto->geometry(), gallery);
+        QTRY_VERIFY(w.control<PictureBox>("ImBG")->size() != QSize(1018, 743));
+        QCOMPARE(w.control<PictureBox>("ImBG")->size(), w.size());
+        QCOMPARE(w.control<PictureBox>("Img")->geometry(), img);
+        QCOMPARE(w.control<SpeedButton>("SBNext")->geometry(), next);
+        QCOMPARE(w.control<ClosePanel>("PnlClose")->geometry(), close);
+        QCOMPARE(w.control<GalleryPanel>("PnlFoto")->geometry(), gallery);
         QCOMPARE(w.state().AreaWidth, 1018);
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/widgets/memo.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
@@ -245,6 +246,40 @@ private slots:
         QCOMPARE(log.fired(), QStringList());
         QTest::keyClick(panel.CBMus, Qt::Key_Down);
         QCOMPARE(log.fired(), QStringList { "playRequested" });
+    }
+
+    // The contents list stands for pages counted from 1: a pick names the entry's page, and
+    // a page without an entry (0, past the end, the extremes of the page number) leaves
+    // nothing highlighted.
+    void contentsPagesCountFromOne_data()
+    {
+        QTest::addColumn<qint32>("page");
+        QTest::addColumn<int>("highlighted");
+        QTest::newRow("first") << 1 << 0;
+        QTest::newRow("last") << 3 << 2;
+        QTest::newRow("zero") << 0 << -1;
+        QTest::newRow("past the end") << 4 << -1;
+        QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << -1;
+        QTest::newRow("highest") << std::numeric_limits<qint32>::max() << -1;
+    }
+
+    void contentsPagesCountFromOne()
+    {
+        QFETCH(qint32, page);
+        QFETCH(int, highlighted);
+        ContentsList list;
+        QCOMPARE(list.objectName(), QStringLiteral("LBContent"));
+        QVERIFY(list.isHidden());
+        list.fill({ "Утро", "Дорога", "Озеро" });
+        list.resize(200, 200);
+        const SignalLog log(&list);
+        QSignalSpy picked(&list, &ContentsList::pagePicked);
+        list.selectPage(page);
+        QCOMPARE(list.itemIndex(), highlighted);
+        QCOMPARE(log.fired(), QStringList());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.at(0).at(0).value<qint32>(), 2);
     }
 };
 

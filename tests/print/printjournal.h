@@ -61,9 +61,9 @@ public:
 
     QString reportName(const Report *report) const
     {
-        if (report == &m_window.Reports1->QuickRep1)
+        if (report == &m_window.pageReport().QuickRep1)
             return QStringLiteral("QuickRep1");
-        if (report == &m_window.Reports2->QuickRep2)
+        if (report == &m_window.photoReport().QuickRep2)
             return QStringLiteral("QuickRep2");
         return QStringLiteral("another report");
     }

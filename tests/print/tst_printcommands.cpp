@@ -126,7 +126,9 @@ private slots:
         QVERIFY(sameFolder(QDir::currentPath(), folder));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         // The command leaves its panel open.
-        QVERIFY(!(report == QLatin1String("QuickRep1") ? static_cast<QWidget *>(w.PnlPrint) : w.PnlFoto)->isHidden());
+        QVERIFY(!(report == QLatin1String("QuickRep1") ? static_cast<QWidget *>(w.control<PrintPanel>("PnlPrint"))
+                                                       : w.control<GalleryPanel>("PnlFoto"))
+                     ->isHidden());
     }
 
     // The real preview dialog: the window stands up and the taskbar shows while it is open,
@@ -136,7 +138,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         h.desktop.hideTaskbar();
-        w.SBPrint->click();
+        w.control<SpeedButton>("SBPrint")->click();
         PrintJournal journal(h, w);
         h.preview.handler = {};
         QString seen;
@@ -146,7 +148,7 @@ private slots:
             if (dialog)
                 dialog->reject();
         });
-        w.BitBtn9->click();
+        w.control<BitBtn>("BitBtn9")->click();
 
         QCOMPARE(seen, QStringLiteral("preview dialog, top -1000, taskbar shown"));
         QCOMPARE(journal.log.last(), QStringLiteral("hideTaskbar, top -1000, taskbar hidden"));
@@ -193,20 +195,20 @@ private slots:
         ReaderHarness h;
         h.book.remove(QStringLiteral("text/b1.txt"));
         TFmMain &w = h.start();
-        QCOMPARE(FromCp1251(w.Text->line(0)), QStringLiteral("Страница не найдена"));
+        QCOMPARE(FromCp1251(w.control<Memo>("Text")->line(0)), QStringLiteral("Страница не найдена"));
         h.desktop.hideTaskbar();
-        w.SBPrint->click();
+        w.control<SpeedButton>("SBPrint")->click();
         const int top = w.y();
 
         PrintJournal journal(h, w);
-        w.BitBtn9->click();
+        w.control<BitBtn>("BitBtn9")->click();
 
         QCOMPARE(journal.log,
             QStringList { QStringLiteral("error Cannot open file %1/text/b1.txt., top %2, taskbar hidden")
                               .arg(h.book.folder())
                               .arg(top) });
         QVERIFY(journal.previews.isEmpty());
-        QVERIFY(w.Reports1->QRMemo1.lines().isEmpty());
+        QVERIFY(w.pageReport().QRMemo1.lines().isEmpty());
         QCOMPARE(w.y(), top);
     }
 
@@ -216,18 +218,18 @@ private slots:
         ReaderHarness h;
         h.book.remove(QStringLiteral("pic/b2.bmp"));
         TFmMain &w = h.start();
-        w.SBNext->click();
-        QCOMPARE(ReaderHarness::pictureColor(w.Img), BookFixture::errorColor());
-        w.SBPrint->click();
-        w.CBPicP->click();
+        w.control<SpeedButton>("SBNext")->click();
+        QCOMPARE(ReaderHarness::pictureColor(w.control<PictureBox>("Img")), BookFixture::errorColor());
+        w.control<SpeedButton>("SBPrint")->click();
+        w.control<CheckBox>("CBPicP")->click();
 
         PrintJournal journal(h, w);
-        w.BitBtn9->click();
+        w.control<BitBtn>("BitBtn9")->click();
 
         QCOMPARE(journal.previews.size(), 1);
         QCOMPARE(colourAt(journal.previews[0].page, PagePicture.center()), BookFixture::errorColor());
-        QCOMPARE(w.Reports1->QRLabel2.caption(), QStringLiteral("Дорога"));
-        QCOMPARE(text(w.Reports1->QRMemo1.lines()), QStringList({ "История 2", "вторая строка" }));
+        QCOMPARE(w.pageReport().QRLabel2.caption(), QStringLiteral("Дорога"));
+        QCOMPARE(text(w.pageReport().QRMemo1.lines()), QStringList({ "История 2", "вторая строка" }));
     }
 
     // The options as ticked at the moment of printing reach the page, the panel still open:
@@ -248,23 +250,23 @@ private slots:
         QFETCH(bool, withPicture);
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.SBPrint->click();
+        w.control<SpeedButton>("SBPrint")->click();
         PrintJournal journal(h, w);
 
-        w.CBTextP->setChecked(!withText);
-        w.CBPicP->setChecked(!withPicture);
-        w.BitBtn9->click();
-        QCOMPARE(w.Reports1->QRMemo1.isEnabled(), !withText);
-        QCOMPARE(w.Reports1->QRImage1.picture().isNull(), withPicture);
+        w.control<CheckBox>("CBTextP")->setChecked(!withText);
+        w.control<CheckBox>("CBPicP")->setChecked(!withPicture);
+        w.control<BitBtn>("BitBtn9")->click();
+        QCOMPARE(w.pageReport().QRMemo1.isEnabled(), !withText);
+        QCOMPARE(w.pageReport().QRImage1.picture().isNull(), withPicture);
 
-        w.CBTextP->setChecked(withText);
-        w.CBPicP->setChecked(withPicture);
-        w.BitBtn9->click();
-        QVERIFY(!w.PnlPrint->isHidden());
+        w.control<CheckBox>("CBTextP")->setChecked(withText);
+        w.control<CheckBox>("CBPicP")->setChecked(withPicture);
+        w.control<BitBtn>("BitBtn9")->click();
+        QVERIFY(!w.control<PrintPanel>("PnlPrint")->isHidden());
         QCOMPARE(journal.previews.size(), 2);
         const QImage &page = journal.previews[1].page;
 
-        const PageReport &r = *w.Reports1;
+        const PageReport &r = w.pageReport();
         QCOMPARE(r.QRMemo1.isEnabled(), withText);
         QCOMPARE(r.QRMemo1.top(), withPicture ? PageReport::MemoTopBelowPicture : PageReport::MemoTopAtPicture);
         QCOMPARE(text(r.QRMemo1.lines()), QStringList({ "История 1", "вторая строка" }));
@@ -325,19 +327,19 @@ private slots:
         if (folderName != QLatin1String("fotos"))
             QVERIFY(QDir().rename(h.book.path(QStringLiteral("fotos")), h.book.path(folderName)));
         TFmMain &w = h.start();
-        w.CBTextP->setChecked(false);
-        w.CBPicP->setChecked(false);
-        w.SBFoto->click();
-        w.SBFNext->click();
-        QCOMPARE(w.Label->caption(), QStringLiteral("Карта"));
+        w.control<CheckBox>("CBTextP")->setChecked(false);
+        w.control<CheckBox>("CBPicP")->setChecked(false);
+        w.control<SpeedButton>("SBFoto")->click();
+        w.control<SpeedButton>("SBFNext")->click();
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Карта"));
 
         PrintJournal journal(h, w);
-        w.SBFPrint->click();
+        w.control<SpeedButton>("SBFPrint")->click();
 
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(journal.previews.size(), 1);
         QCOMPARE(journal.reportName(journal.previews[0].report), QStringLiteral("QuickRep2"));
-        const PhotoReport &r = *w.Reports2;
+        const PhotoReport &r = w.photoReport();
         QCOMPARE(r.QRLabel4.caption(), QStringLiteral("Карта"));
         QCOMPARE(text(r.QRMemo2.lines()), QStringList { "Описание 2" });
 
@@ -349,7 +351,7 @@ private slots:
             qPrintable(QStringLiteral("description centred at %1 mm").arg(description.center().x())));
         QVERIFY(!inkMm(page, PhotoBand).isNull());
         QCOMPARE(InkPage::inkOutside(page, { PhotoPicture, PhotoText, PhotoBand }), 0);
-        QVERIFY(!w.PnlFoto->isHidden());
+        QVERIFY(!w.control<GalleryPanel>("PnlFoto")->isHidden());
     }
 
     // A gallery item that cannot be read stops the print at its step, with no preview and
@@ -377,25 +379,25 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         h.desktop.hideTaskbar();
-        w.SBFoto->click();
-        w.SBFNext->click();
+        w.control<SpeedButton>("SBFoto")->click();
+        w.control<SpeedButton>("SBFNext")->click();
         PrintJournal journal(h, w);
-        w.SBFPrint->click();
+        w.control<SpeedButton>("SBFPrint")->click();
         QCOMPARE(journal.previews.size(), 1);
-        w.SBFPrev->click();
+        w.control<SpeedButton>("SBFPrev")->click();
         if (bytes.isEmpty())
             h.book.remove(QStringLiteral("fotos/") + file);
         else
             h.book.write(QStringLiteral("fotos/") + file, bytes);
         journal.log.clear();
 
-        w.SBFPrint->click();
+        w.control<SpeedButton>("SBFPrint")->click();
 
         if (error.contains(QLatin1String("%1")))
             error = error.arg(h.book.folder());
         QCOMPARE(journal.log, QStringList { QStringLiteral("error %1, top 0, taskbar hidden").arg(error) });
         QCOMPARE(journal.previews.size(), 1);
-        const PhotoReport &r = *w.Reports2;
+        const PhotoReport &r = w.photoReport();
         QCOMPARE(r.QRLabel4.caption(), QStringLiteral("Озеро"));
         QCOMPARE(text(r.QRMemo2.lines()), description);
         // The picture of the last print stays until one loads.
@@ -413,9 +415,9 @@ private slots:
         QFETCH(QString, closer);
         ReaderHarness h;
         TFmMain &w = h.start();
-        QVERIFY(w.MPClick->isOpen());
+        QVERIFY(w.control<MediaPlayer>("MPClick")->isOpen());
         PrintJournal journal(h, w);
-        QSignalSpy clicks(w.MPClick, &MediaPlayer::playRequested);
+        QSignalSpy clicks(w.control<MediaPlayer>("MPClick"), &MediaPlayer::playRequested);
 
         button(w, opener)->click();
         QCOMPARE(clicks.size(), 1);

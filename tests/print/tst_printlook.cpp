@@ -107,20 +107,20 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.startAt(m_disc + QStringLiteral("/Lumora"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        w.SBNext->click();
-        w.SBPrint->click();
-        w.CBPicP->setChecked(true);
+        w.control<SpeedButton>("SBNext")->click();
+        w.control<SpeedButton>("SBPrint")->click();
+        w.control<CheckBox>("CBPicP")->setChecked(true);
 
         const QList<QImage> pages = printToPdf(
-            h, [&] { w.BitBtn9->click(); }, QStringLiteral("page-report"));
+            h, [&] { w.control<BitBtn>("BitBtn9")->click(); }, QStringLiteral("page-report"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];
         // A4 portrait; poppler rounds the pixel size up.
         QVERIFY2(qAbs(page.width() - 210 / 25.4 * Dpi) < 1 && qAbs(page.height() - 297 / 25.4 * Dpi) < 1,
             qPrintable(QStringLiteral("%1 x %2 pixels").arg(page.width()).arg(page.height())));
-        qInfo("page report: \"%s\", %lld text lines; PNG beside %s", qPrintable(w.Reports1->QRLabel2.caption()),
-            qint64(w.Reports1->QRMemo1.lines().size()), qPrintable(m_out));
+        qInfo("page report: \"%s\", %lld text lines; PNG beside %s", qPrintable(w.pageReport().QRLabel2.caption()),
+            qint64(w.pageReport().QRMemo1.lines().size()), qPrintable(m_out));
 
         const QRectF picture = inkMm(page, PagePicture.adjusted(-4, -4, 4, 4));
         QVERIFY2(near(picture, PagePicture), qPrintable(mm(picture)));
@@ -135,18 +135,18 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.startAt(m_disc + QStringLiteral("/Lumora"));
-        w.SBFoto->click();
-        w.SBFNext->click();
-        w.SBFNext->click();
+        w.control<SpeedButton>("SBFoto")->click();
+        w.control<SpeedButton>("SBFNext")->click();
+        w.control<SpeedButton>("SBFNext")->click();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
 
         const QList<QImage> pages = printToPdf(
-            h, [&] { w.SBFPrint->click(); }, QStringLiteral("photo-report"));
+            h, [&] { w.control<SpeedButton>("SBFPrint")->click(); }, QStringLiteral("photo-report"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QCOMPARE(pages.size(), 1);
         const QImage &page = pages[0];
-        qInfo("photo report: \"%s\", %lld description lines", qPrintable(w.Reports2->QRLabel4.caption()),
-            qint64(w.Reports2->QRMemo2.lines().size()));
+        qInfo("photo report: \"%s\", %lld description lines", qPrintable(w.photoReport().QRLabel4.caption()),
+            qint64(w.photoReport().QRMemo2.lines().size()));
 
         const QRectF picture = inkMm(page, PhotoPicture.adjusted(-4, -4, 4, 1.2));
         QVERIFY2(near(picture, PhotoPicture), qPrintable(mm(picture)));

@@ -18,8 +18,9 @@ class TestContents : public QObject
 
     static void pick(TFmMain &w, int row)
     {
-        const QRect r = w.LBContent->visualItemRect(w.LBContent->item(row));
-        QTest::mouseClick(w.LBContent->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r
+            = w.control<ContentsList>("LBContent")->visualItemRect(w.control<ContentsList>("LBContent")->item(row));
+        QTest::mouseClick(w.control<ContentsList>("LBContent")->viewport(), Qt::LeftButton, {}, r.center());
     }
 
 private slots:
@@ -29,7 +30,7 @@ private slots:
         ReaderHarness h;
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("  Утро\r\nДорога \r\nДом\r\n")));
         TFmMain &w = h.start();
-        QCOMPARE(w.LBContent->lines(),
+        QCOMPARE(w.control<ContentsList>("LBContent")->lines(),
             (QList<QByteArray> { ToCp1251(QStringLiteral("  Утро")), ToCp1251(QStringLiteral("Дорога ")),
                 ToCp1251(QStringLiteral("Дом")) }));
     }
@@ -50,10 +51,10 @@ private slots:
         TFmMain &w = h.start();
         for (int i = 1; i < page; ++i)
             w.NextPage();
-        w.SBContent->click();
-        QCOMPARE(w.LBContent->itemIndex(), entry);
-        QCOMPARE(w.Label->caption(), QStringLiteral("Содержание:"));
-        QVERIFY(w.Text->isHidden());
+        w.control<SpeedButton>("SBContent")->click();
+        QCOMPARE(w.control<ContentsList>("LBContent")->itemIndex(), entry);
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Содержание:"));
+        QVERIFY(w.control<Memo>("Text")->isHidden());
     }
 
     // A page without a title: the list opens with nothing highlighted.
@@ -63,8 +64,8 @@ private slots:
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("Утро\r\n")));
         TFmMain &w = h.start();
         w.NextPage();
-        w.SBContent->click();
-        QCOMPARE(w.LBContent->itemIndex(), -1);
+        w.control<SpeedButton>("SBContent")->click();
+        QCOMPARE(w.control<ContentsList>("LBContent")->itemIndex(), -1);
     }
 
     // A click on any entry, the highlighted one included, turns to that page.
@@ -83,15 +84,15 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         h.book.write(QStringLiteral("text/b1.txt"), ToCp1251(QStringLiteral("Перечитано")));
-        w.SBContent->click();
+        w.control<SpeedButton>("SBContent")->click();
         pick(w, row);
-        QVERIFY(w.LBContent->isHidden());
-        QVERIFY(!w.Text->isHidden());
+        QVERIFY(w.control<ContentsList>("LBContent")->isHidden());
+        QVERIFY(!w.control<Memo>("Text")->isHidden());
         QCOMPARE(w.book().CurrentPage(), row + 1);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(row + 1));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(row + 1));
         if (row == 0)
-            QCOMPARE(FromCp1251(w.Text->line(0)), QStringLiteral("Перечитано"));
-        QVERIFY(!w.SBNext->isHidden());
+            QCOMPARE(FromCp1251(w.control<Memo>("Text")->line(0)), QStringLiteral("Перечитано"));
+        QVERIFY(!w.control<SpeedButton>("SBNext")->isHidden());
     }
 
     void keyboardPick()
@@ -100,11 +101,11 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBContent->click();
-        w.LBContent->setFocus();
-        QTest::keyClick(w.LBContent, Qt::Key_Down);
+        w.control<SpeedButton>("SBContent")->click();
+        w.control<ContentsList>("LBContent")->setFocus();
+        QTest::keyClick(w.control<ContentsList>("LBContent"), Qt::Key_Down);
         QCOMPARE(w.book().CurrentPage(), 2);
-        QVERIFY(w.LBContent->isHidden());
+        QVERIFY(w.control<ContentsList>("LBContent")->isHidden());
     }
 
     // Exit and a close request leave the list for the same page, all nine buttons back.
@@ -121,19 +122,21 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         w.NextPage();
-        w.SBContent->click();
+        w.control<SpeedButton>("SBContent")->click();
         if (closeRequest)
             QVERIFY(!w.close());
         else
-            w.SBClose->click();
-        QVERIFY(w.LBContent->isHidden());
-        QVERIFY(w.PnlClose->isHidden() || !closeRequest);
+            w.control<SpeedButton>("SBClose")->click();
+        QVERIFY(w.control<ContentsList>("LBContent")->isHidden());
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden() || !closeRequest);
         QCOMPARE(w.book().CurrentPage(), 2);
-        QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Дорога"));
         for (SpeedButton *b :
-            { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint })
+            { w.control<SpeedButton>("SBNext"), w.control<SpeedButton>("SBPrev"), w.control<SpeedButton>("SBContent"),
+                w.control<SpeedButton>("SBAbout"), w.control<SpeedButton>("SBClose"), w.control<SpeedButton>("SBFoto"),
+                w.control<SpeedButton>("SBMus"), w.control<SpeedButton>("SBSet"), w.control<SpeedButton>("SBPrint") })
             QVERIFY(!b->isHidden());
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);
     }
 };

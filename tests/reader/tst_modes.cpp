@@ -6,6 +6,7 @@
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 
@@ -18,7 +19,9 @@ namespace {
 
 QList<SpeedButton *> toolbar(TFmMain &w)
 {
-    return { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
+    return { w.control<SpeedButton>("SBNext"), w.control<SpeedButton>("SBPrev"), w.control<SpeedButton>("SBContent"),
+        w.control<SpeedButton>("SBAbout"), w.control<SpeedButton>("SBClose"), w.control<SpeedButton>("SBFoto"),
+        w.control<SpeedButton>("SBMus"), w.control<SpeedButton>("SBSet"), w.control<SpeedButton>("SBPrint") };
 }
 
 int visibleToolbarButtons(TFmMain &w)
@@ -90,20 +93,70 @@ private slots:
         QVERIFY(!w.findChild<QWidget *>(overlay)->isHidden());
         QCOMPARE(visibleToolbarButtons(w), toolbar);
         if (toolbar == 1)
-            QVERIFY(!w.SBClose->isHidden());
-        QCOMPARE(w.Text->isEnabled(), textEnabled);
-        QCOMPARE(!w.Text->isHidden(), textVisible);
-        QCOMPARE(!w.ImGreen->isHidden(), green);
-        QCOMPARE(w.Label->caption(), title);
+            QVERIFY(!w.control<SpeedButton>("SBClose")->isHidden());
+        QCOMPARE(w.control<Memo>("Text")->isEnabled(), textEnabled);
+        QCOMPARE(!w.control<Memo>("Text")->isHidden(), textVisible);
+        QCOMPARE(!w.control<PictureBox>("ImGreen")->isHidden(), green);
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), title);
         w.FormKeyDown(Qt::Key_Right, {});
         QCOMPARE(w.book().CurrentPage(), keysAct ? 2 : 1);
 
         w.findChild<QAbstractButton *>(closer)->click();
         QVERIFY(w.findChild<QWidget *>(overlay)->isHidden());
         QCOMPARE(visibleToolbarButtons(w), 9);
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden() && !w.ImGreen->isHidden());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(w.book().CurrentPage()));
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden()
+            && !w.control<PictureBox>("ImGreen")->isHidden());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(w.book().CurrentPage()));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+    }
+
+    // The mode table and the commands' steps are two tables: opening each overlay by its
+    // button leaves the window as the mode table says, and closing it the page view.
+    void stepsAgreeWithModeTable_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("close") << int(Mode::Close) << "SBClose"
+                               << "BitBtn5";
+        QTest::newRow("contents") << int(Mode::Contents) << "SBContent"
+                                  << "SBClose";
+        QTest::newRow("about") << int(Mode::About) << "SBAbout"
+                               << "BitBtn6";
+        QTest::newRow("music") << int(Mode::Music) << "SBMus"
+                               << "BitBtn3";
+        QTest::newRow("gallery") << int(Mode::Gallery) << "SBFoto"
+                                 << "SBFClose";
+        QTest::newRow("settings") << int(Mode::Settings) << "SBSet"
+                                  << "BitBtn7";
+        QTest::newRow("print") << int(Mode::Print) << "SBPrint"
+                               << "BitBtn8";
+    }
+
+    void stepsAgreeWithModeTable()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, opener);
+        QFETCH(QString, closer);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        const auto holds = [&w](const ModeLook &look) {
+            const int expectedButtons = look.toolbar == ToolbarLook::All ? 9
+                : look.toolbar == ToolbarLook::ExitOnly                  ? 1
+                                                                         : 0;
+            QCOMPARE(visibleToolbarButtons(w), expectedButtons);
+            QCOMPARE(w.control<Memo>("Text")->isEnabled(), look.textEnabled);
+            QCOMPARE(!w.control<Memo>("Text")->isHidden(), look.textVisible);
+            QCOMPARE(!w.control<PictureBox>("ImGreen")->isHidden(), look.greenVisible);
+            if (look.overlay)
+                QVERIFY(!w.findChild<QWidget *>(look.overlay)->isHidden());
+        };
+        w.findChild<QAbstractButton *>(opener)->click();
+        holds(LookOf(Mode(mode)));
+        if (QTest::currentTestFailed())
+            return;
+        w.findChild<QAbstractButton *>(closer)->click();
+        holds(LookOf(Mode::Page));
     }
 
     // Closing a mode that took the title line reloads the page; the others leave it alone.
@@ -138,7 +191,7 @@ private slots:
         h.book.write(QStringLiteral("text/b1.txt"), ToCp1251(QStringLiteral("Изменено")));
         w.findChild<QAbstractButton *>(opener)->click();
         w.findChild<QAbstractButton *>(closer)->click();
-        QCOMPARE(FromCp1251(w.Text->line(0)) == QStringLiteral("Изменено"), reloads);
+        QCOMPARE(FromCp1251(w.control<Memo>("Text")->line(0)) == QStringLiteral("Изменено"), reloads);
     }
 
     // A failing step ends the command there; the steps before it stay done.
@@ -146,15 +199,15 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.SBAbout->click();
+        w.control<SpeedButton>("SBAbout")->click();
         h.book.remove(QStringLiteral("text/b1.txt"));
         h.book.remove(QStringLiteral("text/berror.txt"));
-        w.BitBtn6->click();
+        w.control<BitBtn>("BitBtn6")->click();
         QCOMPARE(h.recorder.errors,
             QStringList { QStringLiteral("Cannot open file %1/text/berror.txt.").arg(h.book.folder()) });
         QCOMPARE(visibleToolbarButtons(w), 9);
-        QVERIFY(w.Text->isEnabled());
-        QVERIFY(w.PnlAbout->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled());
+        QVERIFY(w.control<AboutPanel>("PnlAbout")->isHidden());
     }
 
     // The About panel closes by its button, a double-click on its text or on its frame,
@@ -177,18 +230,18 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBAbout->click();
-        QVERIFY(!w.MmA->lines().isEmpty());
-        QCOMPARE(FromCp1251(w.MmA->line(0)), QStringLiteral("О книге"));
+        w.control<SpeedButton>("SBAbout")->click();
+        QVERIFY(!w.control<Memo>("MmA")->lines().isEmpty());
+        QCOMPARE(FromCp1251(w.control<Memo>("MmA")->line(0)), QStringLiteral("О книге"));
         QWidget *t = w.findChild<QWidget *>(target);
         if (target == QLatin1String("BitBtn6")) {
             static_cast<QAbstractButton *>(t)->click();
         } else {
-            QWidget *receiver = target == QLatin1String("MmA") ? w.MmA->viewport() : t;
+            QWidget *receiver = target == QLatin1String("MmA") ? w.control<Memo>("MmA")->viewport() : t;
             const QPoint at = target == QLatin1String("PnlAbout") ? QPoint(1, 1) : receiver->rect().center();
             QTest::mouseDClick(receiver, Qt::LeftButton, {}, at);
         }
-        QCOMPARE(w.PnlAbout->isHidden(), closes);
+        QCOMPARE(w.control<AboutPanel>("PnlAbout")->isHidden(), closes);
     }
 
     // Esc answers the showing cancel button; Enter the showing default button.
@@ -198,10 +251,10 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBAbout->click();
+        w.control<SpeedButton>("SBAbout")->click();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(w.PnlAbout->isHidden());
+        QVERIFY(w.control<AboutPanel>("PnlAbout")->isHidden());
         QCOMPARE(visibleToolbarButtons(w), 9);
     }
 
@@ -212,10 +265,10 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBClose->click();
-        w.BitBtn5->setFocus();
-        QTest::keyClick(w.BitBtn5, Qt::Key_Return);
-        QVERIFY(w.PnlClose->isHidden());
+        w.control<SpeedButton>("SBClose")->click();
+        w.control<BitBtn>("BitBtn5")->setFocus();
+        QTest::keyClick(w.control<BitBtn>("BitBtn5"), Qt::Key_Return);
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);
         QCOMPARE(w.book().CurrentPage(), 1);
     }
@@ -246,11 +299,11 @@ private slots:
         TFmMain &w = h.start();
         w.findChild<QAbstractButton *>(opener)->click();
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
         QVERIFY(!w.findChild<QWidget *>(panel)->isHidden());
-        w.BitBtn5->click();
+        w.control<BitBtn>("BitBtn5")->click();
         QCOMPARE(visibleToolbarButtons(w), 9);
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
         QVERIFY(!w.findChild<QWidget *>(panel)->isHidden());
     }
 
@@ -276,12 +329,12 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        QCOMPARE(w.SBNext->accessibleName(), QStringLiteral("На следующую страницу"));
-        QCOMPARE(w.SBNext->toolTip(), QStringLiteral("На следующую страницу"));
-        QCOMPARE(w.SBFoto->toolTip(), QStringLiteral("Фотографии и карты библейских мест"));
-        QVERIFY(w.SBFNext->toolTip().isEmpty());
-        QVERIFY(!w.SBFNext->accessibleName().isEmpty());
-        QCOMPARE(w.BitBtn4->text(), QStringLiteral("Да"));
+        QCOMPARE(w.control<SpeedButton>("SBNext")->accessibleName(), QStringLiteral("На следующую страницу"));
+        QCOMPARE(w.control<SpeedButton>("SBNext")->toolTip(), QStringLiteral("На следующую страницу"));
+        QCOMPARE(w.control<SpeedButton>("SBFoto")->toolTip(), QStringLiteral("Фотографии и карты библейских мест"));
+        QVERIFY(w.control<SpeedButton>("SBFNext")->toolTip().isEmpty());
+        QVERIFY(!w.control<SpeedButton>("SBFNext")->accessibleName().isEmpty());
+        QCOMPARE(w.control<BitBtn>("BitBtn4")->text(), QStringLiteral("Да"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Зорелия"));
         QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -26,10 +26,10 @@ private slots:
         for (int i = 0; i < 5; ++i)
             w.ImBtNextClick();
         QCOMPARE(w.book().CurrentPage(), 3);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 3"));
         w.ImBtPrevClick();
         QCOMPARE(w.book().CurrentPage(), 2);
-        QCOMPARE(w.Label->caption(), QStringLiteral("Дорога"));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Дорога"));
     }
 
     // The five page keys, whatever the modifiers; other keys do nothing.
@@ -72,11 +72,11 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Text->setFocus();
-        const int before = w.Text->textCursor().position();
-        QTest::keyClick(w.Text, Qt::Key_Right);
+        w.control<Memo>("Text")->setFocus();
+        const int before = w.control<Memo>("Text")->textCursor().position();
+        QTest::keyClick(w.control<Memo>("Text"), Qt::Key_Right);
         QCOMPARE(w.book().CurrentPage(), 2);
-        QVERIFY(w.Text->textCursor().position() >= before);
+        QVERIFY(w.control<Memo>("Text")->textCursor().position() >= before);
     }
 
     // About, contents and gallery block the page keys; the other panels do not.
@@ -114,7 +114,7 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBClose->click();
+        w.control<SpeedButton>("SBClose")->click();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key_Right);
         QCOMPARE(w.book().CurrentPage(), 2);
@@ -129,11 +129,11 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.SBClose->click();
+        w.control<SpeedButton>("SBClose")->click();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(w.PnlClose->isHidden());
-        QVERIFY(!w.SBNext->isHidden());
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden());
+        QVERIFY(!w.control<SpeedButton>("SBNext")->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);
     }
 
@@ -144,15 +144,15 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         w.book().setCurrentPage(5);
-        w.SBNext->click();
+        w.control<SpeedButton>("SBNext")->click();
         QCOMPARE(w.book().CurrentPage(), 5);
-        w.SBPrev->click();
+        w.control<SpeedButton>("SBPrev")->click();
         QCOMPARE(w.book().CurrentPage(), 4);
         QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("'' is not a valid integer value.") });
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
-        w.SBPrev->click();
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
+        w.control<SpeedButton>("SBPrev")->click();
         QCOMPARE(w.book().CurrentPage(), 3);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 3"));
         QCOMPARE(h.recorder.errors.size(), 1);
     }
 };

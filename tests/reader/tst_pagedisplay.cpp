@@ -15,7 +15,7 @@ class TestPagedisplay : public QObject
 {
     Q_OBJECT
 
-    static QString text(const TFmMain &w) { return FromCp1251(w.Text->lines().value(0)); }
+    static QString text(const TFmMain &w) { return FromCp1251(w.control<Memo>("Text")->lines().value(0)); }
 
 private slots:
     // Pages name stories; several pages may show one story, numbered afresh from the line.
@@ -33,9 +33,10 @@ private slots:
         for (int page = 1; page <= 4; ++page) {
             w.book().setCurrentPage(page);
             w.ShowPage(page);
-            QCOMPARE(ReaderHarness::pictureColor(w.Img), BookFixture::storyColor(stories[page - 1]));
+            QCOMPARE(
+                ReaderHarness::pictureColor(w.control<PictureBox>("Img")), BookFixture::storyColor(stories[page - 1]));
             QCOMPARE(text(w), QStringLiteral("История %1").arg(stories[page - 1]));
-            QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(page));
+            QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(page));
         }
         QVERIFY(h.recorder.errors.isEmpty());
     }
@@ -62,7 +63,8 @@ private slots:
         TFmMain &w = h.start();
         w.book().setCurrentPage(2);
         w.ShowPage(2);
-        QCOMPARE(ReaderHarness::pictureColor(w.Img), picture ? BookFixture::storyColor(2) : BookFixture::errorColor());
+        QCOMPARE(ReaderHarness::pictureColor(w.control<PictureBox>("Img")),
+            picture ? BookFixture::storyColor(2) : BookFixture::errorColor());
         QCOMPARE(TestPagedisplay::text(w), text ? QStringLiteral("История 2") : QStringLiteral("Страница не найдена"));
     }
 
@@ -103,8 +105,8 @@ private slots:
             h.book.remove(QStringLiteral("text/b2.txt"));
             h.book.remove(QStringLiteral("text/berror.txt"));
         }
-        const QString titleBefore = w.Label->caption();
-        const QString numberBefore = w.LbPNum->caption();
+        const QString titleBefore = w.control<TextLabel>("Label")->caption();
+        const QString numberBefore = w.control<TextLabel>("LbPNum")->caption();
         const QString textBefore = text(w);
         w.book().setCurrentPage(page);
         try {
@@ -113,11 +115,11 @@ private slots:
         } catch (const Error &e) {
             QCOMPARE(e.message(), error.arg(h.book.folder()));
         }
-        QCOMPARE(ReaderHarness::pictureColor(w.Img),
+        QCOMPARE(ReaderHarness::pictureColor(w.control<PictureBox>("Img")),
             pictureChanged ? BookFixture::storyColor(2) : BookFixture::storyColor(1));
         QCOMPARE(text(w), textBefore);
-        QCOMPARE(w.Label->caption(), titleBefore);
-        QCOMPARE(w.LbPNum->caption(), numberBefore);
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), titleBefore);
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), numberBefore);
     }
 
     // Titles are taken as they stand; pages beyond the title list have an empty title.
@@ -126,11 +128,11 @@ private slots:
         ReaderHarness h;
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("  Утро с пробелом \r\nДорога\r\n")));
         TFmMain &w = h.start();
-        QCOMPARE(w.Label->caption(), QStringLiteral("  Утро с пробелом "));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("  Утро с пробелом "));
         w.book().setCurrentPage(3);
         w.ShowPage(3);
-        QCOMPARE(w.Label->caption(), QString());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 3"));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QString());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 3"));
     }
 
     // Files are read afresh at every show.

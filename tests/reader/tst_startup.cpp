@@ -25,9 +25,10 @@ private slots:
         QCOMPARE(QDir::currentPath(), h.book.folder());
         QCOMPARE(w.book().PageCount(), 3);
         QCOMPARE(w.book().CurrentPage(), 1);
-        QCOMPARE(w.Label->caption(), QStringLiteral("Утро"));
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
-        QVERIFY(!w.Img->isHidden() && !w.Text->isHidden() && !w.Label->isHidden());
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Утро"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
+        QVERIFY(!w.control<PictureBox>("Img")->isHidden() && !w.control<Memo>("Text")->isHidden()
+            && !w.control<TextLabel>("Label")->isHidden());
         QCOMPARE(h.desktop.calls.mid(1, 2),
             (QStringList { QStringLiteral("addFont ./data/co.ttf"), QStringLiteral("addFont ./data/Times.ttf") }));
         // The taskbar stays until the splash has gone.
@@ -54,14 +55,14 @@ private slots:
             h.recorder.errors, QStringList { QStringLiteral("Cannot open file %1/%2.").arg(h.book.folder(), missing) });
         QCOMPARE(w.book().PageCount(), pageCount);
         // No page was shown: the placeholders stay.
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
-        QCOMPARE(w.Label->caption(), QStringLiteral("Label"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 111"));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Label"));
         if (pageCount == 0) {
             w.ImBtNextClick();
             w.ImBtPrevClick();
             w.FormKeyDown(Qt::Key_Right, {});
             QCOMPARE(w.book().CurrentPage(), 1);
-            QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
+            QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 111"));
             QCOMPARE(h.recorder.errors.size(), 1);
         }
     }
@@ -72,21 +73,21 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
-        QVERIFY(!w.Text->isEnabled());
-        QVERIFY(w.SBNext->isHidden());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
+        QVERIFY(!w.control<Memo>("Text")->isEnabled());
+        QVERIFY(w.control<SpeedButton>("SBNext")->isHidden());
         QCOMPARE(h.desktop.exitStatus, -1);
         // A second request changes nothing.
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
 
-        w.BitBtn5->click(); // "Нет"
-        QVERIFY(w.PnlClose->isHidden());
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
-        QVERIFY(!w.SBNext->isHidden());
+        w.control<BitBtn>("BitBtn5")->click(); // "Нет"
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
+        QVERIFY(!w.control<SpeedButton>("SBNext")->isHidden());
         QVERIFY(!w.state().ExitConfirmed);
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
     }
 
     // "Да" saves, gives the taskbar and the fonts back and ends the process with status 1.
@@ -94,9 +95,9 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.SBClose->click();
+        w.control<SpeedButton>("SBClose")->click();
         h.desktop.calls.clear();
-        w.BitBtn4->click(); // "Да"
+        w.control<BitBtn>("BitBtn4")->click(); // "Да"
         QCOMPARE(h.desktop.exitStatus, 1);
         QCOMPARE(h.desktop.calls,
             (QStringList { QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
@@ -115,8 +116,8 @@ private slots:
         QFile blocker(config);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
-        w.SBClose->click();
-        w.BitBtn4->click();
+        w.control<SpeedButton>("SBClose")->click();
+        w.control<BitBtn>("BitBtn4")->click();
         QCOMPARE(h.desktop.exitStatus, 1);
         QVERIFY(!h.recorder.errors.isEmpty());
         QVERIFY(h.recorder.errors.first().startsWith(QStringLiteral("Failed to set data for 'SavePage'")));

@@ -23,7 +23,9 @@ namespace Lumora::Test {
 inline QString ToolbarState(TFmMain &w)
 {
     const QList<SpeedButton *> toolbar
-        = { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
+        = { w.control<SpeedButton>("SBNext"), w.control<SpeedButton>("SBPrev"), w.control<SpeedButton>("SBContent"),
+              w.control<SpeedButton>("SBAbout"), w.control<SpeedButton>("SBClose"), w.control<SpeedButton>("SBFoto"),
+              w.control<SpeedButton>("SBMus"), w.control<SpeedButton>("SBSet"), w.control<SpeedButton>("SBPrint") };
     QStringList shown;
     for (SpeedButton *b : toolbar) {
         if (!b->isHidden())
@@ -37,10 +39,10 @@ inline QString ToolbarState(TFmMain &w)
 // The music device as the user hears it: the file's name and whether it sounds.
 inline QString MusicState(TFmMain &w)
 {
-    if (!w.MPMus->isOpen())
+    if (!w.control<MediaPlayer>("MPMus")->isOpen())
         return QStringLiteral("closed");
-    return QFileInfo(w.MPMus->fileName()).fileName()
-        + (w.MPMus->isPlaying() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return QFileInfo(w.control<MediaPlayer>("MPMus")->fileName()).fileName()
+        + (w.control<MediaPlayer>("MPMus")->isPlaying() ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
 
 // "none", or the names of the visible overlays from the lowest up.
@@ -48,7 +50,9 @@ inline QString Overlays(TFmMain &w)
 {
     QStringList overlays;
     for (QWidget *o :
-        QList<QWidget *> { w.LBContent, w.PnlMus, w.PnlFoto, w.SettingsPan, w.PnlClose, w.PnlPrint, w.PnlAbout }) {
+        QList<QWidget *> { w.control<ContentsList>("LBContent"), w.control<MusicPanel>("PnlMus"),
+            w.control<GalleryPanel>("PnlFoto"), w.control<SettingsPanel>("SettingsPan"),
+            w.control<ClosePanel>("PnlClose"), w.control<PrintPanel>("PnlPrint"), w.control<AboutPanel>("PnlAbout") }) {
         if (!o->isHidden())
             overlays << o->objectName();
     }
@@ -60,8 +64,10 @@ inline QString WindowState(TFmMain &w)
 {
     const ReaderState &s = w.state();
     return QStringLiteral("toolbar %1 | text %2 %3 | over %4 | title %5 | page %6 | photo %7 | music %8 %9 | exit %10")
-        .arg(ToolbarState(w), w.Text->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-            w.Text->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), Overlays(w), w.Label->caption())
+        .arg(ToolbarState(w),
+            w.control<Memo>("Text")->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+            w.control<Memo>("Text")->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), Overlays(w),
+            w.control<TextLabel>("Label")->caption())
         .arg(w.book().CurrentPage())
         .arg(w.book().PhotoIndex())
         .arg(w.book().MusicIndex())
@@ -73,8 +79,8 @@ class ClickLog
 {
 public:
     explicit ClickLog(TFmMain &w)
-        : m_connection(
-            QObject::connect(w.MPClick, &MediaPlayer::playRequested, [this, &w] { states << WindowState(w); }))
+        : m_connection(QObject::connect(
+            w.control<MediaPlayer>("MPClick"), &MediaPlayer::playRequested, [this, &w] { states << WindowState(w); }))
     {
     }
     ~ClickLog() { QObject::disconnect(m_connection); }
@@ -114,14 +120,14 @@ inline void Act(TFmMain &w, const QString &action)
     } else if (action.startsWith(QLatin1String("key:"))) {
         QTest::keyClick(&w, KeyNamed(action.mid(4)));
     } else if (action.startsWith(QLatin1String("pick:LBContent:"))) {
-        w.LBContent->selectEntry(action.section(QLatin1Char(':'), 2).toInt());
-        emit w.LBContent->picked();
+        w.control<ContentsList>("LBContent")->selectEntry(action.section(QLatin1Char(':'), 2).toInt());
+        emit w.control<ContentsList>("LBContent")->picked();
     } else if (action == QLatin1String("pick:CBMus")) {
-        QTest::keyClick(w.CBMus, Qt::Key_Down);
+        QTest::keyClick(w.control<ComboBox>("CBMus"), Qt::Key_Down);
     } else if (action == QLatin1String("dbl:MmA")) {
-        emit w.MmA->doubleClicked();
+        emit w.control<Memo>("MmA")->doubleClicked();
     } else if (action == QLatin1String("dbl:PnlAbout")) {
-        emit w.PnlAbout->doubleClicked();
+        emit w.control<AboutPanel>("PnlAbout")->doubleClicked();
     } else {
         auto *button = w.findChild<QAbstractButton *>(action);
         QVERIFY2(button, qPrintable(QStringLiteral("no button ") + action));

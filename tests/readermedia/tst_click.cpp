@@ -191,8 +191,8 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        QCOMPARE(w.MPClick->positionFrames(), 0);
-        QVERIFY(!w.MPClick->isPlaying());
+        QCOMPARE(w.control<MediaPlayer>("MPClick")->positionFrames(), 0);
+        QVERIFY(!w.control<MediaPlayer>("MPClick")->isPlaying());
         ClickLog log(w);
         TFmLoad splash(h.recorder, &w);
         splash.Start(h.book.executable());
@@ -212,13 +212,13 @@ private slots:
         h.book.writeWave(QStringLiteral("snd/click.wav"), 4000);
         TFmMain &w = h.start();
         ClickLog log(w);
-        w.SBNext->click();
-        QTRY_VERIFY(w.MPClick->position() >= 100);
-        const qint64 before = w.MPClick->positionFrames();
-        w.SBPrev->click();
+        w.control<SpeedButton>("SBNext")->click();
+        QTRY_VERIFY(w.control<MediaPlayer>("MPClick")->position() >= 100);
+        const qint64 before = w.control<MediaPlayer>("MPClick")->positionFrames();
+        w.control<SpeedButton>("SBPrev")->click();
         QCOMPARE(log.count(), 2);
-        QVERIFY(w.MPClick->isPlaying());
-        QVERIFY(w.MPClick->positionFrames() >= before);
+        QVERIFY(w.control<MediaPlayer>("MPClick")->isPlaying());
+        QVERIFY(w.control<MediaPlayer>("MPClick")->positionFrames() >= before);
     }
 
     // A click that has finished sounds again from its start.
@@ -227,11 +227,14 @@ private slots:
         ReaderHarness h;
         h.book.writeWave(QStringLiteral("snd/click.wav"), 600);
         TFmMain &w = h.start();
-        w.SBNext->click();
-        QTRY_VERIFY(!w.MPClick->isPlaying() && w.MPClick->positionFrames() == w.MPClick->lengthFrames());
-        w.SBPrev->click();
-        QVERIFY(w.MPClick->isPlaying());
-        QVERIFY(w.MPClick->positionFrames() < w.MPClick->lengthFrames() / 2);
+        w.control<SpeedButton>("SBNext")->click();
+        QTRY_VERIFY(!w.control<MediaPlayer>("MPClick")->isPlaying()
+            && w.control<MediaPlayer>("MPClick")->positionFrames()
+                == w.control<MediaPlayer>("MPClick")->lengthFrames());
+        w.control<SpeedButton>("SBPrev")->click();
+        QVERIFY(w.control<MediaPlayer>("MPClick")->isPlaying());
+        QVERIFY(w.control<MediaPlayer>("MPClick")->positionFrames()
+            < w.control<MediaPlayer>("MPClick")->lengthFrames() / 2);
     }
 
     // Without a click device the start-up error is shown once and every command, Exit and
@@ -263,7 +266,7 @@ private slots:
         if (!error.isEmpty())
             QCOMPARE(h.recorder.errors.first(), error);
         QVERIFY(h.recorder.errors.first().contains(QFileInfo(file).fileName()));
-        QVERIFY(!w.MPClick->isOpen());
+        QVERIFY(!w.control<MediaPlayer>("MPClick")->isOpen());
         ClickLog log(w);
 
         // Start-up ended early, so the page view is incomplete; what counts is that each
@@ -288,8 +291,8 @@ private slots:
         QCOMPARE(after("SBClose"), QStringLiteral("none | PnlClose"));
         QCOMPARE(after("BitBtn5"), QStringLiteral("all | none"));
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
-        w.BitBtn4->click();
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
+        w.control<BitBtn>("BitBtn4")->click();
         QCOMPARE(h.desktop.exitStatus, 1);
         QCOMPARE(log.count(), 0);
         // The start-up error only once; reloading the page that start-up never reached adds

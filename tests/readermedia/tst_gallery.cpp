@@ -21,16 +21,16 @@ const QStringList Captions = { QStringLiteral("Озеро"), QStringLiteral("К�
 // whose photo colour ImFoto holds (0 for none of 1 to 5, the colours that differ).
 QString Shown(TFmMain &w)
 {
-    const QColor color = ReaderHarness::pictureColor(w.ImFoto);
+    const QColor color = ReaderHarness::pictureColor(w.control<PictureBox>("ImFoto"));
     int picture = 0;
     for (int n = 1; n <= 5 && picture == 0; ++n) {
         if (color == BookFixture::photoColor(n))
             picture = n;
     }
     return QStringLiteral("%1 | picture %2 | %3")
-        .arg(w.Label->caption())
+        .arg(w.control<TextLabel>("Label")->caption())
         .arg(picture)
-        .arg(FromCp1251(w.MmFDiz->line(0)));
+        .arg(FromCp1251(w.control<Memo>("MmFDiz")->line(0)));
 }
 
 QString Item(int index)
@@ -63,18 +63,18 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         QCOMPARE(w.book().PhotoCount(), 3);
-        QCOMPARE(w.LBFList->count(), 3);
-        QVERIFY(w.LBFList->isHidden());
+        QCOMPARE(w.control<ListBox>("LBFList")->count(), 3);
+        QVERIFY(w.control<ListBox>("LBFList")->isHidden());
         Act(w, QStringLiteral("SBFoto"));
         QCOMPARE(Shown(w), Item(0));
-        QVERIFY(!w.PnlFoto->isHidden());
+        QVERIFY(!w.control<GalleryPanel>("PnlFoto")->isHidden());
         Step(w, QStringLiteral("n n"));
         QCOMPARE(Shown(w), Item(2));
         Act(w, QStringLiteral("SBFClose"));
 
         bool panelShowedItemZero = false;
-        QObject::connect(
-            w.MPClick, &MediaPlayer::playRequested, &w, [&] { panelShowedItemZero = w.PnlFoto->isHidden(); });
+        QObject::connect(w.control<MediaPlayer>("MPClick"), &MediaPlayer::playRequested, &w,
+            [&] { panelShowedItemZero = w.control<GalleryPanel>("PnlFoto")->isHidden(); });
         Act(w, QStringLiteral("SBFoto"));
         QVERIFY(panelShowedItemZero);
         QCOMPARE(w.book().PhotoIndex(), 0);
@@ -159,19 +159,19 @@ private slots:
         TFmMain &w = h.start();
         Act(w, QStringLiteral("SBNext"));
         Act(w, QStringLiteral("SBFoto"));
-        QCOMPARE(w.Label->caption(), QStringLiteral("Озеро"));
-        QVERIFY(w.ImGreen->isHidden());
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Озеро"));
+        QVERIFY(w.control<PictureBox>("ImGreen")->isHidden());
         Step(w, QStringLiteral("n"));
-        QCOMPARE(w.Label->caption(), QStringLiteral("Карта"));
-        w.LbPNum->setCaption(QStringLiteral("—"));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Карта"));
+        w.control<TextLabel>("LbPNum")->setCaption(QStringLiteral("—"));
         h.book.write(QStringLiteral("text/b2.txt"), ToCp1251(QStringLiteral("Новый текст")));
         Act(w, QStringLiteral("SBFClose"));
         QCOMPARE(WindowState(w),
             QStringLiteral("toolbar all | text enabled shown | over none | title Дорога | page 2 | photo 1 | music 4 "
                            "tune5.mid on | exit no"));
-        QVERIFY(!w.ImGreen->isHidden());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 2"));
-        QCOMPARE(FromCp1251(w.Text->line(0)), QStringLiteral("Новый текст"));
+        QVERIFY(!w.control<PictureBox>("ImGreen")->isHidden());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 2"));
+        QCOMPARE(FromCp1251(w.control<Memo>("Text")->line(0)), QStringLiteral("Новый текст"));
     }
 
     // While the gallery is open the page keys neither step through it nor turn pages.
@@ -276,7 +276,7 @@ private slots:
             QStringList { error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error });
         QCOMPARE(w.book().PhotoIndex(), 1);
         QCOMPARE(Shown(w), shown);
-        QVERIFY(!w.PnlFoto->isHidden());
+        QVERIFY(!w.control<GalleryPanel>("PnlFoto")->isHidden());
         Step(w, then);
         QCOMPARE(Shown(w), thenShown);
         QCOMPARE(h.recorder.errors.size(), 1);
@@ -322,7 +322,7 @@ private slots:
             QStringList { error.contains(QLatin1String("%1")) ? error.arg(h.book.folder()) : error });
         QCOMPARE(log.count(), 1);
         QCOMPARE(WindowState(w), pageView);
-        QVERIFY(!w.ImGreen->isHidden());
+        QVERIFY(!w.control<PictureBox>("ImGreen")->isHidden());
         Act(w, QStringLiteral("SBNext"));
         QCOMPARE(w.book().CurrentPage(), 2);
 
@@ -334,7 +334,7 @@ private slots:
             }());
             Act(w, QStringLiteral("SBFoto"));
             QCOMPARE(Shown(w), Item(0));
-            QVERIFY(!w.PnlFoto->isHidden());
+            QVERIFY(!w.control<GalleryPanel>("PnlFoto")->isHidden());
             QCOMPARE(h.recorder.errors.size(), 1);
         }
     }

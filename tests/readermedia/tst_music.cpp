@@ -72,18 +72,18 @@ private slots:
             StoreNoMusic(quint32(stored));
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(w.NoMusic->isChecked(), !plays);
+        QCOMPARE(w.control<CheckBox>("NoMusic")->isChecked(), !plays);
         QCOMPARE(w.book().MusicIndex(), 4);
-        QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/tune5.mid"));
-        QVERIFY(w.MPMus->isOpen());
-        QCOMPARE(w.MPMus->isPlaying(), plays);
-        QCOMPARE(w.CBMus->itemIndex(), 0);
-        QCOMPARE(w.CBMus->currentText(), QStringLiteral("tune1.mid"));
-        QCOMPARE(w.CBMus->count(), 6);
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->fileName(), h.book.folder() + QStringLiteral("/midi/tune5.mid"));
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isOpen());
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->isPlaying(), plays);
+        QCOMPARE(w.control<ComboBox>("CBMus")->itemIndex(), 0);
+        QCOMPARE(w.control<ComboBox>("CBMus")->currentText(), QStringLiteral("tune1.mid"));
+        QCOMPARE(w.control<ComboBox>("CBMus")->count(), 6);
         if (plays)
-            QTRY_VERIFY(w.MPMus->position() > 0);
+            QTRY_VERIFY(w.control<MediaPlayer>("MPMus")->position() > 0);
         else
-            QCOMPARE(w.MPMus->positionFrames(), 0);
+            QCOMPARE(w.control<MediaPlayer>("MPMus")->positionFrames(), 0);
     }
 
     // "Включить" plays the entry shown in the list from its beginning, the one playing too.
@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(WindowState(w),
             QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 0 "
                            "tune1.mid on | exit no"));
-        QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/tune1.mid"));
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->fileName(), h.book.folder() + QStringLiteral("/midi/tune1.mid"));
 
-        QTRY_VERIFY(w.MPMus->position() >= 300);
+        QTRY_VERIFY(w.control<MediaPlayer>("MPMus")->position() >= 300);
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
-        QVERIFY(w.MPMus->isPlaying());
-        QVERIFY(w.MPMus->position() < 300);
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
+        QVERIFY(w.control<MediaPlayer>("MPMus")->position() < 300);
         QVERIFY(h.recorder.errors.isEmpty());
     }
 
@@ -115,12 +115,12 @@ private slots:
             QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 1 "
                            "tune2.mid on | exit no"));
         Act(w, QStringLiteral("SBMus"));
-        QCOMPARE(w.CBMus->itemIndex(), 1);
-        QCOMPARE(w.CBMus->currentText(), QStringLiteral("tune2.mid"));
+        QCOMPARE(w.control<ComboBox>("CBMus")->itemIndex(), 1);
+        QCOMPARE(w.control<ComboBox>("CBMus")->currentText(), QStringLiteral("tune2.mid"));
         Act(w, QStringLiteral("pick:CBMus"));
         QCOMPARE(MusicState(w), QStringLiteral("tune3.mid on"));
         QCOMPARE(w.book().MusicIndex(), 2);
-        QVERIFY(w.PnlMus->isHidden());
+        QVERIFY(w.control<MusicPanel>("PnlMus")->isHidden());
         QVERIFY(h.recorder.errors.isEmpty());
     }
 
@@ -141,25 +141,25 @@ private slots:
             StoreNoMusic(1);
         TFmMain &w = h.start();
         if (!noMusic)
-            QTRY_VERIFY(w.MPMus->position() >= 300);
-        const qint64 reached = w.MPMus->positionFrames();
+            QTRY_VERIFY(w.control<MediaPlayer>("MPMus")->position() >= 300);
+        const qint64 reached = w.control<MediaPlayer>("MPMus")->positionFrames();
         ActAll(w, QStringLiteral("SBMus BitBtn1"));
         QVERIFY(h.recorder.errors.isEmpty());
         QCOMPARE(WindowState(w),
             QStringLiteral("toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 "
                            "tune5.mid off | exit no"));
-        QVERIFY(w.MPMus->positionFrames() >= reached);
+        QVERIFY(w.control<MediaPlayer>("MPMus")->positionFrames() >= reached);
         if (noMusic)
-            QCOMPARE(w.MPMus->positionFrames(), 0);
+            QCOMPARE(w.control<MediaPlayer>("MPMus")->positionFrames(), 0);
 
         ActAll(w, QStringLiteral("SBMus pick:CBMus"));
-        QTRY_VERIFY(w.MPMus->position() >= 300);
+        QTRY_VERIFY(w.control<MediaPlayer>("MPMus")->position() >= 300);
         ActAll(w, QStringLiteral("SBMus BitBtn1"));
-        const qint64 stopped = w.MPMus->position();
+        const qint64 stopped = w.control<MediaPlayer>("MPMus")->position();
         QVERIFY(stopped >= 300);
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
         QCOMPARE(MusicState(w), QStringLiteral("tune2.mid on"));
-        QVERIFY(w.MPMus->position() < stopped);
+        QVERIFY(w.control<MediaPlayer>("MPMus")->position() < stopped);
     }
 
     // "Отключить" with no music device: no message, the panel stays up over the disabled
@@ -202,17 +202,17 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         ActAll(w, before);
-        if (w.MPMus->isPlaying())
-            QTRY_VERIFY(w.MPMus->position() >= 200);
-        const qint64 reached = w.MPMus->positionFrames();
-        const QString file = w.MPMus->fileName();
+        if (w.control<MediaPlayer>("MPMus")->isPlaying())
+            QTRY_VERIFY(w.control<MediaPlayer>("MPMus")->position() >= 200);
+        const qint64 reached = w.control<MediaPlayer>("MPMus")->positionFrames();
+        const QString file = w.control<MediaPlayer>("MPMus")->fileName();
         ActAll(w, QStringLiteral("SBMus BitBtn3"));
         QCOMPARE(WindowState(w),
             QStringLiteral(
                 "toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | %1 | exit no")
                 .arg(music));
-        QCOMPARE(w.MPMus->fileName(), file);
-        QVERIFY(w.MPMus->positionFrames() >= reached);
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->fileName(), file);
+        QVERIFY(w.control<MediaPlayer>("MPMus")->positionFrames() >= reached);
         QVERIFY(h.recorder.errors.isEmpty());
     }
 
@@ -235,10 +235,10 @@ private slots:
         TFmMain &w = h.start();
         const QString folderError = QStringLiteral("\"%1/midi/\" is a folder, not a sound file.").arg(h.book.folder());
         QCOMPARE(h.recorder.errors, QStringList { folderError });
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
         QCOMPARE(MusicState(w), QStringLiteral("closed"));
-        QCOMPARE(w.CBMus->count(), entries);
-        QCOMPARE(w.CBMus->itemIndex(), selected);
+        QCOMPARE(w.control<ComboBox>("CBMus")->count(), entries);
+        QCOMPARE(w.control<ComboBox>("CBMus")->itemIndex(), selected);
 
         // "Включить" plays the entry shown; with none shown it opens the folder again and
         // fails the same way, after the toolbar has come back and MusicIndex has been set.
@@ -269,11 +269,11 @@ private slots:
             QStringLiteral("toolbar all | text disabled shown | over PnlMus | title Утро | page 1 | photo 0 | music 0 "
                            "closed | exit no"));
         ActAll(w, QStringLiteral("BitBtn1"));
-        QVERIFY(!w.PnlMus->isHidden());
+        QVERIFY(!w.control<MusicPanel>("PnlMus")->isHidden());
         QCOMPARE(h.recorder.errors.size(), 1);
         ActAll(w, QStringLiteral("BitBtn3"));
-        QVERIFY(w.PnlMus->isHidden());
-        QVERIFY(w.Text->isEnabled());
+        QVERIFY(w.control<MusicPanel>("PnlMus")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled());
     }
 
     // A Windows-1251 entry finds its file under its UTF-8 name, whatever the letter case; the
@@ -286,13 +286,13 @@ private slots:
         h.book.writeMidi(QStringLiteral("midi/утро.mid"));
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(w.CBMus->currentText(), QStringLiteral("Утро.MID"));
+        QCOMPARE(w.control<ComboBox>("CBMus")->currentText(), QStringLiteral("Утро.MID"));
         QCOMPARE(MusicState(w), QStringLiteral("tune4.mid on"));
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(w.MPMus->fileName(), h.book.folder() + QStringLiteral("/midi/Утро.MID"));
-        QVERIFY(w.MPMus->isPlaying());
-        QCOMPARE(w.MPMus->device(), MediaPlayer::Device::Midi);
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->fileName(), h.book.folder() + QStringLiteral("/midi/Утро.MID"));
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->device(), MediaPlayer::Device::Midi);
     }
 
     // A piece that reaches its end stays there, open and silent; nothing else follows.
@@ -301,11 +301,11 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         ActAll(w, QStringLiteral("SBMus BitBtn2"));
-        QTRY_VERIFY_WITH_TIMEOUT(!w.MPMus->isPlaying(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.control<MediaPlayer>("MPMus")->isPlaying(), 15000);
         QCOMPARE(MusicState(w), QStringLiteral("tune1.mid off"));
-        QCOMPARE(w.MPMus->positionFrames(), w.MPMus->lengthFrames());
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->positionFrames(), w.control<MediaPlayer>("MPMus")->lengthFrames());
         QCOMPARE(w.book().MusicIndex(), 0);
-        QCOMPARE(w.CBMus->itemIndex(), 0);
+        QCOMPARE(w.control<ComboBox>("CBMus")->itemIndex(), 0);
     }
 };
 

@@ -32,20 +32,20 @@ QString storedTriple()
 // Closes the settings panel the way the user does: open it, then "Закрыть".
 void saveThroughPanel(TFmMain &w)
 {
-    w.SBSet->click();
-    w.BitBtn7->click();
+    w.control<SpeedButton>("SBSet")->click();
+    w.control<BitBtn>("BitBtn7")->click();
 }
 
 void exitWithYes(TFmMain &w)
 {
-    w.SBClose->click();
-    w.BitBtn4->click(); // "Да"
+    w.control<SpeedButton>("SBClose")->click();
+    w.control<BitBtn>("BitBtn4")->click(); // "Да"
 }
 
 void turnTo(TFmMain &w, int page)
 {
     while (w.book().CurrentPage() < page)
-        w.SBNext->click();
+        w.control<SpeedButton>("SBNext")->click();
 }
 
 // Error boxes go into the desktop's call list too, so their order against the exit
@@ -72,11 +72,11 @@ private slots:
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         QVERIFY(SettingsKeyExists());
         QCOMPARE(storedTriple(), QStringLiteral("-,-,-"));
-        QVERIFY(!w.PageMem->isChecked());
-        QVERIFY(!w.NoMusic->isChecked());
+        QVERIFY(!w.control<CheckBox>("PageMem")->isChecked());
+        QVERIFY(!w.control<CheckBox>("NoMusic")->isChecked());
         QCOMPARE(w.book().CurrentPage(), 1);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
-        QVERIFY(w.MPMus->isPlaying());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
 
         exitWithYes(w);
         QCOMPARE(storedTriple(), QStringLiteral("0,1,0"));
@@ -122,14 +122,14 @@ private slots:
 
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(w.PageMem->isChecked(), pageMem);
-        QCOMPARE(w.NoMusic->isChecked(), noMusic);
+        QCOMPARE(w.control<CheckBox>("PageMem")->isChecked(), pageMem);
+        QCOMPARE(w.control<CheckBox>("NoMusic")->isChecked(), noMusic);
         QCOMPARE(w.book().CurrentPage(), page);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(page));
-        QCOMPARE(w.Label->caption(),
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(page));
+        QCOMPARE(w.control<TextLabel>("Label")->caption(),
             (QStringList { QStringLiteral("Утро"), QStringLiteral("Дорога"), QStringLiteral("Дом") }.at(page - 1)));
-        QVERIFY(w.MPMus->isOpen());
-        QCOMPARE(w.MPMus->isPlaying(), !noMusic);
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isOpen());
+        QCOMPARE(w.control<MediaPlayer>("MPMus")->isPlaying(), !noMusic);
         QCOMPARE(HiveBytes(), before);
     }
 
@@ -184,8 +184,8 @@ private slots:
         QFETCH(bool, byExit);
         ReaderHarness h;
         TFmMain &first = h.start();
-        first.PageMem->setChecked(pageMem);
-        first.NoMusic->setChecked(noMusic);
+        first.control<CheckBox>("PageMem")->setChecked(pageMem);
+        first.control<CheckBox>("NoMusic")->setChecked(noMusic);
         turnTo(first, page);
         if (byExit) {
             exitWithYes(first);
@@ -198,12 +198,12 @@ private slots:
         h.window.reset();
         TFmMain &second = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QCOMPARE(second.PageMem->isChecked(), pageMem);
-        QCOMPARE(second.NoMusic->isChecked(), noMusic);
+        QCOMPARE(second.control<CheckBox>("PageMem")->isChecked(), pageMem);
+        QCOMPARE(second.control<CheckBox>("NoMusic")->isChecked(), noMusic);
         const int shown = pageMem ? page : 1;
         QCOMPARE(second.book().CurrentPage(), shown);
-        QCOMPARE(second.LbPNum->caption(), QStringLiteral("Страница№ %1").arg(shown));
-        QCOMPARE(second.MPMus->isPlaying(), !noMusic);
+        QCOMPARE(second.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(shown));
+        QCOMPARE(second.control<MediaPlayer>("MPMus")->isPlaying(), !noMusic);
     }
 
     // With remembering off the page is still written; turned on by hand, it comes back.
@@ -223,8 +223,8 @@ private slots:
         WriteHive(SettingsSection(Dword("SavePage", 1) + Dword("PageNum", 12)));
         TFmMain &again = h.start();
         QCOMPARE(again.book().CurrentPage(), 12);
-        QCOMPARE(again.Label->caption(), QStringLiteral("Глава 12"));
-        QCOMPARE(again.LbPNum->caption(), QStringLiteral("Страница№ 12"));
+        QCOMPARE(again.control<TextLabel>("Label")->caption(), QStringLiteral("Глава 12"));
+        QCOMPARE(again.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 12"));
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
     }
 
@@ -263,11 +263,11 @@ private slots:
         const QByteArray before = HiveBytes();
         TFmMain &w = h.start();
         QCOMPARE(h.recorder.errors, QStringList { error });
-        QCOMPARE(w.PageMem->isChecked(), pageMem);
-        QCOMPARE(w.NoMusic->isChecked(), noMusic);
+        QCOMPARE(w.control<CheckBox>("PageMem")->isChecked(), pageMem);
+        QCOMPARE(w.control<CheckBox>("NoMusic")->isChecked(), noMusic);
         QCOMPARE(w.book().CurrentPage(), 1);
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 111"));
-        QVERIFY(!w.MPMus->isOpen());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 111"));
+        QVERIFY(!w.control<MediaPlayer>("MPMus")->isOpen());
         QCOMPARE(HiveBytes(), before);
     }
 
@@ -289,17 +289,17 @@ private slots:
         ReaderHarness h;
         WriteHive(SettingsSection(Dword("SavePage", 0) + Dword("PageNum", 37) + Dword("Music", 0)));
         TFmMain &w = h.start();
-        w.PageMem->setChecked(true);
-        w.NoMusic->setChecked(true);
+        w.control<CheckBox>("PageMem")->setChecked(true);
+        w.control<CheckBox>("NoMusic")->setChecked(true);
         turnTo(w, 3);
         h.settings.writeFault = [failing](const QString &name) { return name == failing; };
-        w.SBSet->click();
-        w.BitBtn7->click();
+        w.control<SpeedButton>("SBSet")->click();
+        w.control<BitBtn>("BitBtn7")->click();
         QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("Failed to set data for '%1'").arg(failing) });
         QCOMPARE(storedTriple(), stored);
-        QVERIFY(w.SettingsPan->isHidden());
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
-        QVERIFY(!w.SBSet->isHidden() && !w.SBNext->isHidden());
+        QVERIFY(w.control<SettingsPanel>("SettingsPan")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
+        QVERIFY(!w.control<SpeedButton>("SBSet")->isHidden() && !w.control<SpeedButton>("SBNext")->isHidden());
     }
 
     // Without a key (the configuration folder cannot hold the hive) nothing loads, and the
@@ -314,14 +314,14 @@ private slots:
 
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
-        QVERIFY(!w.PageMem->isChecked() && !w.NoMusic->isChecked());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
-        QVERIFY(w.MPMus->isPlaying());
+        QVERIFY(!w.control<CheckBox>("PageMem")->isChecked() && !w.control<CheckBox>("NoMusic")->isChecked());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
 
         saveThroughPanel(w);
         QCOMPARE(h.recorder.errors, QStringList { QStringLiteral("Failed to set data for 'SavePage'") });
         QVERIFY(QFileInfo(folder).isFile());
-        QVERIFY(w.SettingsPan->isHidden());
+        QVERIFY(w.control<SettingsPanel>("SettingsPan")->isHidden());
     }
 
     // A damaged hive is reported once, kept aside, and the reader goes on with a fresh one.
@@ -338,9 +338,9 @@ private slots:
         TFmMain &w = h.start();
         QCOMPARE(h.recorder.errors.size(), 1);
         QVERIFY2(h.recorder.errors.first().contains(QStringLiteral("damaged")), qPrintable(h.recorder.errors.first()));
-        QVERIFY(!w.PageMem->isChecked());
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 1"));
-        QVERIFY(w.MPMus->isPlaying());
+        QVERIFY(!w.control<CheckBox>("PageMem")->isChecked());
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 1"));
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
 
         const QDir folder = QFileInfo(Registry::hivePath()).dir();
         const QStringList kept = folder.entryList({ QStringLiteral("registry.reg.damaged-*") }, QDir::Files);
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), garbage);
 
-        w.PageMem->setChecked(true);
+        w.control<CheckBox>("PageMem")->setChecked(true);
         turnTo(w, 2);
         saveThroughPanel(w);
         exitWithYes(w);
@@ -376,7 +376,7 @@ private slots:
                                "\r\n";
         WriteHive(others + SettingsSection(Dword("SavePage", 0) + "\"Extra\"=\"keep me\"\r\n") + sub);
         TFmMain &w = h.start();
-        w.PageMem->setChecked(true);
+        w.control<CheckBox>("PageMem")->setChecked(true);
         turnTo(w, 3);
         saveThroughPanel(w);
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
@@ -395,9 +395,9 @@ private slots:
         TFmMain &w = h.start();
         recordErrorsAmongCalls(h);
         h.settings.writeFault = [](const QString &) { return true; };
-        w.SBClose->click();
+        w.control<SpeedButton>("SBClose")->click();
         h.desktop.calls.clear();
-        w.BitBtn4->click(); // "Да"
+        w.control<BitBtn>("BitBtn4")->click(); // "Да"
         const QString error = QStringLiteral("error: Failed to set data for 'SavePage'");
         // Both saves of a confirmed exit fail and are reported, each in its own box.
         QCOMPARE(h.desktop.calls,
@@ -414,7 +414,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         recordErrorsAmongCalls(h);
-        w.PageMem->setChecked(true);
+        w.control<CheckBox>("PageMem")->setChecked(true);
         turnTo(w, 2);
         int saves = 0;
         h.settings.writeFault = ([&saves](const QString &name) {
@@ -422,9 +422,9 @@ private slots:
                 ++saves;
             return saves >= 2;
         });
-        w.SBClose->click();
+        w.control<SpeedButton>("SBClose")->click();
         h.desktop.calls.clear();
-        w.BitBtn4->click(); // "Да"
+        w.control<BitBtn>("BitBtn4")->click(); // "Да"
         QCOMPARE(h.desktop.calls,
             (QStringList { QStringLiteral("error: Failed to set data for 'SavePage'"), QStringLiteral("showTaskbar"),
                 QStringLiteral("removeFont ./data/co.ttf"), QStringLiteral("removeFont ./data/Times.ttf"),

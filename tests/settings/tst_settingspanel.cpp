@@ -21,7 +21,9 @@ namespace {
 
 QList<SpeedButton *> toolbar(TFmMain &w)
 {
-    return { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint };
+    return { w.control<SpeedButton>("SBNext"), w.control<SpeedButton>("SBPrev"), w.control<SpeedButton>("SBContent"),
+        w.control<SpeedButton>("SBAbout"), w.control<SpeedButton>("SBClose"), w.control<SpeedButton>("SBFoto"),
+        w.control<SpeedButton>("SBMus"), w.control<SpeedButton>("SBSet"), w.control<SpeedButton>("SBPrint") };
 }
 
 bool toolbarHidden(TFmMain &w)
@@ -52,7 +54,7 @@ public:
     explicit PanelWatcher(TFmMain &w)
         : m_w(w)
     {
-        w.SettingsPan->installEventFilter(this);
+        w.control<SettingsPanel>("SettingsPan")->installEventFilter(this);
     }
 
     Moment shown, hidden;
@@ -65,8 +67,8 @@ protected:
         // arrive as the "to parent" events.
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
             const auto v = Stored(QStringLiteral("SavePage"));
-            const Moment m { m_w.MPClick->isPlaying(), m_w.Text->isEnabled(), toolbarHidden(m_w), toolbarShown(m_w),
-                v ? QString::number(*v) : QStringLiteral("-") };
+            const Moment m { m_w.control<MediaPlayer>("MPClick")->isPlaying(), m_w.control<Memo>("Text")->isEnabled(),
+                toolbarHidden(m_w), toolbarShown(m_w), v ? QString::number(*v) : QStringLiteral("-") };
             (event->type() == QEvent::ShowToParent ? shown : hidden) = m;
             ++changes;
         }
@@ -84,12 +86,14 @@ struct Sizes
 
 Sizes pointSizes(TFmMain &w)
 {
-    return { FontPoints(w.Text), FontPoints(w.MmA), FontPoints(w.LBContent) };
+    return { FontPoints(w.control<Memo>("Text")), FontPoints(w.control<Memo>("MmA")),
+        FontPoints(w.control<ContentsList>("LBContent")) };
 }
 
 Sizes pixelSizes(TFmMain &w)
 {
-    return { w.Text->font().pixelSize(), w.MmA->font().pixelSize(), w.LBContent->font().pixelSize() };
+    return { w.control<Memo>("Text")->font().pixelSize(), w.control<Memo>("MmA")->font().pixelSize(),
+        w.control<ContentsList>("LBContent")->font().pixelSize() };
 }
 
 QString describe(Sizes s)
@@ -112,41 +116,41 @@ private slots:
         h.book.writeWave(QStringLiteral("snd/click.wav"), 3000); // long enough to be heard playing
         TFmMain &w = h.start();
         PanelWatcher watch(w);
-        const QString title = w.Label->caption();
+        const QString title = w.control<TextLabel>("Label")->caption();
 
-        w.MPClick->stop();
-        w.SBSet->click();
+        w.control<MediaPlayer>("MPClick")->stop();
+        w.control<SpeedButton>("SBSet")->click();
         QCOMPARE(watch.changes, 1);
         QVERIFY(!watch.shown.textEnabled);
         QVERIFY(watch.shown.toolbarHidden);
         QVERIFY(watch.shown.clickPlaying);
-        QVERIFY(!w.SettingsPan->isHidden());
-        QVERIFY(!w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(!w.control<SettingsPanel>("SettingsPan")->isHidden());
+        QVERIFY(!w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
         QVERIFY(toolbarHidden(w));
-        QVERIFY(!w.ImGreen->isHidden());
-        QCOMPARE(w.Label->caption(), title);
+        QVERIFY(!w.control<PictureBox>("ImGreen")->isHidden());
+        QCOMPARE(w.control<TextLabel>("Label")->caption(), title);
 
         // Page keys still turn the page under the panel.
         w.FormKeyDown(Qt::Key_Right, {});
-        QCOMPARE(w.LbPNum->caption(), QStringLiteral("Страница№ 2"));
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 2"));
 
         // The page is not shown again on closing: a change to its text file stays unseen.
         h.book.write(QStringLiteral("text/b2.txt"), "changed\r\n");
-        const QList<QByteArray> text = w.Text->lines();
+        const QList<QByteArray> text = w.control<Memo>("Text")->lines();
 
-        w.PageMem->setChecked(true);
-        w.MPClick->stop();
-        w.BitBtn7->click();
+        w.control<CheckBox>("PageMem")->setChecked(true);
+        w.control<MediaPlayer>("MPClick")->stop();
+        w.control<BitBtn>("BitBtn7")->click();
         QCOMPARE(watch.changes, 2);
         QVERIFY(watch.hidden.toolbarShown);
         QCOMPARE(watch.hidden.storedSavePage, QStringLiteral("1"));
         QVERIFY(!watch.hidden.clickPlaying);
         QVERIFY(!watch.hidden.textEnabled);
-        QVERIFY(w.MPClick->isPlaying());
-        QVERIFY(w.SettingsPan->isHidden());
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(w.control<MediaPlayer>("MPClick")->isPlaying());
+        QVERIFY(w.control<SettingsPanel>("SettingsPan")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
         QVERIFY(toolbarShown(w));
-        QCOMPARE(w.Text->lines(), text);
+        QCOMPARE(w.control<Memo>("Text")->lines(), text);
         QCOMPARE(Stored(QStringLiteral("PageNum")), std::optional<qint32>(2));
         QVERIFY(h.recorder.errors.isEmpty());
     }
@@ -157,15 +161,16 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.SBSet->click();
+        w.control<SpeedButton>("SBSet")->click();
         QVERIFY(!w.close());
-        QVERIFY(!w.PnlClose->isHidden());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
         const QObjectList stack = w.children();
-        QVERIFY(stack.indexOf(w.PnlClose) > stack.indexOf(w.SettingsPan));
-        w.BitBtn5->click(); // "Нет"
+        QVERIFY(
+            stack.indexOf(w.control<ClosePanel>("PnlClose")) > stack.indexOf(w.control<SettingsPanel>("SettingsPan")));
+        w.control<BitBtn>("BitBtn5")->click(); // "Нет"
         QVERIFY(toolbarShown(w));
-        QVERIFY(!w.SettingsPan->isHidden());
-        QVERIFY(w.Text->isEnabled() && !w.Text->isHidden());
+        QVERIFY(!w.control<SettingsPanel>("SettingsPan")->isHidden());
+        QVERIFY(w.control<Memo>("Text")->isEnabled() && !w.control<Memo>("Text")->isHidden());
     }
 
     // At 96 dpi: page text 11, 15, 19 points (15, 20, 25 px); the About text and the
@@ -212,10 +217,10 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         // The offscreen platform's screens report 96 logical dots per inch.
-        QCOMPARE(LogicalDpi(w.Text), 96);
-        w.SBSet->click();
+        QCOMPARE(LogicalDpi(w.control<Memo>("Text")), 96);
+        w.control<SpeedButton>("SBSet")->click();
         for (QChar c : clicks)
-            (c == u'+' ? w.Button2 : w.Button1)->click();
+            (c == u'+' ? w.control<Button>("Button2") : w.control<Button>("Button1"))->click();
         QCOMPARE(describe(pointSizes(w)), points);
         QCOMPARE(describe(pixelSizes(w)), pixels);
         QVERIFY(h.recorder.errors.isEmpty());
@@ -226,18 +231,18 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        QCOMPARE(LogicalDpi(w.Text), 96);
-        SetFontPoints(w.MmA, 30);
-        SetFontPoints(w.LBContent, 8);
-        w.Button2->click();
+        QCOMPARE(LogicalDpi(w.control<Memo>("Text")), 96);
+        SetFontPoints(w.control<Memo>("MmA"), 30);
+        SetFontPoints(w.control<ContentsList>("LBContent"), 8);
+        w.control<Button>("Button2")->click();
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("15 34 12"));
-        w.Button2->click();
-        w.Button2->click();
+        w.control<Button>("Button2")->click();
+        w.control<Button>("Button2")->click();
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("19 38 16"));
-        SetFontPoints(w.Text, 12);
-        w.Button1->click();
+        SetFontPoints(w.control<Memo>("Text"), 12);
+        w.control<Button>("Button1")->click();
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("8 34 12"));
-        w.Button1->click();
+        w.control<Button>("Button1")->click();
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("8 34 12"));
     }
 
@@ -247,16 +252,16 @@ private slots:
         ReaderHarness h;
         h.book.writeWave(QStringLiteral("snd/click.wav"), 3000);
         TFmMain &w = h.start();
-        w.SBSet->click();
-        w.MPClick->stop();
-        w.Button2->click();
-        w.Button2->click();
-        w.Button1->click();
-        QVERIFY(!w.MPClick->isPlaying());
-        QVERIFY(!w.SettingsPan->isHidden());
+        w.control<SpeedButton>("SBSet")->click();
+        w.control<MediaPlayer>("MPClick")->stop();
+        w.control<Button>("Button2")->click();
+        w.control<Button>("Button2")->click();
+        w.control<Button>("Button1")->click();
+        QVERIFY(!w.control<MediaPlayer>("MPClick")->isPlaying());
+        QVERIFY(!w.control<SettingsPanel>("SettingsPan")->isHidden());
         QVERIFY(toolbarHidden(w));
-        QVERIFY(!w.Text->isEnabled());
-        w.BitBtn7->click();
+        QVERIFY(!w.control<Memo>("Text")->isEnabled());
+        w.control<BitBtn>("BitBtn7")->click();
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("15 16 16"));
 
         h.window.reset();

@@ -33,7 +33,7 @@ void TFmMain::ImBtPrevClick()
 
 void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (!PnlAbout->isHidden() || !LBContent->isHidden() || !PnlFoto->isHidden())
+    if (!PageKeysAct())
         return;
     switch (key) {
     case Qt::Key_Return:

@@ -111,22 +111,6 @@ void TFmMain::OnMaximize()
     desktop().hideTaskbar();
 }
 
-void TFmMain::BtExitClick()
-{
-    ClickSound();
-    HideToolbar();
-    if (!LBContent->isHidden()) {
-        LBContent->hide();
-        Text->setEnabled(true);
-        Text->show();
-        ShowToolbar();
-        ShowPage(m_book.CurrentPage());
-        return;
-    }
-    Text->setEnabled(false);
-    PnlClose->show();
-}
-
 void TFmMain::BtYesClick()
 {
     ClickSound();
@@ -138,16 +122,6 @@ void TFmMain::BtYesClick()
     }
     m_state.ExitConfirmed = true;
     close();
-}
-
-void TFmMain::BtNoClick()
-{
-    ShowToolbar();
-    ClickSound();
-    PnlClose->hide();
-    Text->setEnabled(true);
-    Text->show();
-    m_state.ExitConfirmed = false;
 }
 
 void TFmMain::FormCloseQuery(bool &canClose)

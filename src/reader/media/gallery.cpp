@@ -29,26 +29,6 @@ void TFmMain::ShowPhoto(qint32 k)
     MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
 }
 
-void TFmMain::SBFotoClick()
-{
-    HideToolbar();
-    ClickSound();
-    m_book.setPhotoIndex(0);
-    const QString pageTitle = Label->caption();
-    try {
-        ShowPhoto(0);
-    } catch (const Error &) {
-        // Opening failed at its first item. Left as it is, the toolbar would stay hidden with
-        // no panel up and only a close request as a way back: restore the page view instead.
-        Label->setCaption(pageTitle);
-        ShowToolbar();
-        throw;
-    }
-    Text->hide();
-    PnlFoto->show();
-    ImGreen->hide();
-}
-
 void TFmMain::SBFNextClick()
 {
     ClickSound();
@@ -61,16 +41,6 @@ void TFmMain::SBFPrevClick()
     ClickSound();
     if (m_book.PrevPhoto())
         ShowPhoto(m_book.PhotoIndex());
-}
-
-void TFmMain::SBFCloseClick()
-{
-    ShowToolbar();
-    ClickSound();
-    PnlFoto->hide();
-    Text->show();
-    ImGreen->show();
-    ShowPage(m_book.CurrentPage());
 }
 
 } // namespace Lumora

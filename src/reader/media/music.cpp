@@ -51,41 +51,4 @@ void TFmMain::PlayMusic(qint32 k)
     MPMus->play();
 }
 
-void TFmMain::SBMusClick()
-{
-    HideToolbar();
-    ClickSound();
-    PnlMus->show();
-    Text->setEnabled(false);
-}
-
-void TFmMain::BtSelectClick()
-{
-    ShowToolbar();
-    ClickSound();
-    m_book.setMusicIndex(CBMus->itemIndex());
-    PlayMusic(m_book.MusicIndex());
-    PnlMus->hide();
-    Text->setEnabled(true);
-}
-
-void TFmMain::BtOffMusClick()
-{
-    Silenced([this] {
-        ShowToolbar();
-        ClickSound();
-        MPMus->stop();
-        PnlMus->hide();
-        Text->setEnabled(true);
-    });
-}
-
-void TFmMain::BtCloseMusClick()
-{
-    ShowToolbar();
-    ClickSound();
-    PnlMus->hide();
-    Text->setEnabled(true);
-}
-
 } // namespace Lumora

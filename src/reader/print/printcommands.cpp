@@ -17,21 +17,19 @@
 
 namespace Lumora {
 
-namespace {
-
-void previewSequence(TFmMain &w, const Report &report)
+void TFmMain::PreviewReport(const Report &report)
 {
-    const QString folder = w.book().ProgramFolder();
-    const auto restore = [&w, &folder] {
+    const QString folder = m_book.ProgramFolder();
+    const auto restore = [this, &folder] {
         // The print dialog may have left another folder current; a failure here is ignored.
-        w.desktop().setCurrentDirectory(folder);
-        w.desktop().hideTaskbar();
-        SetWindowTop(&w, 0);
+        desktop().setCurrentDirectory(folder);
+        desktop().hideTaskbar();
+        SetWindowTop(this, 0);
     };
-    SetWindowTop(&w, -1000);
-    w.desktop().showTaskbar();
+    SetWindowTop(this, -1000);
+    desktop().showTaskbar();
     try {
-        w.printPreview().exec(report, &w);
+        printPreview().exec(report, this);
     } catch (...) {
         // Whatever ends the preview, the window and the taskbar come back before the error
         // box shows, so the reader is never left off the screen.
@@ -40,8 +38,6 @@ void previewSequence(TFmMain &w, const Report &report)
     }
     restore();
 }
-
-} // namespace
 
 void TFmMain::ApplyPrintOptions()
 {
@@ -56,23 +52,6 @@ void TFmMain::ApplyPrintOptions()
     r.QRMemo1.setEnabled(CBTextP->isChecked());
 }
 
-void TFmMain::SBPrintClick()
-{
-    Text->setEnabled(false);
-    HideToolbar();
-    ClickSound();
-    PnlPrint->show();
-}
-
-void TFmMain::BitBtn8Click()
-{
-    ShowToolbar();
-    ApplyPrintOptions();
-    PnlPrint->hide();
-    ClickSound();
-    Text->setEnabled(true);
-}
-
 void TFmMain::BitBtn9Click()
 {
     PageReport &r = *Reports1;
@@ -80,7 +59,7 @@ void TFmMain::BitBtn9Click()
     r.QRMemo1.clear();
     r.QRMemo1.loadLines(m_book.StoryTextPath(m_book.CurrentPage()));
     ApplyPrintOptions();
-    previewSequence(*this, r.QuickRep1);
+    PreviewReport(r.QuickRep1);
 }
 
 void TFmMain::SBFPrintClick()
@@ -91,7 +70,7 @@ void TFmMain::SBFPrintClick()
     const QString base = m_book.PrintedPhotoBase(m_book.PhotoIndex());
     r.QRMemo2.loadLines(base + QStringLiteral(".txt"));
     r.QRImage2.setPicture(LoadBitmap(base + QStringLiteral(".bmp")));
-    previewSequence(*this, r.QuickRep2);
+    PreviewReport(r.QuickRep2);
 }
 
 } // namespace Lumora

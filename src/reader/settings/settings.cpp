@@ -53,29 +53,6 @@ void TFmMain::LoadSettings()
     }
 }
 
-void TFmMain::SBSetClick()
-{
-    Text->setEnabled(false);
-    HideToolbar();
-    ClickSound();
-    SettingsPan->show();
-}
-
-void TFmMain::BitBtn7Click()
-{
-    ShowToolbar();
-    try {
-        SaveSettings();
-    } catch (const Error &e) {
-        // A failed save is reported and the panel still closes: stopping here would leave
-        // the panel up for good, over a disabled page text.
-        errorBox().show(e.message());
-    }
-    SettingsPan->hide();
-    ClickSound();
-    Text->setEnabled(true);
-}
-
 void TFmMain::Button1Click()
 {
     if (FontPoints(Text) <= 11)

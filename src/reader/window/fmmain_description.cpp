@@ -21,6 +21,7 @@
 #include "platform/widgets/textlabel.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
@@ -28,14 +29,29 @@
 #include "reader/print/reportlayouts.h"
 #include "reader/window/describe.h"
 
+#include <span>
+
 namespace Lumora {
 
 namespace {
 
 using GL = SpeedButton::GlyphLayout;
 
-// The window's pictures, back to front, with the design box and the look of each.
-struct PictureRow
+} // namespace
+
+// The window's description as tables. A friend of the window: the rows name its private
+// controls.
+struct WindowDescription
+{
+    // The window's pictures, back to front, with the design box and the look of each.
+    struct PictureRow;
+    // The toolbar, back to front: design box, hint, glyph strip and its number of states.
+    struct ToolbarRow;
+    static std::span<const PictureRow> Pictures();
+    static std::span<const ToolbarRow> Toolbar();
+};
+
+struct WindowDescription::PictureRow
 {
     PictureBox *TFmMain::*member;
     const char *name;
@@ -43,29 +59,32 @@ struct PictureRow
     PictureLook look;
 };
 
-const PictureRow kPictures[] = {
-    { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 }, { .stretch = true, .align = Align::Client } },
-    { &TFmMain::ImRushT, "ImRushT", { 130, 61, 85, 23 }, { .center = true, .transparent = true } },
-    { &TFmMain::ImBottom, "ImBottom", { 224, 378, 190, 11 }, { .stretch = true } },
-    { &TFmMain::ImTop, "ImTop", { 142, 1, 405, 12 }, { .stretch = true } },
-    { &TFmMain::ImLeft, "ImLeft", { 22, 162, 13, 178 }, { .stretch = true } },
-    { &TFmMain::ImRight, "ImRight", { 585, 129, 12, 201 }, { .stretch = true } },
-    { &TFmMain::ImMiddleBottom, "ImMiddleBottom", { 122, 349, 112, 10 }, { .stretch = true } },
-    { &TFmMain::ImTopMiddle, "ImTopMiddle", { 149, 113, 105, 9 }, { .stretch = true } },
-    { &TFmMain::ImMiddle, "ImMiddle", { 339, 185, 10, 72 }, { .stretch = true } },
-    { &TFmMain::ImRushB, "ImRushB", { 150, 297, 83, 23 }, { .center = true, .transparent = true } },
-    { &TFmMain::Img, "Img", { 142, 178, 89, 72 }, { .stretch = true } },
-    { &TFmMain::ImGreen, "ImGreen", { 19, 79, 100, 156 }, { .transparent = true, .autoSize = true } },
-    { &TFmMain::ImRushTT, "ImRushTT", { 463, 57, 84, 23 }, { .center = true, .transparent = true } },
-    { &TFmMain::ImRushBT, "ImRushBT", { 434, 302, 83, 22 }, { .center = true, .transparent = true } },
-    { &TFmMain::ImBottomRight, "ImBottomRight", { 711, 174, 12, 12 }, { .autoSize = true } },
-    { &TFmMain::ImBottomLeft, "ImBottomLeft", { 692, 174, 12, 12 }, { .autoSize = true } },
-    { &TFmMain::ImTopRight, "ImTopRight", { 692, 191, 12, 12 }, { .autoSize = true } },
-    { &TFmMain::ImTopLeft, "ImTopLeft", { 711, 191, 12, 12 }, { .autoSize = true } },
-};
+std::span<const WindowDescription::PictureRow> WindowDescription::Pictures()
+{
+    static const PictureRow rows[] = {
+        { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 }, { .stretch = true, .align = Align::Client } },
+        { &TFmMain::ImRushT, "ImRushT", { 130, 61, 85, 23 }, { .center = true, .transparent = true } },
+        { &TFmMain::ImBottom, "ImBottom", { 224, 378, 190, 11 }, { .stretch = true } },
+        { &TFmMain::ImTop, "ImTop", { 142, 1, 405, 12 }, { .stretch = true } },
+        { &TFmMain::ImLeft, "ImLeft", { 22, 162, 13, 178 }, { .stretch = true } },
+        { &TFmMain::ImRight, "ImRight", { 585, 129, 12, 201 }, { .stretch = true } },
+        { &TFmMain::ImMiddleBottom, "ImMiddleBottom", { 122, 349, 112, 10 }, { .stretch = true } },
+        { &TFmMain::ImTopMiddle, "ImTopMiddle", { 149, 113, 105, 9 }, { .stretch = true } },
+        { &TFmMain::ImMiddle, "ImMiddle", { 339, 185, 10, 72 }, { .stretch = true } },
+        { &TFmMain::ImRushB, "ImRushB", { 150, 297, 83, 23 }, { .center = true, .transparent = true } },
+        { &TFmMain::Img, "Img", { 142, 178, 89, 72 }, { .stretch = true } },
+        { &TFmMain::ImGreen, "ImGreen", { 19, 79, 100, 156 }, { .transparent = true, .autoSize = true } },
+        { &TFmMain::ImRushTT, "ImRushTT", { 463, 57, 84, 23 }, { .center = true, .transparent = true } },
+        { &TFmMain::ImRushBT, "ImRushBT", { 434, 302, 83, 22 }, { .center = true, .transparent = true } },
+        { &TFmMain::ImBottomRight, "ImBottomRight", { 711, 174, 12, 12 }, { .autoSize = true } },
+        { &TFmMain::ImBottomLeft, "ImBottomLeft", { 692, 174, 12, 12 }, { .autoSize = true } },
+        { &TFmMain::ImTopRight, "ImTopRight", { 692, 191, 12, 12 }, { .autoSize = true } },
+        { &TFmMain::ImTopLeft, "ImTopLeft", { 711, 191, 12, 12 }, { .autoSize = true } },
+    };
+    return rows;
+}
 
-// The toolbar, back to front: design box, hint, glyph strip and its number of states.
-struct ToolbarRow
+struct WindowDescription::ToolbarRow
 {
     SpeedButton *TFmMain::*member;
     const char *name;
@@ -76,34 +95,36 @@ struct ToolbarRow
     GL layout;
 };
 
-const ToolbarRow kToolbar[] = {
-    { &TFmMain::SBAbout, "SBAbout", { 130, 256, 40, 38 }, "О программе", "GlyphAbout", 3, GL::Bottom },
-    { &TFmMain::SBMus, "SBMus", { 91, 256, 40, 38 }, "Управление музыкой", "GlyphMusic", 3, GL::Bottom },
-    { &TFmMain::SBPrev, "SBPrev", { 278, 262, 41, 38 }, "На предыдущую страницу", "GlyphPrev", 3, GL::Bottom },
-    { &TFmMain::SBContent, "SBContent", { 317, 422, 41, 38 }, "Содержание", "GlyphContents", 3, GL::Bottom },
-    { &TFmMain::SBNext, "SBNext", { 356, 262, 41, 38 }, "На следующую страницу", "GlyphNext", 3, GL::Bottom },
-    { &TFmMain::SBClose, "SBClose", { 11, 256, 39, 38 }, "Выход", "GlyphExit", 3, GL::Left },
-    { &TFmMain::SBFoto, "SBFoto", { 50, 256, 40, 38 }, "Фотографии и карты библейских мест", "GlyphGallery", 3,
-        GL::Bottom },
-    { &TFmMain::SBSet, "SBSet", { 170, 256, 40, 38 }, "Дополнительные настройки", "GlyphSettings", 1, GL::Bottom },
-    { &TFmMain::SBPrint, "SBPrint", { 210, 256, 39, 38 }, "Печать", "GlyphPrinter", 2, GL::Left },
-};
-
-} // namespace
+std::span<const WindowDescription::ToolbarRow> WindowDescription::Toolbar()
+{
+    static const ToolbarRow rows[] = {
+        { &TFmMain::SBAbout, "SBAbout", { 130, 256, 40, 38 }, "О программе", "GlyphAbout", 3, GL::Bottom },
+        { &TFmMain::SBMus, "SBMus", { 91, 256, 40, 38 }, "Управление музыкой", "GlyphMusic", 3, GL::Bottom },
+        { &TFmMain::SBPrev, "SBPrev", { 278, 262, 41, 38 }, "На предыдущую страницу", "GlyphPrev", 3, GL::Bottom },
+        { &TFmMain::SBContent, "SBContent", { 317, 422, 41, 38 }, "Содержание", "GlyphContents", 3, GL::Bottom },
+        { &TFmMain::SBNext, "SBNext", { 356, 262, 41, 38 }, "На следующую страницу", "GlyphNext", 3, GL::Bottom },
+        { &TFmMain::SBClose, "SBClose", { 11, 256, 39, 38 }, "Выход", "GlyphExit", 3, GL::Left },
+        { &TFmMain::SBFoto, "SBFoto", { 50, 256, 40, 38 }, "Фотографии и карты библейских мест", "GlyphGallery", 3,
+            GL::Bottom },
+        { &TFmMain::SBSet, "SBSet", { 170, 256, 40, 38 }, "Дополнительные настройки", "GlyphSettings", 1, GL::Bottom },
+        { &TFmMain::SBPrint, "SBPrint", { 210, 256, 39, 38 }, "Печать", "GlyphPrinter", 2, GL::Left },
+    };
+    return rows;
+}
 
 void TFmMain::CreateControls()
 {
     const QFont windowFont = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(windowFont);
 
-    for (const PictureRow &row : kPictures)
+    for (const WindowDescription::PictureRow &row : WindowDescription::Pictures())
         this->*row.member = MakePicture(this, row.name, row.box, row.look);
     Img->hide();
     Label = MakeLabel(this, "Label", { 294, 30, 49, 17 }, QStringLiteral("Label"), windowFont, false,
         Qt::AlignHCenter | Qt::AlignTop);
     LbPNum
         = MakeLabel(this, "LbPNum", { 36, 279, 178, 29 }, QStringLiteral("Страница№ 111"), TimesFont(25, true), true);
-    for (const ToolbarRow &row : kToolbar) {
+    for (const WindowDescription::ToolbarRow &row : WindowDescription::Toolbar()) {
         this->*row.member
             = MakeSpeedButton(this, row.name, row.box, QString::fromUtf8(row.hint), row.glyph, row.states, row.layout);
     }
@@ -136,10 +157,7 @@ void TFmMain::CreateControls()
     Text->setLines({ QByteArrayLiteral("Text") });
     Text->hide();
 
-    LBContent = Make<ListBox>(this, "LBContent", { 40, 72, 73, 73 });
-    LBContent->setBorder(false);
-    LBContent->setFont(TimesFont(16, true));
-    LBContent->hide();
+    LBContent = new ContentsList(this);
 
     MPClick = new MediaPlayer(m_services.audio, this);
     MPClick->setObjectName(QStringLiteral("MPClick"));
@@ -159,7 +177,6 @@ void TFmMain::CreateControls()
 
     // Names a screen reader announces for the controls that have no caption of their own.
     Text->setAccessibleName(QStringLiteral("Текст страницы"));
-    LBContent->setAccessibleName(QStringLiteral("Содержание"));
     Img->setAccessibleName(QStringLiteral("Картинка страницы"));
 
     setTabOrder(LBContent, PnlAbout);

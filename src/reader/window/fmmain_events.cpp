@@ -66,7 +66,8 @@ void TFmMain::WireEvents()
     on(SBFoto, &QAbstractButton::clicked, &TFmMain::SBFotoClick);
     on(SBPrint, &QAbstractButton::clicked, &TFmMain::SBPrintClick);
     on(SBSet, &QAbstractButton::clicked, &TFmMain::SBSetClick);
-    on(LBContent, &ListBox::picked, &TFmMain::LBContentClick);
+    ConnectGuarded(
+        LBContent, &ContentsList::pagePicked, this, errorBox(), [this](qint32 page) { LBContentClick(page); });
     ConnectGuarded(Text, &Memo::keyDown, this, errorBox(),
         [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
 

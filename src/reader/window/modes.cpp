@@ -1,52 +1,276 @@
-// The toolbar and the About panel. Every overlay's own open and close commands hide and
-// show the toolbar in a fixed order; the About panel is the one overlay owned here.
+// The mode table and the steps of every command that opens or closes an overlay, with the
+// one interpreter that runs them. The commands' own work (a title, a page, music) is handed
+// in as the Own steps; the handlers below are the only places that open or close a mode.
 
-#include "reader/window/tfmmain.h"
+#include "reader/window/modes.h"
 
+#include "platform/core/error.h"
+#include "platform/core/guard.h"
+#include "platform/media/mediaplayer.h"
+#include "platform/widgets/combobox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/window/tfmmain.h"
 
 namespace Lumora {
 
 namespace {
 
-template <typename F> void forEachToolbarButton(TFmMain &w, F f)
-{
-    for (SpeedButton *b :
-        { w.SBNext, w.SBPrev, w.SBContent, w.SBAbout, w.SBClose, w.SBFoto, w.SBMus, w.SBSet, w.SBPrint })
-        f(b);
-}
+using enum CommandStep;
+using T = ToolbarLook;
+
+// clang-format off
+const ModeLook kModes[] = {
+    // mode            overlay        toolbar      text on  shown  green  title  keys
+    { Mode::Page,     nullptr,       T::All,      true,    true,  true,  false, true  },
+    { Mode::Contents, "LBContent",   T::ExitOnly, true,    false, true,  true,  false },
+    { Mode::Music,    "PnlMus",      T::None,     false,   true,  true,  false, true  },
+    { Mode::Gallery,  "PnlFoto",     T::None,     true,    false, false, true,  false },
+    { Mode::Settings, "SettingsPan", T::None,     false,   true,  true,  false, true  },
+    { Mode::Close,    "PnlClose",    T::None,     false,   true,  true,  false, true  },
+    { Mode::Print,    "PnlPrint",    T::None,     false,   true,  true,  false, true  },
+    { Mode::About,    "PnlAbout",    T::None,     false,   true,  true,  true,  false },
+};
+
+const CommandSteps kCommands[] = {
+    { Command::OpenClose,       Mode::Close,    { Click, HideToolbar, DisableText, ShowOverlay } },
+    { Command::LeaveContents,   Mode::Contents, { Click, HideToolbar, HideOverlay, EnableText, ShowText, ShowToolbar, ShowCurrentPage } },
+    { Command::DeclineClose,    Mode::Close,    { ShowToolbar, Click, HideOverlay, EnableText, ShowText, Own } },
+    { Command::OpenContents,    Mode::Contents, { HideToolbar, ShowExitButton, Click, Own, Own, HideText, ShowOverlay } },
+    { Command::PickContents,    Mode::Contents, { ShowToolbar, Click, Own, HideOverlay, ShowText, ShowCurrentPage } },
+    { Command::OpenAbout,       Mode::About,    { HideToolbar, Click, Own, DisableText, ShowOverlay } },
+    { Command::CloseAbout,      Mode::About,    { ShowToolbar, Click, EnableText, HideOverlay, ShowCurrentPage } },
+    { Command::OpenMusic,       Mode::Music,    { HideToolbar, Click, ShowOverlay, DisableText } },
+    { Command::PlayChosenMusic, Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
+    { Command::MusicOff,        Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
+    { Command::CloseMusic,      Mode::Music,    { ShowToolbar, Click, HideOverlay, EnableText } },
+    { Command::OpenGallery,     Mode::Gallery,  { HideToolbar, Click, Own, HideText, ShowOverlay, HideGreen } },
+    { Command::CloseGallery,    Mode::Gallery,  { ShowToolbar, Click, HideOverlay, ShowText, ShowGreen, ShowCurrentPage } },
+    { Command::OpenSettings,    Mode::Settings, { DisableText, HideToolbar, Click, ShowOverlay } },
+    { Command::CloseSettings,   Mode::Settings, { ShowToolbar, Own, HideOverlay, Click, EnableText } },
+    { Command::OpenPrint,       Mode::Print,    { DisableText, HideToolbar, Click, ShowOverlay } },
+    { Command::ClosePrint,      Mode::Print,    { ShowToolbar, Own, HideOverlay, Click, EnableText } },
+};
+// clang-format on
 
 } // namespace
 
+const ModeLook &LookOf(Mode mode)
+{
+    for (const ModeLook &look : kModes) {
+        if (look.mode == mode)
+            return look;
+    }
+    Q_UNREACHABLE();
+}
+
+const CommandSteps &StepsOf(Command command)
+{
+    for (const CommandSteps &row : kCommands) {
+        if (row.command == command)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
+
+QWidget *TFmMain::OverlayOf(Mode mode) const
+{
+    const char *name = LookOf(mode).overlay;
+    return name ? findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool TFmMain::PageKeysAct() const
+{
+    for (const ModeLook &look : kModes) {
+        if (!look.pageKeysAct && OverlayOf(look.mode) && !OverlayOf(look.mode)->isHidden())
+            return false;
+    }
+    return true;
+}
+
+QList<SpeedButton *> TFmMain::Toolbar() const
+{
+    return { SBNext, SBPrev, SBContent, SBAbout, SBClose, SBFoto, SBMus, SBSet, SBPrint };
+}
+
 void TFmMain::HideToolbar()
 {
-    forEachToolbarButton(*this, [](SpeedButton *b) { b->hide(); });
+    for (SpeedButton *b : Toolbar())
+        b->hide();
 }
 
 void TFmMain::ShowToolbar()
 {
-    forEachToolbarButton(*this, [](SpeedButton *b) { b->show(); });
+    for (SpeedButton *b : Toolbar())
+        b->show();
+}
+
+void TFmMain::RunCommand(Command command, std::initializer_list<std::function<void()>> own)
+{
+    const CommandSteps &row = StepsOf(command);
+    QWidget *overlay = OverlayOf(row.mode);
+    auto next = own.begin();
+    for (const CommandStep step : row.steps) {
+        switch (step) {
+        case CommandStep::HideToolbar:
+            HideToolbar();
+            break;
+        case CommandStep::ShowToolbar:
+            ShowToolbar();
+            break;
+        case CommandStep::ShowExitButton:
+            SBClose->show();
+            break;
+        case CommandStep::Click:
+            ClickSound();
+            break;
+        case CommandStep::EnableText:
+            Text->setEnabled(true);
+            break;
+        case CommandStep::DisableText:
+            Text->setEnabled(false);
+            break;
+        case CommandStep::ShowText:
+            Text->show();
+            break;
+        case CommandStep::HideText:
+            Text->hide();
+            break;
+        case CommandStep::ShowOverlay:
+            overlay->show();
+            break;
+        case CommandStep::HideOverlay:
+            overlay->hide();
+            break;
+        case CommandStep::ShowGreen:
+            ImGreen->show();
+            break;
+        case CommandStep::HideGreen:
+            ImGreen->hide();
+            break;
+        case CommandStep::ShowCurrentPage:
+            ShowPage(m_book.CurrentPage());
+            break;
+        case CommandStep::Own:
+            Q_ASSERT(next != own.end());
+            (*next++)();
+            break;
+        }
+    }
+    Q_ASSERT(next == own.end());
+}
+
+// Exit: out of the contents list back to the page, or else the close confirmation.
+void TFmMain::BtExitClick()
+{
+    if (!LBContent->isHidden())
+        RunCommand(Command::LeaveContents);
+    else
+        RunCommand(Command::OpenClose);
+}
+
+void TFmMain::BtNoClick()
+{
+    RunCommand(Command::DeclineClose, { [this] { m_state.ExitConfirmed = false; } });
+}
+
+void TFmMain::ImBtContentClick()
+{
+    RunCommand(Command::OpenContents,
+        { [this] { Label->setCaption(QStringLiteral("Содержание:")); },
+            [this] { LBContent->selectPage(m_book.CurrentPage()); } });
+}
+
+void TFmMain::LBContentClick(qint32 page)
+{
+    RunCommand(Command::PickContents, { [this, page] { m_book.setCurrentPage(page); } });
 }
 
 void TFmMain::ImBtAboutClick()
 {
-    HideToolbar();
-    ClickSound();
-    Label->setCaption(QStringLiteral("О программе..."));
-    Text->setEnabled(false);
-    PnlAbout->show();
+    RunCommand(Command::OpenAbout, { [this] { Label->setCaption(QStringLiteral("О программе...")); } });
 }
 
 void TFmMain::PnlAboutDblClick()
 {
-    ShowToolbar();
-    ClickSound();
-    Text->setEnabled(true);
-    PnlAbout->hide();
-    ShowPage(m_book.CurrentPage());
+    RunCommand(Command::CloseAbout);
+}
+
+void TFmMain::SBMusClick()
+{
+    RunCommand(Command::OpenMusic);
+}
+
+void TFmMain::BtSelectClick()
+{
+    RunCommand(Command::PlayChosenMusic, { [this] {
+        m_book.setMusicIndex(CBMus->itemIndex());
+        PlayMusic(m_book.MusicIndex());
+    } });
+}
+
+void TFmMain::BtOffMusClick()
+{
+    // Switching the music off drops its errors without a message.
+    Silenced([this] { RunCommand(Command::MusicOff, { [this] { MPMus->stop(); } }); });
+}
+
+void TFmMain::BtCloseMusClick()
+{
+    RunCommand(Command::CloseMusic);
+}
+
+void TFmMain::SBFotoClick()
+{
+    RunCommand(Command::OpenGallery, { [this] {
+        m_book.setPhotoIndex(0);
+        const QString pageTitle = Label->caption();
+        try {
+            ShowPhoto(0);
+        } catch (const Error &) {
+            // Opening failed at its first item. Left as it is, the toolbar would stay hidden
+            // with no panel up and only a close request as a way back: restore the page view.
+            Label->setCaption(pageTitle);
+            ShowToolbar();
+            throw;
+        }
+    } });
+}
+
+void TFmMain::SBFCloseClick()
+{
+    RunCommand(Command::CloseGallery);
+}
+
+void TFmMain::SBSetClick()
+{
+    RunCommand(Command::OpenSettings);
+}
+
+void TFmMain::BitBtn7Click()
+{
+    RunCommand(Command::CloseSettings, { [this] {
+        try {
+            SaveSettings();
+        } catch (const Error &e) {
+            // A failed save is reported and the panel still closes: stopping here would
+            // leave the panel up for good, over a disabled page text.
+            errorBox().show(e.message());
+        }
+    } });
+}
+
+void TFmMain::SBPrintClick()
+{
+    RunCommand(Command::OpenPrint);
+}
+
+void TFmMain::BitBtn8Click()
+{
+    RunCommand(Command::ClosePrint, { [this] { ApplyPrintOptions(); } });
 }
 
 } // namespace Lumora

@@ -1,19 +1,29 @@
 #pragma once
-// The reader's main window: one member per control, named as the window description names
-// it, and the event handlers by their names. The handlers live in the subsystem folder that
-// owns them (core/navigation.cpp defines NextPage, media/music.cpp PlayMusic, ...).
+// The reader's main window. It composes the page view, the toolbar and the overlay panels,
+// runs the start-up sequence and the mode commands, and hands the book model what the user
+// chose. Its controls are private members named as the window description names them, and
+// each carries that name as its object name, so control<T>("SBNext") finds it from outside.
+// The handlers live in the subsystem folder that owns them (core/navigation.cpp defines
+// NextPage, media/music.cpp PlayMusic, window/modes.cpp every command that opens or closes
+// an overlay).
 
 #include "reader/book/book.h"
 #include "reader/core/readerstate.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
+#include "reader/window/modes.h"
 #include "reader/window/readerservices.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace Lumora {
@@ -33,7 +43,10 @@ class Panel;
 class PictureBox;
 class SpeedButton;
 class TextLabel;
+class Report;
 class TFmLoad;
+struct LayoutPass;
+struct WindowDescription;
 struct PageReport;
 struct PhotoReport;
 
@@ -54,10 +67,36 @@ public:
     const ReaderState &state() const { return m_state; }
     Book &book() { return m_book; }
     const Book &book() const { return m_book; }
-    Desktop &desktop() const { return *m_services.desktop; }
-    ErrorBox &errorBox() const { return *m_services.errorBox; }
-    ReportPreview &printPreview() const { return *m_services.printPreview; }
     void setSplash(TFmLoad *splash) { m_splash = splash; }
+
+    // A control of the window or of one of its panels by its object name; null when none.
+    template <typename T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+
+    // The two report layouts the print commands fill.
+    const PageReport &pageReport() const { return *Reports1; }
+    const PhotoReport &photoReport() const { return *Reports2; }
+
+    // Commands that tests and benchmarks drive directly, by their handlers' names.
+    void ShowPage(qint32 page);
+    void LoadPageIndex();
+    void NextPage();
+    void PrevPage();
+    void ImBtNextClick();
+    void ImBtPrevClick();
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormShow();
+    void OnMinimize();
+    void OnMaximize();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend struct LayoutPass;
+    friend struct WindowDescription;
 
     // Window decoration and page area.
     PictureBox *ImBG = nullptr, *ImRushT = nullptr, *ImBottom = nullptr, *ImTop = nullptr, *ImLeft = nullptr,
@@ -73,7 +112,7 @@ public:
     // Windowed children of the window.
     Panel *Panel1 = nullptr;
     Memo *LabelList = nullptr, *PageIndex = nullptr, *Text = nullptr;
-    ListBox *LBContent = nullptr;
+    ContentsList *LBContent = nullptr;
     MediaPlayer *MPClick = nullptr;
 
     // The overlays, each a panel with its own controls.
@@ -123,30 +162,15 @@ public:
     std::unique_ptr<PageReport> Reports1;
     std::unique_ptr<PhotoReport> Reports2;
 
-    // Commands that tests and benchmarks drive directly, by their handlers' names.
-    void ShowPage(qint32 page);
-    void LoadPageIndex();
-    void NextPage();
-    void PrevPage();
-    void ImBtNextClick();
-    void ImBtPrevClick();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormShow();
-    void OnMinimize();
-    void OnMaximize();
-
     // Steps of the layout pass (layout.cpp) that read the click and the two lists.
     void OpenClickSound();
     void LoadMusicList();
     void LoadGalleryList();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    Desktop &desktop() const { return *m_services.desktop; }
+    ErrorBox &errorBox() const { return *m_services.errorBox; }
+    ReportPreview &printPreview() const { return *m_services.printPreview; }
 
-private:
     // The start-up sequence's steps, shutdown and the exit confirmation.
     void FormCreate();
     void FormCloseQuery(bool &canClose);
@@ -160,11 +184,17 @@ private:
     // Contents list.
     void FillContents();
     void ImBtContentClick();
-    void LBContentClick();
+    void LBContentClick(qint32 page);
 
-    // Modes and About.
+    // Modes (window/modes.cpp): the toolbar, the overlay of a mode, whether the page keys
+    // act under the overlays now open, and the interpreter of a command's steps, handed
+    // the command's own steps in order.
+    QList<SpeedButton *> Toolbar() const;
     void HideToolbar();
     void ShowToolbar();
+    QWidget *OverlayOf(Mode mode) const;
+    bool PageKeysAct() const;
+    void RunCommand(Command command, std::initializer_list<std::function<void()>> own = {});
     void ImBtAboutClick();
     void PnlAboutDblClick();
 
@@ -190,6 +220,7 @@ private:
     void BitBtn8Click();
     void BitBtn9Click();
     void SBFPrintClick();
+    void PreviewReport(const Report &report);
 
     // Settings.
     void SaveSettings();
