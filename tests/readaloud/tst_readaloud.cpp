@@ -312,10 +312,13 @@ void TestReadAloud::missingLibrary()
     const QString reason = known.at(0).at(1).toString();
     QVERIFY2(reason.startsWith(QStringLiteral("Чтение вслух недоступно")), qPrintable(reason));
     QCOMPARE(reader.availability().reason, reason);
-    // Started anyway, it ends quietly instead of hanging in the reading state.
+    // Started anyway, it ends quietly instead of hanging in the reading state, without
+    // claiming to have reached the end of the page.
+    QSignalSpy finished(&reader, &ReadAloud::finished);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read aloud")));
     reader.start(OtherPage, 1, folder());
     QTRY_VERIFY((reader.poll(), !reader.isReading()));
+    QCOMPARE(finished.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReadAloud)

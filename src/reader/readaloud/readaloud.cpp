@@ -163,21 +163,18 @@ void ReadAloud::halt()
 
 void ReadAloud::stop()
 {
-    if (!m_reading)
-        return;
-    halt();
-    duck(false);
-    m_reading = false;
-    emit readingChanged(false);
+    if (m_reading)
+        end(false);
 }
 
-void ReadAloud::end()
+void ReadAloud::end(bool reachedEnd)
 {
     halt();
     duck(false);
     m_reading = false;
     emit readingChanged(false);
-    emit finished();
+    if (reachedEnd)
+        emit finished();
 }
 
 void ReadAloud::mark(TextSpan span)
@@ -200,7 +197,7 @@ void ReadAloud::poll()
                 span = label.span;
         mark(span);
         if (!m_recording->isPlaying())
-            end();
+            end(true);
         return;
     }
     if (!m_utterance)
@@ -213,7 +210,7 @@ void ReadAloud::poll()
         // Synthesis failed before it made a sound.
         if (complete) {
             qCWarning(lcReadAloud).noquote() << "the page cannot be read aloud:" << m_utterance->error();
-            end();
+            end(false);
         }
         return;
     }
@@ -223,7 +220,7 @@ void ReadAloud::poll()
     if (m_heard > 0)
         mark(m_words[m_heard - 1].span);
     if (complete && status.ended && !status.playing)
-        end();
+        end(true);
 }
 
 } // namespace Lumora

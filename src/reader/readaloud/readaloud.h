@@ -86,7 +86,7 @@ signals:
     // The span of the text given to start() being heard now, in UTF-16 positions; a
     // length of 0 means nothing is marked.
     void highlight(int start, int length);
-    // The end of the page was reached (not emitted on stop()).
+    // The end of the page was reached (not on stop(), nor when the voice failed to start).
     void finished();
     // The player's error text for a recording that cannot be played.
     void errorText(const QString &text);
@@ -96,7 +96,8 @@ private:
     void startVoice();
     // Silences whatever plays, keeping the reading state.
     void halt();
-    void end();
+    // Ends reading; finished() only when the end of the page was reached.
+    void end(bool reachedEnd);
     void mark(TextSpan span);
     void duck(bool ducked);
 
