@@ -417,13 +417,17 @@ bool ContentCheck::checkPicture(
         try {
             // As the boxes load them: a stretched page or gallery picture straight to its
             // box, a decoration whole.
-            if (use == PictureUse::Page)
-                LoadBitmapScaled(formed, PageBoxesFor(TextScreen).picture.size());
-            else if (use == PictureUse::Gallery)
-                LoadBitmapScaled(formed, PageBoxesFor(TextScreen).galleryPicture.size());
-            else
+            // Enlarging a small picture to its box would add nothing to the check, so it is
+            // read at most at its own size.
+            const QSize size = bitmapSize(formed);
+            if (use == PictureUse::Decoration) {
                 LoadBitmap(formed);
-            result.size = bitmapSize(formed);
+            } else {
+                const PageBoxes boxes = PageBoxesFor(TextScreen);
+                const QSize box = use == PictureUse::Page ? boxes.picture.size() : boxes.galleryPicture.size();
+                LoadBitmapScaled(formed, size.isEmpty() ? box : box.boundedTo(size));
+            }
+            result.size = size;
         } catch (const Error &e) {
             result.error = e.message();
         }
