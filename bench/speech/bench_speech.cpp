@@ -4,11 +4,14 @@
 //   LibrarySentence: the speech library alone synthesizing the page's first sentence.
 //   FirstQueued: speak() to the first sound waiting in the engine's stream, the part of
 //     FirstSound before the output's next buffer (it pulls one every 11.6 ms).
+//   SoundFirstSound: the same for a sound already in memory (the click's path), which
+//     shows what the output's buffer period alone adds.
 //   ReadingCpu: the process's processor time while a page is read to its end, against the
 //     wall time it takes (in cores).
 // The figures and their ratios are printed after the table.
 
 #include "platform/media/audioengine.h"
+#include "platform/media/sampledsound.h"
 #include "platform/speech/speechsynthesizer.h"
 #include "reader/readaloud/readaloud.h"
 
@@ -54,6 +57,7 @@ double mean(const std::vector<double> &values)
 std::vector<double> firstSoundTimes;
 std::vector<double> librarySentenceTimes;
 std::vector<double> firstQueuedTimes;
+std::vector<double> soundFirstTimes;
 double readingCores = 0;
 double readingSeconds = 0;
 
@@ -93,6 +97,29 @@ void FirstQueued(benchmark::State &state)
         firstQueuedTimes.push_back(seconds);
         synthesizer.cancel();
     }
+}
+
+void SoundFirstSound(benchmark::State &state)
+{
+    std::vector<float> tone(size_t(4410) * 2);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = float(0.5 * std::sin(double(i / 2) * 0.1));
+    tone[0] = tone[1] = 0.25f;
+    const quint64 device = engine->addSampled(SampledSound::fromSamples(std::move(tone)));
+    for (auto _ : state) {
+        firstSound = 0;
+        const auto start = Clock::now();
+        engine->play(device);
+        while (firstSound.load() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const double seconds
+            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - start.time_since_epoch()).count();
+        state.SetIterationTime(seconds);
+        soundFirstTimes.push_back(seconds);
+        engine->stop(device);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    engine->remove(device);
 }
 
 int countingCallback(short *, int, espeak_EVENT *)
@@ -187,6 +214,10 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Iterations(30)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SoundFirstSound", SoundFirstSound)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LibrarySentence", LibrarySentence)
         ->UseManualTime()
         ->Iterations(30)
@@ -204,6 +235,12 @@ int main(int argc, char **argv)
     if (!firstQueuedTimes.empty() && library > 0)
         std::printf("first sound queued for the mixer: %.2f ms; ratio to the library's first sentence %.2f\n",
             mean(firstQueuedTimes) * 1e3, mean(firstQueuedTimes) / library);
+    if (!soundFirstTimes.empty() && library > 0) {
+        const double sound = mean(soundFirstTimes);
+        std::printf("a sound in memory reaches the mixer's output in %.1f ms; first sound after start against that "
+                    "plus the library's first sentence: ratio %.2f\n",
+            sound * 1e3, first / (sound + library));
+    }
     if (readingSeconds > 0)
         std::printf("reading a page of %.1f s used %.3f of a core (goal < 0.1)\n", readingSeconds, readingCores);
     engine->shutdown();
