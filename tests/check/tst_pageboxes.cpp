@@ -1,10 +1,15 @@
 // The check's page boxes are the real window's: the main window, laid out at the screen
 // sizes that matter, puts its page picture, page text and gallery picture exactly where
-// PageBoxesFor says.
+// PageBoxesFor says, and its page text wraps a text into as many rows as PageTextFitFor
+// counts.
 
 #include "readerharness.h"
 
+#include "platform/core/cp1251.h"
+#include "platform/widgets/memo.h"
 #include "reader/check/pageboxes.h"
+
+#include <QScrollBar>
 
 #include <QtTest>
 
@@ -38,6 +43,36 @@ private slots:
         QCOMPARE(boxes.picture, boxOf("Img"));
         QCOMPARE(boxes.text, boxOf("Text"));
         QCOMPARE(boxes.galleryPicture, boxOf("ImFoto"));
+    }
+
+    void textRowsMatchWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        const QByteArray sentence = ToCp1251(QStringLiteral("Жили-были в Зорелии мельник и его дочь, и была у них "
+                                                            "белая цапля, что знала дорогу к Звёздной горе."));
+        QTest::newRow("short lines") << QSize(1024, 768) << QList<QByteArray> { "One", "", "Two" };
+        QTest::newRow("wrapped lines") << QSize(1024, 768) << QList<QByteArray>(40, sentence);
+        QTest::newRow("one long word") << QSize(1024, 768) << QList<QByteArray> { QByteArray(900, 'w') };
+        QTest::newRow("wrapped lines, large screen") << QSize(1280, 1024) << QList<QByteArray>(40, sentence);
+    }
+
+    void textRowsMatchWindow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QList<QByteArray>, lines);
+        ReaderHarness h;
+        h.services.screenSize = screen;
+        TFmMain &w = h.start();
+        Memo *text = w.findChild<Memo *>(QStringLiteral("Text"));
+        QVERIFY(text);
+        text->setLines(lines);
+        const PageTextFit fit = PageTextFitFor(lines, screen);
+        QCOMPARE(fit.rows, qint64(text->lineCount()));
+        QCOMPARE(text->verticalScrollBar()->sizeHint().width(), PageTextScrollBarWidth);
+        const int margin = int(text->document()->documentMargin());
+        QCOMPARE(
+            fit.visibleRows, qint64((text->contentsRect().height() - 2 * margin) / text->fontMetrics().lineSpacing()));
     }
 };
 

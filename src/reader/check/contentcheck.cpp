@@ -2,7 +2,6 @@
 
 #include "platform/bitmap/bitmap.h"
 #include "platform/bitmap/bitmapformat.h"
-#include "platform/core/cp1251.h"
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/paths.h"
@@ -15,11 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +40,6 @@ const QStringList FontFiles = { QStringLiteral("./data/co.ttf"), QStringLiteral(
 
 // Far beyond any font; it keeps a hostile file from being read whole into memory.
 constexpr qint64 MaxFontBytes = 64 * 1024 * 1024;
-
-// The page text's font at the default text size, and the memo's inner margin and scroll
-// bar, which the wrapping width leaves out.
-constexpr int PageTextPixels = 15;
-constexpr int PageTextMargin = 2;
-constexpr int ScrollBarWidth = 16;
 
 // The one byte Windows-1251 leaves without a character.
 constexpr char UndefinedCp1251Byte = char(0x98);
@@ -539,39 +529,14 @@ void ContentCheck::warnAboutPageText(
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
-    const QRect box = PageBoxesFor(TextScreen).text;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(PageTextPixels);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const qreal width = qMax(1, box.width() - ScrollBarWidth - 2 * PageTextMargin);
-    qint64 rows = 0;
-    for (const QByteArray &line : lines) {
-        const QString text = FromCp1251(line);
-        if (text.isEmpty()) {
-            ++rows;
-            continue;
-        }
-        QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
-            piece.setLineWidth(width);
-            ++rows;
-        }
-        layout.endLayout();
-    }
-    const qint64 height = rows * metrics.lineSpacing() + 2 * PageTextMargin;
-    if (height > box.height()) {
-        const qint64 fit = qMax<qint64>(0, (box.height() - 2 * PageTextMargin) / metrics.lineSpacing());
+    const PageTextFit fit = PageTextFitFor(lines, TextScreen);
+    if (fit.rows > fit.visibleRows) {
         warning(literalOf(formed), stage, index, when,
             QStringLiteral("the text takes %1 lines, the page box on a %2×%3 screen shows %4: the child has to scroll")
-                .arg(rows)
+                .arg(fit.rows)
                 .arg(TextScreen.width())
                 .arg(TextScreen.height())
-                .arg(fit));
+                .arg(fit.visibleRows));
     }
 }
 

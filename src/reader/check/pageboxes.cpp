@@ -1,5 +1,10 @@
 #include "reader/check/pageboxes.h"
 
+#include "platform/core/cp1251.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QTextLayout>
 #include <QtGlobal>
 
 namespace Lumora {
@@ -10,6 +15,11 @@ qint32 notNegative(qint32 v)
 {
     return v < 0 ? 0 : v;
 }
+
+// The page text's font at the default text size and the text box's inner margin, which the
+// wrapping width leaves out with the scroll bar.
+constexpr int PageTextPixels = 15;
+constexpr int PageTextMargin = 2;
 
 } // namespace
 
@@ -38,6 +48,36 @@ PageBoxes PageBoxesFor(QSize screen)
         = notNegative(GalleryPictureAspectWidth * (galleryHeight - 82) / GalleryPictureAspectHeight);
     boxes.galleryPicture = QRect(12 + (galleryWidth - photoWidth) / 2, 60 + 4, photoWidth, photoHeight);
     return boxes;
+}
+
+PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen)
+{
+    const QRect box = PageBoxesFor(screen).text;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(PageTextPixels);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const qreal width = qMax(1, box.width() - PageTextScrollBarWidth - 2 * PageTextMargin);
+    PageTextFit fit;
+    for (const QByteArray &line : lines) {
+        const QString text = FromCp1251(line);
+        if (text.isEmpty()) {
+            ++fit.rows;
+            continue;
+        }
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            ++fit.rows;
+        }
+        layout.endLayout();
+    }
+    fit.visibleRows = qMax(0, box.height() - 2 * PageTextMargin) / metrics.lineSpacing();
+    return fit;
 }
 
 } // namespace Lumora

@@ -6,6 +6,8 @@
 // it for the boxes a picture is stretched into and a page text is wrapped in. A test builds
 // the real window and holds the two to the same boxes.
 
+#include <QByteArray>
+#include <QList>
 #include <QRect>
 #include <QSize>
 
@@ -19,6 +21,19 @@ struct PageBoxes
 };
 
 PageBoxes PageBoxesFor(QSize screen);
+
+// How a page text (its lines as stored) fits the page text box of a screen at the default
+// text size: the rows it takes, wrapped as the box wraps it (at word boundaries, else
+// anywhere, beside the box's scroll bar), and the whole rows the box shows at once. Needs a
+// QGuiApplication for the fonts.
+struct PageTextFit
+{
+    qint64 rows = 0;
+    qint64 visibleRows = 0;
+};
+PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen);
+// The width of the page text box's vertical scroll bar in the toolkit's own style.
+inline constexpr int PageTextScrollBarWidth = 14;
 
 // The proportions the page picture box and the gallery picture box are made in.
 inline constexpr int PagePictureAspectWidth = 400;
