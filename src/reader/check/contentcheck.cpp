@@ -41,6 +41,9 @@ const QStringList FontFiles = { QStringLiteral("./data/co.ttf"), QStringLiteral(
 // Far beyond any font; it keeps a hostile file from being read whole into memory.
 constexpr qint64 MaxFontBytes = 64 * 1024 * 1024;
 
+// How much of a list or text the byte scan reads.
+constexpr qint64 MaxScannedBytes = 64 * 1024 * 1024;
+
 // The one byte Windows-1251 leaves without a character.
 constexpr char UndefinedCp1251Byte = char(0x98);
 
@@ -507,7 +510,8 @@ void ContentCheck::warnAboutBytes(const QString &formed, Finding::Stage stage, q
     QFile file(ResolveOnDisk(formed));
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
+    // The scan looks at the start of a huge file only; the reader has read it whole already.
+    const QByteArray bytes = file.read(MaxScannedBytes);
     const QString name = literalOf(formed);
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArray shown = nul < 0 ? bytes : bytes.left(nul);
