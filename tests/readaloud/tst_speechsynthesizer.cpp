@@ -30,7 +30,8 @@ private slots:
     void cancelSilencesAtOnce();
     void hurriedRestartsKeepUtterancesApart();
     void destroyedWhileSpeaking();
-    void missingLibrary();
+    void unavailable_data();
+    void unavailable();
 
 private:
     std::shared_ptr<AudioEngine> m_engine;
@@ -222,13 +223,29 @@ void TestSpeechSynthesizer::destroyedWhileSpeaking()
     QCOMPARE(measure(m_engine->pull(4410)).peak, 0.0);
 }
 
-void TestSpeechSynthesizer::missingLibrary()
+void TestSpeechSynthesizer::unavailable_data()
 {
-    SpeechSynthesizer synthesizer(m_engine, QStringLiteral("libespeak-ng-missing.so.1"));
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no library") << QStringLiteral("libespeak-ng-missing.so.1")
+                                << QStringLiteral("не установлена библиотека синтеза речи");
+    QTest::newRow("no voice data") << QStringLiteral(LUMORA_FAKESPEECH_NO_DATA)
+                                   << QStringLiteral("не найдены голоса синтеза речи");
+    QTest::newRow("no Russian voice") << QStringLiteral(LUMORA_FAKESPEECH_NO_RUSSIAN)
+                                      << QStringLiteral("нет русского голоса синтеза речи");
+}
+
+void TestSpeechSynthesizer::unavailable()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, reason);
+    SpeechSynthesizer synthesizer(m_engine, library);
     const SpeechSynthesizer::Availability availability = synthesizer.availability();
+    // Unavailable, with the reason in Russian for the button's hint.
     QVERIFY(!availability.available);
-    QVERIFY2(availability.reason.contains(QStringLiteral("не установлена библиотека синтеза речи")),
-        qPrintable(availability.reason));
+    QVERIFY2(
+        availability.reason.startsWith(QStringLiteral("Чтение вслух недоступно: ")), qPrintable(availability.reason));
+    QVERIFY2(availability.reason.contains(reason), qPrintable(availability.reason));
     // Speaking anyway makes no sound and says why.
     const auto utterance = synthesizer.speak(QStringLiteral("Кот."));
     QTRY_VERIFY(utterance->isComplete());
