@@ -1,6 +1,8 @@
 // The sample book in the disc folder checks clean: the real program finds no error in it,
-// and its JSON document says the same.
+// its JSON document says the same, and with no folder named it checks its own folder,
+// which is this one.
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,19 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(doc.object().value(QLatin1String("summary")).toObject().value(QLatin1String("errors")).toInt(-1), 0);
         QCOMPARE(p.exitCode(), 0);
+    }
+
+    void checksItsOwnFolderByDefault()
+    {
+        const QString disc = qEnvironmentVariable("LUMORA_DISC_DIR");
+        QProcess named;
+        named.start(QStringLiteral(LUMORA_PROGRAM), { QStringLiteral("--check"), disc, QStringLiteral("--json") });
+        QProcess own;
+        own.setWorkingDirectory(QDir::tempPath());
+        own.start(QStringLiteral(LUMORA_PROGRAM), { QStringLiteral("--check"), QStringLiteral("--json") });
+        QVERIFY(named.waitForFinished(60000) && own.waitForFinished(60000));
+        QCOMPARE(own.exitCode(), named.exitCode());
+        QCOMPARE(own.readAllStandardOutput(), named.readAllStandardOutput());
     }
 };
 
