@@ -294,6 +294,48 @@ QImage GalleryCloseArt()
     return art;
 }
 
+QImage ReadAloudArt()
+{
+    // An open book with sound waves rising from its pages.
+    QImage art = Canvas(40, 38);
+    QPainter p(&art);
+    Smooth(p);
+    p.setPen(outline(1.3));
+    p.setBrush(Wood);
+    QPainterPath cover;
+    cover.moveTo(3, 25);
+    cover.lineTo(19, 28.5);
+    cover.lineTo(35, 25);
+    cover.lineTo(35, 31);
+    cover.lineTo(19, 34.5);
+    cover.lineTo(3, 31);
+    cover.closeSubpath();
+    p.drawPath(cover);
+    p.setBrush(Parchment);
+    for (const int side : { -1, 1 }) {
+        QPainterPath page;
+        page.moveTo(19, 31.5);
+        page.lineTo(19, 19);
+        page.cubicTo(19 + side * 5, 16, 19 + side * 10, 16, 19 + side * 15, 18);
+        page.lineTo(19 + side * 15, 28.5);
+        page.cubicTo(19 + side * 10, 27, 19 + side * 5, 28, 19, 31.5);
+        p.drawPath(page);
+    }
+    p.setPen(QPen(Wood, 0.9));
+    for (const double y : { 21.5, 24.0, 26.5 }) {
+        p.drawLine(QPointF(7, y), QPointF(16, y + 1));
+        p.drawLine(QPointF(22, y + 1), QPointF(31, y));
+    }
+    // Three arcs above the pages, the sound of the page being read.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const double r = 4.5 + i * 3.5;
+        p.setPen(QPen(i == 1 ? Red : Navy, 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(19 - r, 15 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+    }
+    return art;
+}
+
 QImage SettingsGlyph()
 {
     // A toothed gear with a hub.

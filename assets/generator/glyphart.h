@@ -15,6 +15,7 @@ QImage ContentsArt();
 QImage PrevArt();
 QImage NextArt();
 QImage GalleryCloseArt();
+QImage ReadAloudArt();
 
 // One keyed state, 31 x 26.
 QImage SettingsGlyph();

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
         { "GlyphPrev", ThreeStateStrip(PrevArt()), 24 },
         { "GlyphNext", ThreeStateStrip(NextArt()), 24 },
         { "GlyphGalleryClose", ThreeStateStrip(GalleryCloseArt()), 24 },
+        { "GlyphReadAloud", ThreeStateStrip(ReadAloudArt()), 24 },
         { "GlyphSettings", SettingsGlyph(), 24 },
         { "GlyphPrinter", PrinterStrip(), 4 },
         { "GlyphClose", CloseStrip(), 4 },

@@ -1,3 +1,4 @@
+#include "platform/core/cp1251.h"
 #include "platform/core/error.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/memo.h"
@@ -203,6 +204,47 @@ private slots:
         Memo memo;
         memo.setTabStop(false);
         QCOMPARE(memo.focusPolicy(), Qt::ClickFocus);
+    }
+
+    // A mark covers exactly the characters asked for, cut to the text, scrolls into view
+    // wherever it lies, and goes with new content.
+    void markShowsAndScrolls_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("first word") << 0 << 6 << "строка";
+        QTest::newRow("far down") << 10 * 80 << 9 << "строка 90";
+        QTest::newRow("past the end") << 10 * 89 << 1000 << "строка 99";
+        QTest::newRow("before the start") << -5 << 3 << "стр";
+        QTest::newRow("huge length") << 0 << std::numeric_limits<int>::max() << "";
+    }
+
+    void markShowsAndScrolls()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, marked);
+        Memo memo;
+        memo.resize(200, 80);
+        memo.setScrollBarVertical(true);
+        // "строка 10" .. "строка 99": nine characters and a line break each.
+        QList<QByteArray> lines;
+        for (int i = 10; i < 100; ++i)
+            lines << ToCp1251(QStringLiteral("строка %1").arg(i));
+        memo.setLines(lines);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.setMark(start, length, Qt::yellow);
+        QVERIFY(memo.hasMark());
+        const QTextCursor mark = memo.extraSelections().first().cursor;
+        if (!marked.isEmpty())
+            QCOMPARE(mark.selectedText(), marked);
+        QTextCursor at(memo.document());
+        at.setPosition(mark.selectionStart());
+        QVERIFY(memo.viewport()->rect().contains(memo.cursorRect(at)));
+        memo.setLines({ "new" });
+        QVERIFY(!memo.hasMark());
     }
 };
 

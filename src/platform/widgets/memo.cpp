@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 namespace Lumora {
@@ -48,8 +49,35 @@ void Memo::loadFromFile(const QString &formedPath)
     setLines(LoadLines(formedPath));
 }
 
+void Memo::setMark(int start, int length, const QColor &color)
+{
+    const int size = document()->characterCount() - 1;
+    const int from = qBound(0, start, size);
+    const int to = qBound(from, int(qMin<qint64>(qint64(from) + qMax(0, length), size)), size);
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document());
+    mark.cursor.setPosition(from);
+    mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+    mark.format.setBackground(color);
+    setExtraSelections({ mark });
+    // The end first, then the start: a mark taller than the box shows from its start.
+    QTextCursor at(document());
+    at.setPosition(to);
+    setTextCursor(at);
+    ensureCursorVisible();
+    at.setPosition(from);
+    setTextCursor(at);
+    ensureCursorVisible();
+}
+
+void Memo::clearMark()
+{
+    setExtraSelections({});
+}
+
 void Memo::showLines()
 {
+    clearMark();
     setPlainText(FromCp1251(m_lines).join(QLatin1Char('\n')));
     applyAlignment();
     QTextCursor cursor = textCursor();

@@ -47,6 +47,13 @@ public:
     bool tabStop() const { return m_tabStop; }
     void setReadOnly(bool on);
 
+    // Marks characters [start, start + length) of the text as shown (the lines joined by
+    // "\n") with a background colour, and scrolls as little as needed to bring the mark into
+    // view; a range outside the text is cut to it. Setting new content clears the mark.
+    void setMark(int start, int length, const QColor &color);
+    void clearMark();
+    bool hasMark() const { return !extraSelections().isEmpty(); }
+
     // The width at which lines wrap: the memo's width less its frame, scroll bar and margins.
     int wrapWidth() const;
 

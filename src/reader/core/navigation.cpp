@@ -4,6 +4,7 @@
 
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/speedbutton.h"
 
 namespace Lumora {
 
@@ -31,8 +32,14 @@ void TFmMain::ImBtPrevClick()
     PrevPage();
 }
 
-void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers)
+void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (IsReadAloudKey(key, modifiers)) {
+        // The key works exactly where its button does.
+        if (!SBRead->isHidden() && SBRead->isEnabled())
+            SBReadClick();
+        return;
+    }
     if (!PageKeysAct())
         return;
     switch (key) {

@@ -22,11 +22,18 @@ void TFmMain::LoadPageIndex()
 
 void TFmMain::ShowPage(qint32 page)
 {
+    // While reading is on, the old page stops and the new one is read once it shows; a
+    // page that fails to show ends the reading.
+    const bool reading = m_readingOn;
+    if (reading)
+        StopReading();
     const Book::PageFiles files = m_book.FilesOfPage(page);
     Img->loadFromFile(files.picture);
     Text->loadFromFile(files.text);
     Label->setCaption(FromCp1251(m_book.Title(page)));
     LbPNum->setCaption(QStringLiteral("Страница№ ") + QString::number(m_book.CurrentPage()));
+    if (reading)
+        StartReading();
 }
 
 } // namespace Lumora

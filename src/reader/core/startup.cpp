@@ -13,6 +13,7 @@
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "reader/readaloud/readaloud.h"
 #include "reader/window/tfmload.h"
 
 #include <QDialog>
@@ -99,6 +100,8 @@ void TFmMain::FormShow()
     }
     desktop().hideTaskbar();
     m_state.FirstShow = false;
+    // The speech library opens on its own thread, after the start and off its path.
+    m_readAloud->checkAvailability();
 }
 
 void TFmMain::OnMinimize()

@@ -10,6 +10,7 @@
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "reader/readaloud/readaloud.h"
 #include "reader/settings/settingsstore.h"
 
 namespace Lumora {
@@ -33,6 +34,7 @@ void TFmMain::SaveSettings()
     registry.writeInteger(QStringLiteral("SavePage"), m_book.SavePage() ? 1 : 0);
     registry.writeInteger(QStringLiteral("PageNum"), m_book.CurrentPage());
     registry.writeInteger(QStringLiteral("Music"), m_book.NoMusic() ? 1 : 0);
+    registry.writeInteger(QStringLiteral("SpeechRate"), m_readAloud->rate());
 }
 
 void TFmMain::LoadSettings()
@@ -43,6 +45,9 @@ void TFmMain::LoadSettings()
         PageMem->setChecked(registry.readInteger(QStringLiteral("SavePage")) != 0);
     if (registry.valueExists(QStringLiteral("Music")))
         NoMusic->setChecked(registry.readInteger(QStringLiteral("Music")) != 0);
+    // The voice's words per minute; the reader clamps a stored value to the voice's range.
+    if (registry.valueExists(QStringLiteral("SpeechRate")))
+        m_readAloud->setRate(registry.readInteger(QStringLiteral("SpeechRate")));
     if (registry.valueExists(QStringLiteral("PageNum")) && m_book.SavePage()) {
         const qint32 page = registry.readInteger(QStringLiteral("PageNum"));
         // A page the book no longer has is ignored: the reader opens at page 1 as usual.

@@ -108,6 +108,7 @@ std::span<const WindowDescription::ToolbarRow> WindowDescription::Toolbar()
             GL::Bottom },
         { &TFmMain::SBSet, "SBSet", { 170, 256, 40, 38 }, "Дополнительные настройки", "GlyphSettings", 1, GL::Bottom },
         { &TFmMain::SBPrint, "SBPrint", { 210, 256, 39, 38 }, "Печать", "GlyphPrinter", 2, GL::Left },
+        { &TFmMain::SBRead, "SBRead", { 250, 256, 40, 38 }, "Читать вслух", "GlyphReadAloud", 3, GL::Bottom },
     };
     return rows;
 }

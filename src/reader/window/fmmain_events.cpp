@@ -20,6 +20,7 @@
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
 #include "reader/print/reportlayouts.h"
+#include "reader/readaloud/readaloud.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -45,11 +46,17 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     resize(798, 525);
     move(216, 81);
     CreateControls();
+    CreateReadAloud();
     WireEvents();
     InstallDialogKeys(this);
 }
 
-TFmMain::~TFmMain() = default;
+TFmMain::~TFmMain()
+{
+    // Reading stops before the controls it marks go.
+    disconnect(m_readAloud, nullptr, this, nullptr);
+    delete m_readAloud;
+}
 
 void TFmMain::WireEvents()
 {
@@ -66,6 +73,7 @@ void TFmMain::WireEvents()
     on(SBFoto, &QAbstractButton::clicked, &TFmMain::SBFotoClick);
     on(SBPrint, &QAbstractButton::clicked, &TFmMain::SBPrintClick);
     on(SBSet, &QAbstractButton::clicked, &TFmMain::SBSetClick);
+    on(SBRead, &QAbstractButton::clicked, &TFmMain::SBReadClick);
     ConnectGuarded(
         LBContent, &ContentsList::pagePicked, this, errorBox(), [this](qint32 page) { LBContentClick(page); });
     ConnectGuarded(Text, &Memo::keyDown, this, errorBox(),

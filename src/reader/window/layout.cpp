@@ -53,6 +53,9 @@ struct LayoutPass
         SetTop(w.SBContent, ToolbarTop);
         for (SpeedButton *b : { w.SBAbout, w.SBMus, w.SBSet, w.SBPrint, w.SBFoto })
             SetTop(b, ToolbarTop);
+        // Reading aloud stands with the page buttons, in the free space left of them.
+        SetLeft(w.SBRead, AreaWidth - 212);
+        SetTop(w.SBRead, ToolbarTop);
         SetLeft(w.LbPNum, AreaWidth / 2 - 100);
         SetTop(w.LbPNum, ToolbarTop);
     }

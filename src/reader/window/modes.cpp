@@ -93,7 +93,8 @@ bool TFmMain::PageKeysAct() const
 
 QList<SpeedButton *> TFmMain::Toolbar() const
 {
-    return { SBNext, SBPrev, SBContent, SBAbout, SBClose, SBFoto, SBMus, SBSet, SBPrint };
+    // The nine in their order, then reading aloud, which is shown exactly when they are.
+    return { SBNext, SBPrev, SBContent, SBAbout, SBClose, SBFoto, SBMus, SBSet, SBPrint, SBRead };
 }
 
 void TFmMain::HideToolbar()
@@ -140,6 +141,7 @@ void TFmMain::RunCommand(Command command, std::initializer_list<std::function<vo
             Text->hide();
             break;
         case CommandStep::ShowOverlay:
+            ReadingMeetsOverlay(row.mode);
             overlay->show();
             break;
         case CommandStep::HideOverlay:

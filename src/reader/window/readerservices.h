@@ -27,6 +27,8 @@ struct ReaderServices
     ReportPreview *printPreview = nullptr;
     // The mixer the click and the music play through.
     std::shared_ptr<AudioEngine> audio;
+    // The speech library reading aloud opens; empty for the system's own.
+    QString speechLibrary;
 };
 
 } // namespace Lumora

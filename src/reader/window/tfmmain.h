@@ -43,6 +43,7 @@ class Panel;
 class PictureBox;
 class SpeedButton;
 class TextLabel;
+class ReadAloud;
 class Report;
 class TFmLoad;
 struct LayoutPass;
@@ -107,7 +108,7 @@ private:
 
     // Toolbar.
     SpeedButton *SBAbout = nullptr, *SBMus = nullptr, *SBPrev = nullptr, *SBContent = nullptr, *SBNext = nullptr,
-                *SBClose = nullptr, *SBFoto = nullptr, *SBSet = nullptr, *SBPrint = nullptr;
+                *SBClose = nullptr, *SBFoto = nullptr, *SBSet = nullptr, *SBPrint = nullptr, *SBRead = nullptr;
 
     // Windowed children of the window.
     Panel *Panel1 = nullptr;
@@ -230,6 +231,18 @@ private:
     void Button1Click();
     void Button2Click();
 
+    // Reading aloud (media/reading.cpp).
+    static bool IsReadAloudKey(int key, Qt::KeyboardModifiers modifiers);
+    void CreateReadAloud();
+    void SpeechAvailable(bool available, const QString &reason);
+    void SBReadClick();
+    void StartReading();
+    void StopReading();
+    void PauseReading();
+    void ReadingMeetsOverlay(Mode mode);
+    void PageReadToEnd();
+    void MarkHeard(int start, int length);
+
     // Screen layout.
     void LayoutMainWindow();
 
@@ -242,6 +255,10 @@ private:
     Book m_book;
     TFmLoad *m_splash = nullptr;
     bool m_firstShowQueued = false;
+    ReadAloud *m_readAloud = nullptr;
+    // Reading is on: the button is down and each page shown is read.
+    bool m_readingOn = false;
+    int m_titleLength = 0;
 };
 
 } // namespace Lumora
