@@ -146,21 +146,14 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("folder in place of the page index")
-            << Setup([](BookFixture &b) {
-                   b.remove(QStringLiteral("data/pages.dat"));
-                   QDir().mkpath(b.path(QStringLiteral("data/pages.dat")));
-               })
-            << QStringList { "error: ./data/pages.dat: start-up: page index: Cannot open file %F/data/pages.dat.",
-                   "warning: ./label/label.dat: start-up: titles: 3 titles for 0 pages: entries of the contents list "
-                   "that lead to no page: 3" };
-        QTest::newRow("pipe in place of the music list")
-            << Setup([](BookFixture &b) {
-                   b.remove(QStringLiteral("midi/mus.lst"));
-                   QVERIFY(mkfifo(QFile::encodeName(b.path(QStringLiteral("midi/mus.lst"))).constData(), 0644) == 0);
-               })
-            << QStringList { "error: ./midi/mus.lst: start-up: layout: Cannot open file ./midi/mus.lst.",
-                   "error: ./midi/: start-up: music: \"%F/midi/\" is a folder, not a sound file." };
+        QTest::newRow("folder in place of the page index") << Setup([](BookFixture &b) {
+            b.remove(QStringLiteral("data/pages.dat"));
+            QDir().mkpath(b.path(QStringLiteral("data/pages.dat")));
+        }) << QStringList { "error: ./data/pages.dat: start-up: page index: Cannot open file %F/data/pages.dat." };
+        QTest::newRow("pipe in place of the music list") << Setup([](BookFixture &b) {
+            b.remove(QStringLiteral("midi/mus.lst"));
+            QVERIFY(mkfifo(QFile::encodeName(b.path(QStringLiteral("midi/mus.lst"))).constData(), 0644) == 0);
+        }) << QStringList { "error: ./midi/mus.lst: start-up: layout: Cannot open file ./midi/mus.lst." };
         QTest::newRow("pipe in place of a page text")
             << Setup([](BookFixture &b) {
                    b.remove(QStringLiteral("text/b1.txt"));

@@ -48,9 +48,7 @@ private slots:
         QTest::newRow("clean") << Setup([](BookFixture &) {}) << QStringList();
         QTest::newRow("page index missing")
             << Setup([](BookFixture &b) { b.remove(QStringLiteral("data/pages.dat")); })
-            << QStringList { "error: ./data/pages.dat: start-up: page index: Cannot open file %F/data/pages.dat.",
-                   "warning: ./label/label.dat: start-up: titles: 3 titles for 0 pages: entries of the contents list "
-                   "that lead to no page: 3" };
+            << QStringList { "error: ./data/pages.dat: start-up: page index: Cannot open file %F/data/pages.dat." };
         QTest::newRow("page index line not a number")
             << Setup([](BookFixture &b) { b.write(QStringLiteral("data/pages.dat"), "1\r\n2 \r\n3\r\n"); })
             << QStringList { "error: ./data/pages.dat: page 2: '2 ' is not a valid integer value.",

@@ -279,6 +279,9 @@ bool ContentCheck::checkList(void (Book::*load)(), const QString &formed, Findin
 
 void ContentCheck::checkTitles()
 {
+    // Without a page index there are no pages to compare with: its own error says it.
+    if (m_unreadLists.contains(QStringLiteral("pic")))
+        return;
     const qint32 pages = m_book.PageCount();
     const qint32 titles = qint32(m_book.titles().size());
     const QString file = QStringLiteral("./label/label.dat");
@@ -336,6 +339,9 @@ void ContentCheck::checkPage(qint32 page)
 
 void ContentCheck::checkStartMusic()
 {
+    // Without a music list the entry is not known: the list's own error says it.
+    if (m_unreadLists.contains(QStringLiteral("midi")))
+        return;
     const QString formed = m_book.MusicPath(Book::StartMusicIndex);
     checkSound(formed, Finding::Stage::StartMusic, 0, QStringLiteral("start-up: music"));
 }
