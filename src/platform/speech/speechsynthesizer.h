@@ -39,7 +39,9 @@ public:
         QString reason;
     };
 
-    static constexpr int DefaultRate = 125; // words per minute
+    // Words per minute. The library's own 175 is quick for young listeners; at 125 a
+    // page runs at about 115 words a minute with its pauses, a read-aloud pace.
+    static constexpr int DefaultRate = 125;
     static constexpr int MinimumRate = 80;
     static constexpr int MaximumRate = 400;
 
