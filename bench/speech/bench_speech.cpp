@@ -2,6 +2,8 @@
 //   FirstSound: start() on a page to its first non-silent sample leaving the mixer (the
 //     silent output, consuming in real time as a sound card would), against
 //   LibrarySentence: the speech library alone synthesizing the page's first sentence.
+// The page is the sample book's first, as the window hands it over (its title, a line
+// break, its text), so the first sentence is the one a child hears first.
 //   FirstQueued: speak() to the first sound waiting in the engine's stream, the part of
 //     FirstSound before the output's next buffer (it pulls one every 11.6 ms).
 //   SoundFirstSound: the same for a sound already in memory (the click's path), which
@@ -10,9 +12,13 @@
 //     wall time it takes (in cores).
 // The figures and their ratios are printed after the table.
 
+#include "platform/core/cp1251.h"
+#include "platform/core/error.h"
+#include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/sampledsound.h"
 #include "platform/speech/speechsynthesizer.h"
+#include "reader/book/book.h"
 #include "reader/readaloud/readaloud.h"
 
 #include <QCoreApplication>
@@ -37,10 +43,41 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const QString FirstSentence = QStringLiteral("Жили-были старик со старухой.");
-const QString Page = FirstSentence
-    + QStringLiteral(" Вот и говорит старик: «Испеки-ка колобок!» Старуха по амбару помела, по сусеку поскребла "
-                     "и набрала муки пригоршни две.");
+// The sample book's first page as the window reads it; a page of its own where the build
+// laid out no book.
+QString SamplePage()
+{
+#ifdef LUMORA_SAMPLE_BOOK
+    try {
+        Book book;
+        book.setProgramFolder(QStringLiteral(LUMORA_SAMPLE_BOOK));
+        book.LoadPageIndex();
+        book.LoadTitleList();
+        QStringList text;
+        for (const QByteArray &line : LoadLines(book.FilesOfPage(1).text))
+            text << FromCp1251(line);
+        return FromCp1251(book.Title(1)) + QLatin1Char('\n') + text.join(QLatin1Char('\n'));
+    } catch (const Error &e) {
+        std::fprintf(stderr, "no sample book (%s): a page of the benchmark's own is read\n", qPrintable(e.message()));
+    }
+#endif
+    return QStringLiteral("Утро\nЗорелия проснулась рано. Солнце светило в окно, и кот Уголёк потягивался на лавке.");
+}
+
+// Up to the first full stop, question or exclamation mark that ends a sentence.
+QString FirstSentenceOf(const QString &page)
+{
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const QChar c = page.at(i);
+        if ((c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'))
+            && (i + 1 == page.size() || page.at(i + 1).isSpace()))
+            return page.left(i + 1);
+    }
+    return page;
+}
+
+const QString Page = SamplePage();
+const QString FirstSentence = FirstSentenceOf(Page);
 
 std::shared_ptr<AudioEngine> engine;
 QTemporaryDir *contentDir = nullptr;
@@ -241,6 +278,8 @@ int main(int argc, char **argv)
                     "plus the library's first sentence: ratio %.2f\n",
             sound * 1e3, first / (sound + library));
     }
+    std::printf(
+        "first sentence: %s\n", qPrintable(QString(FirstSentence).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     if (readingSeconds > 0)
         std::printf("reading a page of %.1f s used %.3f of a core (goal < 0.1)\n", readingSeconds, readingCores);
     engine->shutdown();
