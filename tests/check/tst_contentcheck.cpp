@@ -146,6 +146,35 @@ private slots:
         QTest::newRow("file nothing reads")
             << Setup([](BookFixture &b) { b.write(QStringLiteral("text/b1 .txt"), "x"); })
             << QStringList { "warning: ./text/b1 .txt: tree: nothing reads this file (a misspelt name?)" };
+        QTest::newRow("recording whose labels fit the page") << Setup([](BookFixture &b) {
+            b.writeWave(QStringLiteral("voice/B1.WAV"), 400);
+            b.write(QStringLiteral("voice/b1.txt"),
+                "0.000000\t0.100000\t\xD0\xA3\xD1\x82\xD1\x80\xD0\xBE\n"
+                "0.100000\t0.300000\tистория 1\n");
+        }) << QStringList();
+        QTest::newRow("recording damaged")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("voice/b2.wav"),
+                       QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) + QByteArray(40, '\x7f'));
+               })
+            << QStringList {
+                   "error: ./voice/b2.wav: page 2: The sound file \"%F/voice/b2.wav\" is damaged: it cannot be decoded."
+               };
+        QTest::newRow("recording labels that do not fit the page")
+            << Setup([](BookFixture &b) {
+                   b.writeWave(QStringLiteral("voice/b3.wav"), 400);
+                   b.write(QStringLiteral("voice/b3.txt"), "0.0\t0.2\tДом\n0.2\t0.4\tслова нет на странице\n");
+               })
+            << QStringList { "warning: ./voice/b3.txt: page 3: the labels do not fit the page, so the recording plays "
+                             "unmarked: label 2 "
+                             "(\"слова нет на странице\") is not in the page text after the one before" };
+        QTest::newRow("labels without their recording")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("voice/b2.txt"), "0.0\t0.2\tДорога\n");
+                   b.writeWave(QStringLiteral("voice/b7.wav"), 100);
+               })
+            << QStringList { "warning: ./voice/b2.txt: tree: nothing reads this file (a misspelt name?)",
+                   "warning: ./voice/b7.wav: tree: nothing reads this file (a misspelt name?)" };
         QTest::newRow("many faults at once")
             << Setup([](BookFixture &b) {
                    b.remove(QStringLiteral("data/green.bmp"));

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap/bitmap.h"
 #include "platform/bitmap/bitmapformat.h"
+#include "platform/core/cp1251.h"
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/paths.h"
@@ -9,6 +10,7 @@
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
 #include "reader/check/pageboxes.h"
+#include "reader/readaloud/voicelabels.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,8 +27,9 @@ namespace Lumora {
 namespace {
 
 // The folders of a content tree; files elsewhere (the programs beside it) are not content.
-const QStringList ContentFolders = { QStringLiteral("data"), QStringLiteral("label"), QStringLiteral("pic"),
-    QStringLiteral("text"), QStringLiteral("fotos"), QStringLiteral("midi"), QStringLiteral("snd") };
+const QStringList ContentFolders
+    = { QStringLiteral("data"), QStringLiteral("label"), QStringLiteral("pic"), QStringLiteral("text"),
+          QStringLiteral("fotos"), QStringLiteral("midi"), QStringLiteral("snd"), QStringLiteral("voice") };
 
 // The layout pass's pictures, in the order it loads them.
 const QStringList DecorationPictures = { QStringLiteral("./data/bg.bmp"), QStringLiteral("./data/green.bmp"),
@@ -334,7 +337,37 @@ void ContentCheck::checkPage(qint32 page)
         add(Finding::Severity::Error, literalOf(ownText), stage, page, when,
             QStringLiteral("story %1 has no text; the page shows %2 instead").arg(story).arg(literalOf(files.text)));
     }
-    checkText(files.text, true, stage, page, when);
+    if (checkText(files.text, true, stage, page, when))
+        checkRecording(page, number, files.text, stage, when);
+}
+
+// The book maker's own reading of a story: played instead of the voice when it opens (the
+// reader shows the player's error once and lets the voice read otherwise), and its labels
+// mark the page text only when each is found there in order.
+void ContentCheck::checkRecording(
+    qint32 page, const QString &story, const QString &text, Finding::Stage stage, const QString &when)
+{
+    const QString recording = joined(QStringLiteral("./voice/b") + story + QStringLiteral(".wav"));
+    if (!FileExists(recording))
+        return;
+    if (!checkSound(recording, stage, page, when))
+        return;
+    const QString labels = joined(QStringLiteral("./voice/b") + story + QStringLiteral(".txt"));
+    if (!FileExists(labels))
+        return;
+    markUsed(labels);
+    QStringList shown { FromCp1251(m_book.Title(page)) };
+    for (const QByteArray &line : m_texts.value(text).lines)
+        shown << FromCp1251(line);
+    try {
+        const VoiceLabels matched = MatchVoiceLabels(LoadLines(labels).join('\n'), shown.join(QLatin1Char('\n')));
+        if (!matched.problem.isEmpty()) {
+            warning(literalOf(labels), stage, page, when,
+                QStringLiteral("the labels do not fit the page, so the recording plays unmarked: ") + matched.problem);
+        }
+    } catch (const Error &e) {
+        warning(literalOf(labels), stage, page, when, e.message() + QStringLiteral(": the recording plays unmarked"));
+    }
 }
 
 void ContentCheck::checkStartMusic()

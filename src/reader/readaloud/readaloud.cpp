@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
+#include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/speech/utterance.h"
@@ -127,14 +128,15 @@ bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
     m_labels.clear();
     const QString labels = JoinPath(contentFolder, base + QStringLiteral(".txt"));
     if (FileExists(labels)) {
-        QFile file(ResolveOnDisk(labels));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcReadAloud) << "the label file" << labels << "cannot be read; the recording plays unmarked";
-        } else {
-            VoiceLabels matched = MatchVoiceLabels(file.readAll(), m_text);
+        // Read as every text of the book is: only a regular file, and a failed read is an
+        // error rather than a short text (a pipe or a device there must not hang the page).
+        try {
+            VoiceLabels matched = MatchVoiceLabels(LoadLines(labels).join('\n'), m_text);
             if (!matched.problem.isEmpty())
                 qCWarning(lcReadAloud).noquote() << "the label file" << labels << "is passed over:" << matched.problem;
             m_labels = std::move(matched.labels);
+        } catch (const Error &e) {
+            qCWarning(lcReadAloud).noquote() << e.message() << "- the recording plays unmarked";
         }
     }
     m_recording = std::move(player);
