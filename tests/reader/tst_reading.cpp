@@ -239,8 +239,9 @@ private slots:
         TFmMain &w = h.start();
         w.FormShow();
         QTRY_VERIFY_WITH_TIMEOUT(!readButton(w).isEnabled(), 5000);
-        QVERIFY(readButton(w).hint().startsWith(QStringLiteral("Читать вслух: ")));
-        QVERIFY(readButton(w).hint().size() > QStringLiteral("Читать вслух: ").size());
+        QVERIFY2(readButton(w).hint().startsWith(QStringLiteral("Чтение вслух недоступно: ")),
+            qPrintable(readButton(w).hint()));
+        QVERIFY(readButton(w).hint().contains(QStringLiteral("libno-such-speech.so.1")));
         w.FormKeyDown(Qt::Key_X, {});
         QVERIFY(!readAloud(w).isReading());
         w.FormKeyDown(Qt::Key_Right, {});

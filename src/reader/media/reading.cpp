@@ -57,7 +57,8 @@ void TFmMain::CreateReadAloud()
 void TFmMain::SpeechAvailable(bool available, const QString &reason)
 {
     SBRead->setEnabled(available);
-    SBRead->setHint(available ? kReadHint : kReadHint + QStringLiteral(": ") + reason);
+    // The reason names the function itself ("Чтение вслух недоступно: ...").
+    SBRead->setHint(available ? kReadHint : reason);
     if (!available)
         StopReading();
 }
