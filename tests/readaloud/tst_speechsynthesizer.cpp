@@ -28,6 +28,7 @@ private slots:
     void wordsAreReportedInPlace_data();
     void wordsAreReportedInPlace();
     void cancelSilencesAtOnce();
+    void synthesisStaysAFewSecondsAhead();
     void hurriedRestartsKeepUtterancesApart();
     void destroyedWhileSpeaking();
     void unavailable_data();
@@ -175,6 +176,26 @@ void TestSpeechSynthesizer::cancelSilencesAtOnce()
     QCOMPARE(m_engine->status(device).length, qint64(0));
     QTRY_VERIFY(utterance->isComplete());
     QVERIFY(utterance->error().isEmpty());
+}
+
+// Nobody listening, the synthesis stops a few seconds ahead of what has played rather than
+// holding a long page's whole sound; as it plays, the rest comes, to the end.
+void TestSpeechSynthesizer::synthesisStaysAFewSecondsAhead()
+{
+    QStringList sentences;
+    for (int i = 0; i < 40; ++i)
+        sentences << QStringLiteral("Зорелия шла по тропинке к реке и считала облака над холмами.");
+    const auto utterance = m_synthesizer->speak(sentences.join(QLatin1Char(' ')));
+    QTRY_VERIFY(utterance->device() != 0);
+    const quint64 device = utterance->device();
+    QTest::qWait(1500);
+    const qint64 ahead = m_engine->status(device).length;
+    QVERIFY2(ahead <= 6 * Audio::SampleRate, qPrintable(QString::number(double(ahead) / Audio::SampleRate)));
+    QVERIFY(!utterance->isComplete());
+    const VoiceFixture::Spoken spoken = VoiceFixture::pullToEnd(*m_engine, *utterance);
+    QVERIFY(utterance->isComplete());
+    QVERIFY2(spoken.frames() > 60 * Audio::SampleRate, qPrintable(QString::number(spoken.frames())));
+    QCOMPARE(spoken.words.size(), 40 * 11);
 }
 
 void TestSpeechSynthesizer::hurriedRestartsKeepUtterancesApart()

@@ -10,7 +10,9 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace Lumora {
 
@@ -117,6 +119,9 @@ struct Synthesis
     qint64 skipped = 0; // samples left out at the start
 };
 
+// How much sound the synthesis may run ahead of what has been heard.
+constexpr qint64 SecondsAhead = 4;
+
 // Quieter than this (about -66 dB) counts as the silence before speech begins.
 constexpr int LeadingSilenceLevel = 16;
 
@@ -160,7 +165,17 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
             addWordAt(*s, event->text_position, event->sample);
     if (samples && count > 0)
         s->engine->appendStream(s->device, samples, count);
-    return s->utterance->isCancelled() ? 1 : 0;
+    // The library speaks many times faster than it is heard: it waits while the stream
+    // holds more than a few seconds not yet played, so a long page does not pile up its
+    // whole sound in memory. A cancel ends the wait at once.
+    for (;;) {
+        if (s->utterance->isCancelled())
+            return 1;
+        const AudioEngine::DeviceStatus status = s->engine->status(s->device);
+        if (status.length - status.position <= SecondsAhead * Audio::SampleRate)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace
