@@ -18,6 +18,21 @@
 using namespace Lumora;
 using namespace SoundFixture;
 
+namespace {
+
+// An engine of the test's own for exact sound: the shared one may still ring with the
+// synthesizer's reverberation from the MIDI tests before it, which is not the same on both
+// channels and not silent.
+std::shared_ptr<AudioEngine> quietEngine()
+{
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Manual;
+    options.soundFontFolders = {};
+    return std::make_shared<AudioEngine>(options);
+}
+
+} // namespace
+
 class TestAudioEngine : public QObject
 {
     Q_OBJECT
@@ -258,28 +273,29 @@ void TestAudioEngine::streamIsResampledSeamlessly()
 {
     QFETCH(int, rate);
     QFETCH(int, chunk);
+    const auto engine = quietEngine();
     // Half a second of a 440 Hz tone at half scale, appended while it plays.
     const int count = rate / 2;
     std::vector<qint16> tone(size_t(count), 0);
     for (int i = 0; i < count; ++i)
         tone[size_t(i)] = qint16(std::lround(16384.0 * std::sin(2.0 * M_PI * 440.0 * i / rate)));
-    const quint64 device = m_engine->addStream(rate);
-    m_engine->play(device);
+    const quint64 device = engine->addStream(rate);
+    engine->play(device);
     std::vector<float> all;
     for (int at = 0; at < count; at += chunk) {
-        m_engine->appendStream(device, tone.data() + at, std::min(chunk, count - at));
+        engine->appendStream(device, tone.data() + at, std::min(chunk, count - at));
         // Only what has arrived, so the stream never runs dry here.
-        const AudioEngine::DeviceStatus now = m_engine->status(device);
-        const std::vector<float> buffer = m_engine->pull(int(std::min<qint64>(256, now.length - now.position)));
+        const AudioEngine::DeviceStatus now = engine->status(device);
+        const std::vector<float> buffer = engine->pull(int(std::min<qint64>(256, now.length - now.position)));
         all.insert(all.end(), buffer.begin(), buffer.end());
     }
-    m_engine->endStream(device);
-    while (m_engine->status(device).playing) {
-        const std::vector<float> buffer = m_engine->pull(512);
+    engine->endStream(device);
+    while (engine->status(device).playing) {
+        const std::vector<float> buffer = engine->pull(512);
         all.insert(all.end(), buffer.begin(), buffer.end());
     }
-    const AudioEngine::DeviceStatus status = m_engine->status(device);
-    m_engine->remove(device);
+    const AudioEngine::DeviceStatus status = engine->status(device);
+    engine->remove(device);
 
     // As long as the source at the engine's rate, to a frame or two: the end lets the
     // filter's look-ahead through.
@@ -311,17 +327,18 @@ void TestAudioEngine::streamIsResampledSeamlessly()
 
 void TestAudioEngine::streamLeavesNoMirrorImage()
 {
+    const auto engine = quietEngine();
     // A 5 kHz tone at 22.05 kHz, doubled to the engine's rate: its mirror image at
     // 17.05 kHz, which would sound as a hiss over speech, stays 40 dB below it.
     const int count = 22050;
     std::vector<qint16> tone(size_t(count), 0);
     for (int i = 0; i < count; ++i)
         tone[size_t(i)] = qint16(std::lround(16384.0 * std::sin(2.0 * M_PI * 5000.0 * i / 22050)));
-    const quint64 device = m_engine->addStream(22050);
-    m_engine->appendStream(device, tone.data(), count);
-    m_engine->play(device);
-    const std::vector<float> sound = m_engine->pull(40000);
-    m_engine->remove(device);
+    const quint64 device = engine->addStream(22050);
+    engine->appendStream(device, tone.data(), count);
+    engine->play(device);
+    const std::vector<float> sound = engine->pull(40000);
+    engine->remove(device);
     const auto power = [&](double hz) {
         // Goertzel over the steady middle of the sound, left side.
         const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
@@ -339,37 +356,38 @@ void TestAudioEngine::streamLeavesNoMirrorImage()
 
 void TestAudioEngine::starvedStreamWaitsInSilence()
 {
+    const auto engine = quietEngine();
     std::vector<qint16> block(1000, 8192);
-    const quint64 device = m_engine->addStream(44100);
-    m_engine->appendStream(device, block.data(), int(block.size()));
-    m_engine->play(device);
-    std::vector<float> sound = m_engine->pull(3000);
+    const quint64 device = engine->addStream(44100);
+    engine->appendStream(device, block.data(), int(block.size()));
+    engine->play(device);
+    std::vector<float> sound = engine->pull(3000);
     // It ran dry after its 1000 frames (less the filter's look-ahead): silence, still
     // playing, the position at the end of what came.
     const qint64 ready = 1000 - AudioEngine::StreamFilterTaps;
     QCOMPARE(measure(sound.data(), ready).firstSounding, qint64(0));
     QCOMPARE(measure(sound.data() + 2 * ready, 3000 - ready).peak, 0.0);
-    AudioEngine::DeviceStatus status = m_engine->status(device);
+    AudioEngine::DeviceStatus status = engine->status(device);
     QVERIFY(status.playing);
     QVERIFY(!status.ended);
     QCOMPARE(status.position, ready);
 
     // More comes: it sounds again at once, then ends when marked and played out.
-    m_engine->appendStream(device, block.data(), int(block.size()));
-    sound = m_engine->pull(500);
+    engine->appendStream(device, block.data(), int(block.size()));
+    sound = engine->pull(500);
     QCOMPARE(measure(sound).firstSounding, qint64(0));
-    m_engine->endStream(device);
-    m_engine->pull(2000);
-    status = m_engine->status(device);
+    engine->endStream(device);
+    engine->pull(2000);
+    status = engine->status(device);
     QVERIFY(!status.playing);
     QVERIFY(status.ended);
     QCOMPARE(status.position, status.length);
     // An ended stream takes no more and does not start again.
-    m_engine->appendStream(device, block.data(), int(block.size()));
-    m_engine->play(device);
-    QVERIFY(!m_engine->status(device).playing);
-    QCOMPARE(measure(m_engine->pull(512)).peak, 0.0);
-    m_engine->remove(device);
+    engine->appendStream(device, block.data(), int(block.size()));
+    engine->play(device);
+    QVERIFY(!engine->status(device).playing);
+    QCOMPARE(measure(engine->pull(512)).peak, 0.0);
+    engine->remove(device);
 }
 
 void TestAudioEngine::gainRampsWithoutClick_data()
@@ -381,6 +399,7 @@ void TestAudioEngine::gainRampsWithoutClick_data()
 
 void TestAudioEngine::gainRampsWithoutClick()
 {
+    const auto engine = quietEngine();
     QFETCH(bool, stream);
     // A constant level shows the gain itself, sample by sample.
     const float level = 0.5f;
@@ -388,22 +407,22 @@ void TestAudioEngine::gainRampsWithoutClick()
     std::unique_ptr<MediaPlayer> player;
     if (stream) {
         std::vector<qint16> block(44100, 16384);
-        device = m_engine->addStream(44100);
-        m_engine->appendStream(device, block.data(), int(block.size()));
-        m_engine->play(device);
+        device = engine->addStream(44100);
+        engine->appendStream(device, block.data(), int(block.size()));
+        engine->play(device);
     } else {
         QVERIFY(writeSound(path(QStringLiteral("level.wav")), 44100, 2, 44100, [](int, int) { return 0.5f; }));
-        player = std::make_unique<MediaPlayer>(m_engine);
+        player = std::make_unique<MediaPlayer>(engine);
         player->setFileName(path(QStringLiteral("level.wav")));
         player->open();
         player->play();
     }
-    m_engine->pull(1000);
+    engine->pull(1000);
     if (stream)
-        m_engine->setGain(device, 0.25f);
+        engine->setGain(device, 0.25f);
     else
         player->setVolume(0.25f);
-    const std::vector<float> sound = m_engine->pull(2000);
+    const std::vector<float> sound = engine->pull(2000);
     // From the full level down to a quarter in even steps of at most 1/RampFrames of it.
     QVERIFY(std::abs(sound[0] - level) < 1e-3f);
     const float step = level / AudioEngine::RampFrames * 1.01f;
@@ -414,7 +433,7 @@ void TestAudioEngine::gainRampsWithoutClick()
     QVERIFY(std::abs(sound[2 * AudioEngine::RampFrames + 2] - level * 0.25f) < 1e-3f);
     QVERIFY(std::abs(sound.back() - level * 0.25f) < 1e-3f);
     if (stream)
-        m_engine->remove(device);
+        engine->remove(device);
 }
 
 void TestAudioEngine::musicVolumeScalesMidi()
