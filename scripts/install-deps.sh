@@ -18,7 +18,7 @@ packages=(
   # menu entry, the AppStream metadata and the installed programs
   dpkg-dev desktop-file-utils appstream binutils
   # headless desktop for end-to-end tests
-  xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
+  xvfb openbox xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
   # end-to-end sound checks: a private sound server with a null sink, recorded with parec
   pulseaudio pulseaudio-utils
   # benchmarks, fuzzing, sanitizers

@@ -1,7 +1,8 @@
 """Reading aloud from outside: the reader on a private X desktop, its sound going to a
 private PulseAudio server with a null sink. The key "x" starts reading; the sink's monitor,
 recorded with parec, holds speech-length sound where before it was silent (no music at start),
-and a screenshot while reading shows the word being heard marked in the page text."""
+and a screenshot while reading shows the word being heard marked in the page text. With the
+keyboard switched to the Russian layout, the same key ("ч") starts and stops it again."""
 
 import array
 import math
@@ -81,8 +82,12 @@ def mark_pixels(path):
 
 class ReadAloudTest(unittest.TestCase):
     def test_key_reads_the_page_aloud(self):
-        if not shutil.which("pulseaudio") or not shutil.which("parec"):
-            self.skipTest("PulseAudio and parec are needed")
+        missing = [tool for tool in ("pulseaudio", "parec", "setxkbmap") if not shutil.which(tool)]
+        if missing:
+            # As everywhere in CI, a missing tool fails rather than leaving the test out.
+            if os.environ.get("CI") == "true":
+                self.fail("missing: " + ", ".join(missing))
+            self.skipTest("needs " + ", ".join(missing))
         with PulseServer() as pulse, XDesktop(1024, 768) as desk:
             desk.env.update({"PULSE_SERVER": pulse.env["PULSE_SERVER"], "SDL_AUDIODRIVER": "pulseaudio"})
             hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", "registry.reg")
@@ -107,6 +112,17 @@ class ReadAloudTest(unittest.TestCase):
                 desk.key("x", window=window)
                 time.sleep(1.0)
                 stopped = desk.screenshot(os.path.join(ARTIFACTS, "readaloud-stopped.png"))
+
+                # The same key on the Russian layout.
+                subprocess.run(["setxkbmap", "-display", desk.display, "-layout", "ru"], check=True, timeout=20)
+                desk.key("Cyrillic_che", window=window)
+                russian = os.path.join(ARTIFACTS, "readaloud-russian-layout.png")
+                wait_until(lambda: mark_pixels(desk.screenshot(russian)) > 50, 20,
+                           lambda: "the key of the Russian layout does not start reading")
+                desk.key("Cyrillic_che", window=window)
+                time.sleep(1.0)
+                self.assertEqual(mark_pixels(desk.screenshot(russian)), 0, "the Russian key does not stop reading")
+                subprocess.run(["setxkbmap", "-display", desk.display, "-layout", "us"], check=True, timeout=20)
                 status, output = desk.close_reader(reader, window)
             finally:
                 if recorder:
