@@ -45,10 +45,11 @@ public:
     explicit MarkLog(TFmMain &w)
         : m_text(w.control<Memo>("Text"))
     {
-        QObject::connect(&readAloud(w), &ReadAloud::highlight, m_text, [this] {
+        // Tied to the log's own lifetime: the window outlives it and still marks as it goes.
+        QObject::connect(&readAloud(w), &ReadAloud::highlight, &m_alive, [this] {
             // The window has handled the signal before this queued look.
             QMetaObject::invokeMethod(
-                m_text, [this] { record(); }, Qt::QueuedConnection);
+                &m_alive, [this] { record(); }, Qt::QueuedConnection);
         });
     }
     QStringList words() const { return m_words; }
@@ -62,6 +63,7 @@ private:
     }
     Memo *m_text;
     QStringList m_words;
+    QObject m_alive;
 };
 
 } // namespace
