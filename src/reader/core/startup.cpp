@@ -52,7 +52,7 @@ void TFmMain::FormCreate()
     RegisterFonts();
     setWindowState(windowState() | Qt::WindowMaximized);
     LayoutMainWindow();
-    CBMus->setItemIndex(0);
+    PnlMus->CBMus->setItemIndex(0);
     m_book.setCurrentPage(1);
     LoadPageIndex();
     m_book.LoadTitleList();

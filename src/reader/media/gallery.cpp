@@ -15,18 +15,18 @@ namespace Lumora {
 
 void TFmMain::LoadGalleryList()
 {
-    LBFList->clearLines();
+    PnlFoto->LBFList->clearLines();
     m_book.setGalleryList({});
     m_book.LoadGalleryList();
-    LBFList->setLines(m_book.galleryList());
+    PnlFoto->LBFList->setLines(m_book.galleryList());
 }
 
 void TFmMain::ShowPhoto(qint32 k)
 {
     const QString base = m_book.PhotoBase(k);
-    ImFoto->loadFromFile(base + QStringLiteral(".bmp"));
+    PnlFoto->ImFoto->loadFromFile(base + QStringLiteral(".bmp"));
     Label->setCaption(FromCp1251(m_book.PhotoCaption(k)));
-    MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
+    PnlFoto->MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
 }
 
 void TFmMain::SBFNextClick()

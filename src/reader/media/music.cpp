@@ -21,10 +21,10 @@ void TFmMain::OpenClickSound()
 
 void TFmMain::LoadMusicList()
 {
-    CBMus->clearLines();
+    PnlMus->CBMus->clearLines();
     m_book.setMusicList({});
     m_book.LoadMusicList();
-    CBMus->setLines(m_book.musicList());
+    PnlMus->CBMus->setLines(m_book.musicList());
 }
 
 void TFmMain::ClickSound()
@@ -39,16 +39,16 @@ void TFmMain::ClickSound()
 
 void TFmMain::OpenStartMusic()
 {
-    MPMus->setFileName(m_book.MusicPath(m_book.MusicIndex()));
-    MPMus->open();
+    PnlMus->MPMus->setFileName(m_book.MusicPath(m_book.MusicIndex()));
+    PnlMus->MPMus->open();
 }
 
 void TFmMain::PlayMusic(qint32 k)
 {
-    MPMus->setFileName(m_book.MusicPath(k));
+    PnlMus->MPMus->setFileName(m_book.MusicPath(k));
     // Opening closes the device before, so even the same piece starts again from its start.
-    MPMus->open();
-    MPMus->play();
+    PnlMus->MPMus->open();
+    PnlMus->MPMus->play();
 }
 
 } // namespace Lumora

@@ -46,7 +46,7 @@ void TFmMain::CreateReadAloud()
         options.speechLibrary = m_services.speechLibrary;
     m_readAloud = new ReadAloud(m_services.audio, options, this);
     m_readAloud->setObjectName(QStringLiteral("ReadAloud"));
-    m_readAloud->setMusicPlayer(MPMus);
+    m_readAloud->setMusicPlayer(PnlMus->MPMus);
     SBRead->setCheckable(true);
     connect(m_readAloud, &ReadAloud::highlight, this, &TFmMain::MarkHeard);
     connect(m_readAloud, &ReadAloud::availabilityKnown, this, &TFmMain::SpeechAvailable);

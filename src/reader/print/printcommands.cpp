@@ -42,14 +42,14 @@ void TFmMain::PreviewReport(const Report &report)
 void TFmMain::ApplyPrintOptions()
 {
     PageReport &r = *Reports1;
-    if (CBPicP->isChecked()) {
+    if (PnlPrint->CBPicP->isChecked()) {
         r.QRImage1.setPicture(Img->picture());
         r.QRMemo1.setTop(PageReport::MemoTopBelowPicture);
     } else {
-        r.QRImage1.setPicture(ImEmpty->picture());
+        r.QRImage1.setPicture(PnlPrint->ImEmpty->picture());
         r.QRMemo1.setTop(PageReport::MemoTopAtPicture);
     }
-    r.QRMemo1.setEnabled(CBTextP->isChecked());
+    r.QRMemo1.setEnabled(PnlPrint->CBTextP->isChecked());
 }
 
 void TFmMain::BitBtn9Click()

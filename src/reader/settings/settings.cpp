@@ -42,9 +42,9 @@ void TFmMain::LoadSettings()
     SettingsStore &registry = *m_services.settings;
     openSettingsKey(registry, errorBox());
     if (registry.valueExists(QStringLiteral("SavePage")))
-        PageMem->setChecked(registry.readInteger(QStringLiteral("SavePage")) != 0);
+        SettingsPan->PageMem->setChecked(registry.readInteger(QStringLiteral("SavePage")) != 0);
     if (registry.valueExists(QStringLiteral("Music")))
-        NoMusic->setChecked(registry.readInteger(QStringLiteral("Music")) != 0);
+        SettingsPan->NoMusic->setChecked(registry.readInteger(QStringLiteral("Music")) != 0);
     // The voice's words per minute; the reader clamps a stored value to the voice's range.
     if (registry.valueExists(QStringLiteral("SpeechRate")))
         m_readAloud->setRate(registry.readInteger(QStringLiteral("SpeechRate")));
@@ -63,7 +63,7 @@ void TFmMain::Button1Click()
     if (FontPoints(Text) <= 11)
         return;
     SetFontPoints(Text, FontPoints(Text) - 4);
-    SetFontPoints(MmA, FontPoints(MmA) - 4);
+    SetFontPoints(PnlAbout->MmA, FontPoints(PnlAbout->MmA) - 4);
     SetFontPoints(LBContent, FontPoints(LBContent) - 4);
 }
 
@@ -72,7 +72,7 @@ void TFmMain::Button2Click()
     if (FontPoints(Text) >= 19)
         return;
     SetFontPoints(Text, FontPoints(Text) + 4);
-    SetFontPoints(MmA, FontPoints(MmA) + 4);
+    SetFontPoints(PnlAbout->MmA, FontPoints(PnlAbout->MmA) + 4);
     SetFontPoints(LBContent, FontPoints(LBContent) + 4);
 }
 

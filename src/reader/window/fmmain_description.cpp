@@ -170,7 +170,6 @@ void TFmMain::CreateControls()
     PnlClose = new ClosePanel(this);
     PnlPrint = new PrintPanel(this);
     PnlAbout = new AboutPanel(this);
-    NamePanelControls();
 
     // The report layouts live on the hidden panels and are never shown as controls.
     Reports1 = std::make_unique<PageReport>();
@@ -181,61 +180,6 @@ void TFmMain::CreateControls()
     Img->setAccessibleName(QStringLiteral("Картинка страницы"));
 
     setTabOrder(LBContent, PnlAbout);
-}
-
-void TFmMain::NamePanelControls()
-{
-    ImBgMus = PnlMus->ImBgMus;
-    ImMusRush = PnlMus->ImMusRush;
-    LbMusCaption = PnlMus->LbMusCaption;
-    MPMus = PnlMus->MPMus;
-    CBMus = PnlMus->CBMus;
-    BitBtn1 = PnlMus->BitBtn1;
-    BitBtn2 = PnlMus->BitBtn2;
-    BitBtn3 = PnlMus->BitBtn3;
-
-    ImBgFotos = PnlFoto->ImBgFotos;
-    SBFNext = PnlFoto->SBFNext;
-    SBFPrev = PnlFoto->SBFPrev;
-    SBFClose = PnlFoto->SBFClose;
-    ImFoto = PnlFoto->ImFoto;
-    SBFPrint = PnlFoto->SBFPrint;
-    LBFList = PnlFoto->LBFList;
-    MmFDiz = PnlFoto->MmFDiz;
-    Panel2 = PnlFoto->Panel2;
-
-    Image2 = SettingsPan->Image2;
-    Image3 = SettingsPan->Image3;
-    Label1 = SettingsPan->Label1;
-    Label2 = SettingsPan->Label2;
-    Bevel1 = SettingsPan->Bevel1;
-    Bevel2 = SettingsPan->Bevel2;
-    PageMem = SettingsPan->PageMem;
-    BitBtn7 = SettingsPan->BitBtn7;
-    NoMusic = SettingsPan->NoMusic;
-    Button1 = SettingsPan->Button1;
-    Button2 = SettingsPan->Button2;
-
-    ImBgClose = PnlClose->ImBgClose;
-    ImCloseRush = PnlClose->ImCloseRush;
-    LbCloseCaption = PnlClose->LbCloseCaption;
-    BitBtn4 = PnlClose->BitBtn4;
-    BitBtn5 = PnlClose->BitBtn5;
-
-    Image4 = PnlPrint->Image4;
-    Image5 = PnlPrint->Image5;
-    Label3 = PnlPrint->Label3;
-    ImEmpty = PnlPrint->ImEmpty;
-    Bevel3 = PnlPrint->Bevel3;
-    Bevel4 = PnlPrint->Bevel4;
-    CBTextP = PnlPrint->CBTextP;
-    BitBtn8 = PnlPrint->BitBtn8;
-    CBPicP = PnlPrint->CBPicP;
-    BitBtn9 = PnlPrint->BitBtn9;
-
-    Image1 = PnlAbout->Image1;
-    MmA = PnlAbout->MmA;
-    BitBtn6 = PnlAbout->BitBtn6;
 }
 
 } // namespace Lumora

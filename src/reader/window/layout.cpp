@@ -217,10 +217,10 @@ struct LayoutPass
     static void LayoutAbout(TFmMain &w)
     {
         placeOverBothHalves(w.state(), w.PnlAbout);
-        SetLeft(w.BitBtn6, (w.PnlAbout->width() - w.BitBtn6->width()) / 2);
-        SetTop(w.BitBtn6, w.PnlAbout->height() - w.BitBtn6->height() - 10);
-        w.MmA->setPaperColor(PaperColor());
-        w.MmA->loadFromFile(QStringLiteral("./data/about.txt"));
+        SetLeft(w.PnlAbout->BitBtn6, (w.PnlAbout->width() - w.PnlAbout->BitBtn6->width()) / 2);
+        SetTop(w.PnlAbout->BitBtn6, w.PnlAbout->height() - w.PnlAbout->BitBtn6->height() - 10);
+        w.PnlAbout->MmA->setPaperColor(PaperColor());
+        w.PnlAbout->MmA->loadFromFile(QStringLiteral("./data/about.txt"));
     }
 
     static void LayoutClosePanel(TFmMain &w)
@@ -258,28 +258,28 @@ struct LayoutPass
         const qint32 GalleryWidth = w.PnlFoto->width();
         const qint32 GalleryHeight = w.PnlFoto->height();
 
-        SetTop(w.SBFNext, GalleryHeight - 40);
-        SetLeft(w.SBFNext, GalleryWidth - 42);
-        SetTop(w.SBFPrev, GalleryHeight - 40);
-        SetLeft(w.SBFPrev, GalleryWidth - 83);
-        SetTop(w.SBFClose, GalleryHeight - 40);
-        SetLeft(w.SBFClose, 4);
-        SetTop(w.SBFPrint, GalleryHeight - 40);
-        SetLeft(w.SBFPrint, 44);
+        SetTop(w.PnlFoto->SBFNext, GalleryHeight - 40);
+        SetLeft(w.PnlFoto->SBFNext, GalleryWidth - 42);
+        SetTop(w.PnlFoto->SBFPrev, GalleryHeight - 40);
+        SetLeft(w.PnlFoto->SBFPrev, GalleryWidth - 83);
+        SetTop(w.PnlFoto->SBFClose, GalleryHeight - 40);
+        SetLeft(w.PnlFoto->SBFClose, 4);
+        SetTop(w.PnlFoto->SBFPrint, GalleryHeight - 40);
+        SetLeft(w.PnlFoto->SBFPrint, 44);
 
-        setWidth(w.MmFDiz, GalleryWidth - 168);
-        setHeight(w.MmFDiz, 70);
-        SetTop(w.MmFDiz, GalleryHeight - 72);
-        SetLeft(w.MmFDiz, 84);
-        w.MmFDiz->setPaperColor(PaperColor());
+        setWidth(w.PnlFoto->MmFDiz, GalleryWidth - 168);
+        setHeight(w.PnlFoto->MmFDiz, 70);
+        SetTop(w.PnlFoto->MmFDiz, GalleryHeight - 72);
+        SetLeft(w.PnlFoto->MmFDiz, 84);
+        w.PnlFoto->MmFDiz->setPaperColor(PaperColor());
 
         const qint32 PhotoWidth = size(800 * (GalleryHeight - 82) / 550);
-        setWidth(w.ImFoto, PhotoWidth);
-        setHeight(w.ImFoto, GalleryHeight - 82);
-        SetTop(w.ImFoto, 4);
-        SetLeft(w.ImFoto, (GalleryWidth - PhotoWidth) / 2);
+        setWidth(w.PnlFoto->ImFoto, PhotoWidth);
+        setHeight(w.PnlFoto->ImFoto, GalleryHeight - 82);
+        SetTop(w.PnlFoto->ImFoto, 4);
+        SetLeft(w.PnlFoto->ImFoto, (GalleryWidth - PhotoWidth) / 2);
 
-        setWidth(w.LBFList, GalleryWidth);
+        setWidth(w.PnlFoto->LBFList, GalleryWidth);
         w.LoadGalleryList();
     }
 };

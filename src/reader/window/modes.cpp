@@ -209,7 +209,7 @@ void TFmMain::SBMusClick()
 void TFmMain::BtSelectClick()
 {
     RunCommand(Command::PlayChosenMusic, { [this] {
-        m_book.setMusicIndex(CBMus->itemIndex());
+        m_book.setMusicIndex(PnlMus->CBMus->itemIndex());
         PlayMusic(m_book.MusicIndex());
     } });
 }
@@ -217,7 +217,7 @@ void TFmMain::BtSelectClick()
 void TFmMain::BtOffMusClick()
 {
     // Switching the music off drops its errors without a message.
-    Silenced([this] { RunCommand(Command::MusicOff, { [this] { MPMus->stop(); } }); });
+    Silenced([this] { RunCommand(Command::MusicOff, { [this] { PnlMus->MPMus->stop(); } }); });
 }
 
 void TFmMain::BtCloseMusClick()

@@ -124,41 +124,6 @@ private:
     PrintPanel *PnlPrint = nullptr;
     AboutPanel *PnlAbout = nullptr;
 
-    // The panels' controls by the names the window description gives them.
-    PictureBox *ImBgMus = nullptr, *ImMusRush = nullptr;
-    TextLabel *LbMusCaption = nullptr;
-    MediaPlayer *MPMus = nullptr;
-    ComboBox *CBMus = nullptr;
-    BitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
-    PictureBox *ImBgFotos = nullptr;
-    SpeedButton *SBFNext = nullptr, *SBFPrev = nullptr, *SBFClose = nullptr;
-    PictureBox *ImFoto = nullptr;
-    SpeedButton *SBFPrint = nullptr;
-    ListBox *LBFList = nullptr;
-    Memo *MmFDiz = nullptr;
-    Panel *Panel2 = nullptr;
-    PictureBox *Image2 = nullptr, *Image3 = nullptr;
-    TextLabel *Label1 = nullptr, *Label2 = nullptr;
-    Bevel *Bevel1 = nullptr, *Bevel2 = nullptr;
-    CheckBox *PageMem = nullptr;
-    BitBtn *BitBtn7 = nullptr;
-    CheckBox *NoMusic = nullptr;
-    Button *Button1 = nullptr, *Button2 = nullptr;
-    PictureBox *ImBgClose = nullptr, *ImCloseRush = nullptr;
-    TextLabel *LbCloseCaption = nullptr;
-    BitBtn *BitBtn4 = nullptr, *BitBtn5 = nullptr;
-    PictureBox *Image4 = nullptr, *Image5 = nullptr;
-    TextLabel *Label3 = nullptr;
-    PictureBox *ImEmpty = nullptr;
-    Bevel *Bevel3 = nullptr, *Bevel4 = nullptr;
-    CheckBox *CBTextP = nullptr;
-    BitBtn *BitBtn8 = nullptr;
-    CheckBox *CBPicP = nullptr;
-    BitBtn *BitBtn9 = nullptr;
-    PictureBox *Image1 = nullptr;
-    Memo *MmA = nullptr;
-    BitBtn *BitBtn6 = nullptr;
-
     // The two report layouts, kept out of sight.
     std::unique_ptr<PageReport> Reports1;
     std::unique_ptr<PhotoReport> Reports2;
@@ -247,7 +212,6 @@ private:
     void LayoutMainWindow();
 
     void CreateControls();
-    void NamePanelControls();
     void WireEvents();
 
     ReaderServices m_services;
