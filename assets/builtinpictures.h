@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures built into the programs (button glyph strips, panel background and band,
 // stock push-button glyphs, the program icon and the launcher's pictures), generated at

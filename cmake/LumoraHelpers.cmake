@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lumora_add_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>])
 # One Qt Test executable per unit, run headless on the offscreen platform. Its labels
 # default to "unit"; a test that reads the sample book from the disc folder says "book".

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build briefly over its seed corpus and fails when any
 # of them finds a crash, a sanitizer report, a leak or a timeout.
 #   fuzz/run-fuzzers.sh <fuzz-build-dir> [seconds-per-target, default 20]

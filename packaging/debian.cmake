@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder: one package with the book installed under /usr.
 # dpkg-shlibdeps (package dpkg-dev) finds the libraries the programs link (Qt, the C++
 # runtime). What they open only while running is listed by hand: the sound libraries

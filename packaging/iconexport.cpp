@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon as PNG files for a desktop's hicolor icon theme:
 //   iconexport <folder> <name> <size>...
 // writes <folder>/<size>x<size>/apps/<name>.png for each size, drawn at that size rather

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The book on a Linux system. `cmake --install <build> --prefix <prefix>` lays out:
 #   <prefix>/lib/lumora/zorelia/          the disc folder: Lumora and Porchlet beside the
 #                                         content tree, as the book ships (the reader reads

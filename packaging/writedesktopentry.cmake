@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time: writes the menu entry from its template, naming the command under
 # the prefix this install goes to (never under DESTDIR, which is only where the files are
 # staged). Set before it runs: LUMORA_APP_ID, and LUMORA_DESKTOP_COMMAND and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that build, run and test Lumora and Porchlet.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail

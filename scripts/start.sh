@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the book: the launcher on the sample book in build/disc/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

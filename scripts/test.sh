@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the house style first, then the suite (unit, book,
 # end-to-end and install tests), the suite's unit tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target briefly over its seed corpus.

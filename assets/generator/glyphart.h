@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The button glyphs: artwork for the tool buttons (40 x 38 per state), the settings gear
 // (31 x 26, one state) and the 16-colour glyphs (printer, close and the stock push-button

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program icon's drawing, shared by the built-in 32 x 32 picture and the menu icons
 // that packaging/iconexport.cpp writes at the sizes desktops ask for.

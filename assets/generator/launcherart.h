@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The launcher's pictures: background, ornament strip, edge strips, corner vine and the
 // book's cover.

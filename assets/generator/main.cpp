@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the built-in pictures into the given folder as Windows bitmaps, and writes the
 // resource list that compiles them into the programs.
 

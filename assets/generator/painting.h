@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared drawing helpers for the built-in pictures: the transparent key colour, turning
 // antialiased artwork into a keyed bitmap, state strips, the 16-colour palette, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content check's cost: the whole sample book against reading every byte of its content
 // folders (the least any check must do), and generated trees of 50 and 500 pages, each
 // against reading its own bytes. After the table it prints the ratios from the same run.

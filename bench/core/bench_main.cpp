@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark program: runs on Qt's offscreen platform and, after the usual table,
 // prints each measured path as a ratio to its baseline from the same run.
 

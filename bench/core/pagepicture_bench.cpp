@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture half of a page turn: a 2000×2450 24-bit page read from disk and brought to
 // the picture box, against the plainest possible full-size load of the same file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole page turn as the reader does it: ShowPage of a 2000×2450 page and its text in
 // the main window laid out for a 1920×1080 screen, offscreen, through to the repainted
 // window, cycling over eight different pages read from disk each time.

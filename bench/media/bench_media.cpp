@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Media benchmarks. After the usual table the program prints each figure against its
 // baseline from the same run: MIDI synthesis as a real-time factor and against mixing
 // sampled sound, the click's latency in buffer periods of the running output, and the

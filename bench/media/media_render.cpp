@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // media_render <sound file> <output.wav> [tail seconds]
 // Plays a file through the audio engine to its end, pulling the mix itself, and writes
 // what the mixer gave out to a 16-bit stereo wave file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading-aloud benchmarks, each against a baseline from the same run:
 //   FirstSound: start() on a page to its first non-silent sample leaving the mixer (the
 //     silent output, consuming in real time as a sound card would), against

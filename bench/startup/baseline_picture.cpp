@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program that shows a picture as the reader's splash does: a
 // borderless window on top, of the picture's size, centred on the screen.
 

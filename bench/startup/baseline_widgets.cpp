@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain Qt Widgets program with as many controls as the reader's main window (98), of the
 // same kinds and in the same places (on the window or on hidden overlay panels), shown
 // maximised with the same splash picture centred above it.

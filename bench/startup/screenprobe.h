@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looks at the screen of an X display: whether a picture is on screen, centred, judged by an
 // exact match of a square patch around its middle. One small image request per look.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of a program under test on the benchmark's X display: started at construction with
 // a private home and configuration folder, killed and reaped at destruction.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the splash picture on screen, under a private Xvfb desktop with openbox:
 // the reader against a minimal Qt program that shows the same picture, and against a Qt
 // program with as many controls as the reader's main window. Each run also records the

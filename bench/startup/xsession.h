@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private X desktop for the start-up benchmark: Xvfb at a given size with openbox as the
 // window manager, so windows are mapped, stacked and placed as on a real desktop. Started by

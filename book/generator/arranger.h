@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a piece written as a melody and a chord chart into a General MIDI arrangement:
 // each voice plays one role (the tune, a pad, a bass line, broken chords, offbeats,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes one part of the generated book (pictures, gallery, decoration, music or
 // click) into the content folders under a disc folder, creating them as needed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buildings and things made by hand: the log house with the blue roof, the windmill,
 // the stone tower on Star Mountain, a wattle fence, a rowing boat and a horse cart.

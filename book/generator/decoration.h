@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window decoration and the splash: background linen, frame edges and corners,
 // rules, the embroidered ornament bands, the green corner sprig and the cover.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The story's characters, drawn standing on `feet` (the point between the feet)
 // with the given height: Zorelia, her grandmother, the miller, the little star

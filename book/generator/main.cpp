@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumora_bookgen: lays the generated part of the sample book into a disc folder.
 //   lumora_bookgen <pictures|gallery|decoration|music|click> <disc folder> [--font file]...
 // Every output is deterministic, so an unchanged source gives an unchanged book.

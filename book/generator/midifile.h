@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Standard MIDI File (format 1) under construction: a conductor track with tempo,
 // metre and title, and one track per instrument. Events at the same tick are written

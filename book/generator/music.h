@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book's music: original General MIDI pieces, written as Standard MIDI files
 // together with the music list that names them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cross-stitch embroidery in the manner of a folk towel: bands of rhombi, hooks and
 // stars in red, dark thread, gold and green, stitched cell by cell on a plain ground.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The story's illustrations, one per story number, each drawn into a 400 x 490
 // design space (the page picture's proportions); the caller scales to pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book's colours, shared by the pages, the gallery, the splash and the window
 // decoration so that all of them read as one hand: warm linen, folk red, gold,

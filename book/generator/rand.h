@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small seeded generator (splitmix64) whose sequence is the same on every
 // platform and compiler, so the generated book is byte-for-byte reproducible.

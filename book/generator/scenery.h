@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Landscape primitives shared by the page pictures, the gallery and the splash:
 // skies, heavenly lights, hills, trees, grass, flowers, water, fog and glows.

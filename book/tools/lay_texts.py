@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays the book's texts into the disc folder.
 
 usage: lay_texts.py <source root> <disc folder> <relative path>...

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the two fonts of the book and their licence files.
 
 usage: make_fonts.py <Old Standard TT regular .ttf> <Liberation Serif regular .ttf> <data folder>

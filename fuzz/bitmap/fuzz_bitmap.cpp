@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap decoder on hostile bytes: never crash, never read outside the input, and
 // agree with itself: a picture decodes in full exactly when it decodes scaled, and the
 // scaled one comes back at the size asked for. The first input byte picks the scaled target, so that both

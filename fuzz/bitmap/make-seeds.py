@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the bitmap fuzzer's seed corpus: one tiny file per stored form.
 
 Each seed is one byte that picks the scaled target (low nibble: width - 1, high nibble:

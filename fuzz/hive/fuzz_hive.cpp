@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings hive reader on hostile bytes: never crash, never loop, and whatever it
 // accepts it writes back in a form that reads again to the very same hive: a second
 // serialize gives the bytes of the first, in the same encoding.

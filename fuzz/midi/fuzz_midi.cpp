@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI file reader on hostile bytes: never crash, never read outside the input, and
 // either refuse the file with the one damaged-file error or give a sequence that holds
 // together: events in time order, none after the end, and each a channel message with data

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the MIDI fuzzer's seed corpus: one small file per layout and event kind.
 
 Run from anywhere; writes corpus/ beside this script.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list-file splitter against a slow reference built a different way: cut at the
 // first NUL, turn CR LF and then lone CR into LF, split at LF, and drop the empty piece
 // that a final line end leaves.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer conversion against a slow reference that states its rules another way:
 // after the leading spaces, a decimal number is at most ten significant digits compared
 // as text with the limits, and a hexadecimal one at most eight significant digits.

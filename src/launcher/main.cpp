@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Porchlet: the launcher's entry. Everything it runs lives in the launcher library.
 
 #include "assets/builtinpictures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting another program directly, without a shell: the path is taken as it stands
 // (spaces, any letters, any length), with no arguments, in the given working directory.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A yes-or-no question in a message box with the information icon and no owner window.
 // Like a system message box without an owner, it leaves every other window of the program

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Porchlet's greeting window Form1: the book's title, its cover and the buttons "Читать"
 // and "Выход" on a borderless window with a 504 x 425 client area, centred on the screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumora: the reader's entry. It makes the services the reader talks to, reads the screen
 // size once, builds the main window and the splash and runs their start-up. Everything
 // else lives in the reader library.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap loading: every stored form decodes to the right colours, damaged and hostile
 // files are rejected with the exact message, open errors name the path as formed, and
 // the shrinking path matches a full decode followed by smooth scaling.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing bitmaps: what the writer stores reads back through the reader's own loader to
 // the same pixels at every depth it writes, and what it cannot store it refuses.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample book in the disc folder meets the content format: every file the reader
 // opens is there under its name, the lists agree with each other and with the files they
 // name, texts are Windows-1251 with CR LF, pictures load at their proportions, the music

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book model from tables: the page index read one line per page, the integer rule
 // over whole lines, the page walk and its limits, the file fallbacks, gallery and music
 // choice. Nothing here builds a widget or an application object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test book made complete for the content check (the fixture has no fonts), and the
 // expected finding lines written with %F for the fixture's folder.

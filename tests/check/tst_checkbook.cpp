@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample book in the disc folder checks clean: the real program finds no error in it,
 // its JSON document says the same, and with no folder named it checks its own folder,
 // which is this one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's --check: usage faults, the exit status, the JSON document, and hostile
 // trees (a folder, a pipe, an unreadable file, a 2 GB sparse picture, link loops), each
 // giving a clear finding and never a hang.

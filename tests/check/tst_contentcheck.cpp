@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content check on small fixture trees: one fault per row, and many at once, each
 // giving exactly its finding lines in the reader's order of meeting.
 

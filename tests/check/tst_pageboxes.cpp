@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check's page boxes are the real window's: the main window, laid out at the screen
 // sizes that matter, puts its page picture, page text and gallery picture exactly where
 // PageBoxesFor says, and its page text wraps a text into as many rows as PageTextFitFor

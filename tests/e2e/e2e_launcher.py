@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The launcher from the disc folder: "Читать" starts the reader beside it and the launcher
 is gone; "Выход" then Enter (Yes) ends the launcher without a reader."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader from the disc folder at two screen sizes, as a family prints a page: the print
 panel and the settings panel show their check boxes on paper, and after the print preview
 closes (by Esc, by its close button, or after printing to a PDF file) the reader has its

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading aloud from outside: the reader on a private X desktop, its sound going to a
 private PulseAudio server with a null sink. The key "x" starts reading; the sink's monitor,
 recorded with parec, holds speech-length sound where before it was silent (no music at start),

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader from the disc folder at two screen sizes: the splash picture comes up centred and
 unscaled above the main window, which paints under it, and once it has gone the window covers the whole screen with
 its frame corners in the screen's corners. Screenshots of both go to the artifacts folder."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader from the disc folder with remembering on: turned to page 3 and closed with
 Alt+F4 and Enter, it stores the three values; started again it opens at page 3, which its
 second exit stores once more and its first screen shows."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The reader from the disc folder: a page turned with the Right key changes the screen, then
 Alt+F4 and Enter end it with exit status 1, and the page it was on is what it stores."""
 

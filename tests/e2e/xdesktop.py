@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X desktop for end-to-end tests: Xvfb with openbox, so focus, Alt+F4 and the
 full-screen state behave as on a real desktop. Programs are driven with xdotool and looked at
 with screenshots; accessible names are read through AT-SPI where the bus is available."""

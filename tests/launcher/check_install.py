@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into fresh prefixes and checks what lands there: the book as one folder
 (lib/lumora/zorelia: both programs, once each, beside the content tree), the command in bin/
 as a relative link to the launcher, the menu entry "Зорелия" naming that command, the icon

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window laid out from the client size: every control's box at the client sizes
 // that matter, the bands they form, the files loaded on the way and the pass cut short by a
 // missing file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: its size and place from the picture, closing at the third tick or on a
 // click, ticks counted from creation, a missing picture, and its one showing per run.
 

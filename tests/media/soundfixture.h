@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test sounds built on the spot: standard MIDI files from a few events, wave files (and
 // other libsndfile types) from a generator, and level measurements of rendered buffers.

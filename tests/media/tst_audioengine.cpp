@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound is real: MIDI pieces and the click rendered through the engine into buffers
 // are audible, last as long as they should and end in silence; the output without a sound
 // card keeps real time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a library while the program runs: the functions it finds, the errors for a
 // missing library or function, and one opening however many threads ask at once.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's contract on an engine whose output the test pulls itself: open, play, stop
 // and close, rewinding at the end, the device chosen by extension, and the open errors.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading MIDI files: timing along tempo maps and time divisions, the file layouts, and
 // the reason given for each kind of damage.
 

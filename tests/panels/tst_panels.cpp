@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each overlay panel built alone, with no main window: it starts hidden under its name,
 // holds its controls under the names the window description gives them, and turns each
 // control's use into its own command signal and no other.

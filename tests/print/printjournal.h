@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches a print from the outside: while it lives, the taskbar and current-folder calls
 // on the harness's desktop, the preview and the error box are noted in one journal with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print commands seen from outside: what reaches the report, what the preview would
 // print, and how the window and the taskbar are moved around the preview.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real page and a real gallery item of the sample book printed through QPrinter into PDF
 // files, turned into PNG pages by poppler, for people to look at and for a coarse check of
 // where the ink fell. Runs only when the disc folder holds the book; the files are written

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the speech library, for the ways a machine's copy can fall short: built
 // with FAKE_NO_DATA its initialisation finds no voice data, with FAKE_NO_RUSSIAN it has
 // no Russian voice.

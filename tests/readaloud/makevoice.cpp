@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a page's recording as the book maker would make it: the text (a UTF-8 file)
 // spoken by the synthesizer into a wave file, and the word or sentence times as an
 // Audacity label track.

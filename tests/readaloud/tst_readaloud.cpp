@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a page aloud: the words light up in order as they are heard, the music steps
 // back and returns, a page turn reads the new page, stop is immediate; the book maker's
 // recording wins over the voice and its labels light their spans, a label file that does

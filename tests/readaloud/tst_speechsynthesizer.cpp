@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer speaks Russian into a stream of the engine: audible, as long as its
 // words need, with each word reported at its exact place in the text, whatever the text
 // went through; it stops at once and survives being stopped and restarted in a hurry.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording's label file is matched to the page text in order, tolerant of how people
 // type labels, and refused whole when it does not fit, so that no span is marked wrongly.
 

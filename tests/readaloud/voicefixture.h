@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech made for tests: a text spoken by the synthesizer into an engine in Manual mode,
 // pulled only as fast as it is made (so it never runs dry), and a page's recording with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a main window on a fixture content tree, handing it recorders for the desktop, the
 // error box and the print preview, the settings in a temporary configuration folder and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud in the window: the button and its key, the page turns that read the new
 // page, the overlays that stop it, the end of the book, and a reader without a voice. The
 // sound goes to a silent output that runs in real time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the music, click and gallery tests look at: the main window's state in one line, the
 // clicks counted with the state at the moment each one starts, and the user's actions by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click: one in each command that clicks, at its place among the command's steps; none
 // in the keys, the text-size buttons, the print commands and the window's own events; a
 // click still sounding is not restarted; and without a click device every command still

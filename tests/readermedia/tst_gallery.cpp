@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery: it opens at item 0, steps within its bounds, shows the caption in the title
 // line, ignores the keys, reads its files afresh, reports each unreadable file, and a failed
 // opening leaves the page view whole.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music: entry 4 at start unless the settings forbid it, the music panel's
 // four commands, the failures of opening a piece, and a piece that ends stays ended.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers: a report rendered onto a white A4 image at a known resolution, and where
 // its ink falls, in millimetres from the paper's corner.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report pack: where each kind of item puts its ink on the page, at any resolution and
 // on every paged device, and the preview around it.
 

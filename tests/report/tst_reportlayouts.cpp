@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page report and the photo report as they print: where their ink falls on A4, in
 // millimetres, for every combination of the print options, and in a real PDF.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the settings tests: the hive file written by hand in its text form, the
 // three stored values read back, and a longer book.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small but complete content tree in a temporary folder: three pages, the error files,
 // a gallery of three items, a music list of six entries with real MIDI files, a click wave,

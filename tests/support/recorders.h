@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stand-ins that tests hand to the reader for the desktop, the error box and the print
 // preview, recording what the reader asked of them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/error.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picturebox.h"

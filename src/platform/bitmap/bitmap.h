@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows bitmap files (".bmp") loaded into pictures. Every stored form is read: core,
 // info and extended headers; 1, 2, 4, 8, 16, 24 and 32 bits; palettes (short ones too);

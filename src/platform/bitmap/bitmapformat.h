@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headers of a Windows bitmap file, parsed and checked: geometry, row order, pixel
 // encoding, palette and where the pixel data lies. parse() checks every size against the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shrinks a picture row by row, by area averaging, without ever holding it at full size:
 // each source row is added, weighted by how much of it each target row covers, into the

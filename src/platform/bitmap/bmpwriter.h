@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uncompressed Windows bitmaps as the reader's loader reads them: BITMAPINFOHEADER,
 // bottom-up rows padded to four bytes, 96 dots per inch, at 4, 8 or 24 bits per pixel.

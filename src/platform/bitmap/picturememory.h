@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for large pictures. A picture of a few megabytes written for the first time costs
 // one page fault per 4 KiB page, and on a virtual machine those faults can be most of the

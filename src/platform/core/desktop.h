@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop services the reader relies on: the taskbar, private fonts, the current
 // directory, the application title and the end of the process. The program makes the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one error type of the platform layer. It carries the exact message that the
 // error box shows; every event handler runs through a guard (guard.h) that catches it.

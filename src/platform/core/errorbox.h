@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error box: the message (with a full stop appended when its last character sorts
 // after '.'), the application title as caption, the error icon and one OK button.

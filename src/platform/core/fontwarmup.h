@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the system's font configuration (dozens of small files and the font caches) is
 // the slowest part of a program's first text. StartFontWarmUp does it on a thread of its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event handler runs through Guarded: an Error raised inside ends the handler at that
 // step and is shown in the error box it is given; nothing crosses the toolkit's event loop.

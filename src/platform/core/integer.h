@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integer conversion used for page-index lines: leading spaces, an optional sign
 // directly before a decimal digit, or a "$", "x", "X", "0x", "0X" hexadecimal prefix;

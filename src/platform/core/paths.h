@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Content paths. A formed path is what the reader builds from a folder and a relative
 // literal ("./pic/b12.bmp"); it is what error messages show. Lookup on disk ignores letter

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading list files and text files: the whole file, split into lines of raw bytes.
 // Line ends are CR LF, CR or LF (LF followed by CR is two ends); a line end at the very

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mixer behind every MediaPlayer. It holds the open sound devices, mixes the playing
 // ones into stereo buffers and hands them to its output: the sound card through SDL2 on

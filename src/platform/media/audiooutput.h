@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays what a pull function mixes: on the sound card through SDL2 (SDL calls pull on its
 // own audio thread), or, where no device opens (no sound card, SDL_AUDIODRIVER=dummy) or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared library opened while the program runs: opened once, by whichever thread asks
 // first (the others wait for it), and kept open for the rest of the run. Calls is a struct

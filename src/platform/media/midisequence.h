@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A standard MIDI file read into one time-ordered list of events, each stamped with its
 // frame at Audio::SampleRate. Formats 0 and 1 play their tracks together under one tempo

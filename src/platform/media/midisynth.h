@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FluidSynth synthesizer that every MIDI device shares, loaded with one SoundFont.
 // Its 256 channels form 16 blocks of 16; each open MIDI device owns one block, so two

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/sampledsound.h"
 
 #include "platform/core/error.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sampled sound (wave, AIFF, FLAC, Ogg and whatever else libsndfile reads) decoded
 // whole into memory as Audio frames: mono doubled to both sides, more than two channels

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The functions of the sound libraries that soundlibraries.cpp opens while the program
 // runs. Each accessor gives a library's functions under their own names, e.g.

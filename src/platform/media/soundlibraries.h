@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FluidSynth, libsndfile and SDL2 are opened while the program runs rather than linked to
 // it: with the libraries they bring along they are more than the toolkit itself, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contents of the registry as one text file in the Windows ".reg" export format:
 // a header line ("REGEDIT4", or "Windows Registry Editor Version 5.00"), then sections

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An accessor for one key of the registry at a time, with the old platform's behaviour and
 // error texts. The registry is the hive file described in hivefile.h; every call reads it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-page report: paper and margins, one title band printed once, and items placed on
 // the page itself. All lengths are tenths of a millimetre from the paper's top-left corner.

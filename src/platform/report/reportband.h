@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A title band: a coloured strip across the page that holds labels. With alignToBottom on
 // it is printed so that its bottom edge lies on the page's bottom margin, otherwise its top

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface a report is drawn on: a painter whose device origin is the paper's top-left
 // corner. Converts report lengths (tenths of a millimetre) into the device's pixels by its

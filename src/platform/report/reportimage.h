@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box. Its picture is stretched over the whole box, proportions not kept; with
 // no picture it prints nothing.

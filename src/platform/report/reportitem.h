@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One printable item of a report: a box in tenths of a millimetre, measured from the
 // top-left corner of its parent (the page, or the band that holds it). A disabled item

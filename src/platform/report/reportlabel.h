@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line caption. Its width follows its text; with alignToBand on it is centred
 // horizontally in its parent, otherwise it stands at its left edge. It paints a white

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box of fixed size holding lines of Windows-1251 bytes. When printed it fills its
 // box with white, then draws its lines from the top, each broken further at the box's

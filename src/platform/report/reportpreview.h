@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview of a report: Qt's preview dialog over a printer set up for the report's
 // paper. The user looks at the page, picks a printer, copies and orientation, and prints

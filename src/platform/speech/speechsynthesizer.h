@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech synthesis into the audio engine. The speech library is opened by the first use,
 // on the synthesizer's own thread, never on the caller's; it speaks Russian, and each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions in text that is spoken: the words a highlight marks, and the way from the
 // speech library's character counts (code points of the UTF-8 it is handed) back to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One text being spoken: the stream device it plays on and the words the synthesizer has
 // reached so far, each with the frame of the stream where it begins. The synthesizer's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button with a glyph beside its caption. The stock kinds OK, Cancel, Retry and
 // Abort show their stock glyph; OK also makes it a default button (Enter) and Cancel a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain push button. Qt's own default-button mechanism is off: Enter and Esc are dealt
 // with by InstallDialogKeys (dialogkeys.h), which also honours the default and cancel marks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list of Windows-1251 entries whose text cannot be typed. userChanged is
 // emitted when the user picks an entry, never for setItemIndex or setLines.

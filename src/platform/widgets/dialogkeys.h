@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enter and Esc for a form's push buttons (Button, BitBtn). With no child holding the
 // keyboard focus, Enter (Return or keypad Enter, without Alt) clicks the showing, enabled

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts given as a character height in pixels, with sizes in points by the logical dots
 // per inch of the widget's screen: points = round(pixels * 72 / dpi); setting a size in

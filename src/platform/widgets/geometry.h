@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing controls the way the window descriptions give them: one edge or size per call,
 // alignment to the parent's client area and anchoring to the parent's edges.

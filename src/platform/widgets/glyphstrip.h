@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for glyph strips shared by the tool and push buttons: cutting a strip into its
 // state images, making its transparent colour (the strip's bottom-left pixel) transparent,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list box of Windows-1251 entries (kept as bytes, decoded for display). picked is
 // emitted whenever the user changes the selection: by a click on an entry (the one already

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box over Windows-1251 lines: the bytes are kept, decoded for display.
 // With word wrap on, every wrapped piece of a long line counts as a line of its own in

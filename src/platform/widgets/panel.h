@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel with an outer and an inner bevel and a border gap between them, and a caption
 // drawn in its middle (under any children). doubleClicked is emitted for a double-click on

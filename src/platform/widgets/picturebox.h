@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box: shows one picture stretched to the box (aspect not kept), centred at its
 // own size (clipped at the edges) or at the top left, optionally leaving out the pixels of

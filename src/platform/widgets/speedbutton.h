@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat tool button with a glyph strip: the strip's states lie side by side, left to
 // right: normal, disabled, pressed; missing states are derived (disabled greyed, pressed the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text label: plain text only, a transparent background by default, an optional colour,
 // and auto-size (the box follows the text; its top-left corner stays where it is).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book as the reader sees it, with no window: the content folder, the page index (one
 // page per line of data/pages.dat, whatever the line holds), the page titles, the gallery

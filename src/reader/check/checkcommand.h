@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of the content check: "Lumora --check [FOLDER] [--json]". FOLDER is the
 // content folder, by default the program's own. It prints one line per finding (or, with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a content tree as the reader would, without a window or sound output, and lists
 // every fault at once. Each file is loaded by the reader's own loaders (list and text

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One finding of the content check: how bad it is, the file as the reader names it (the
 // literal relative to the content folder, "./pic/b7.bmp"), when the reader meets it and

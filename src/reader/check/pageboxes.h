@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window puts the page picture, the page text and the gallery picture on a
 // screen of a given size, by the window's own layout arithmetic (signed 32-bit values,

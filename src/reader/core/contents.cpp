@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of contents: every page title, opened over the page area. Opening and picking
 // are mode commands (window/modes.cpp).
 

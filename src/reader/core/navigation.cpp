@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning pages: two toolbar buttons and five keys, within the first and the last page.
 
 #include "reader/window/tfmmain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page model: the page index and the title list, loaded once at start, and the page
 // display, which reads the story's picture and text afresh every time a page is shown.
 

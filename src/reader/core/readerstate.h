@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own values: whether the exit was confirmed, whether the window is yet
 // to be shown for the first time, and the screen layout computed once at start. The book's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life: the start-up sequence, the first showing with the splash,
 // minimise and restore, and the exit through the close confirmation.
 

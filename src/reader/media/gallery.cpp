@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery of pictures and maps: one item at a time, its caption in the title line.
 
 #include "reader/window/tfmmain.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background music and the click: two media players, the music list in the music panel's
 // drop-down list, and the panel's four commands.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading aloud: the toolbar's "Читать вслух" button and its key. While reading is on,
 // the page on show is read from its title, its words marked in the page text as they are
 // heard; a page turn reads the new page, and the end of a page turns to the next until the

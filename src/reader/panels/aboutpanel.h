@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About panel: the book's About text over the page area, closed by its button or a
 // double-click on the panel or the text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of contents: one entry per page title, opened over the page area in place of
 // the page text. It is a list box on the window itself rather than a framed panel, so it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallery: one picture or map at a time with its description, the buttons to the next
 // and previous item, to close and to print, and the item list kept out of sight.

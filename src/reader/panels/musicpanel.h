@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music panel: the music list, "Отключить", "Включить" and "Закрыть", and the player
 // the background music sounds through.

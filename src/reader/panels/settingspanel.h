@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel: the text size ("Мельче", "Крупнее"), the two stored switches
 // (remember the page, no music at start) and "Закрыть".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the current page or the gallery item on show: fill the report from the content
 // files, move the window out of the way, show the taskbar and open the preview.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's two printed layouts, built with their stored values. The main window owns
 // one of each for the whole run and drives the items by name: captions, lines, pictures,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label file beside a page's recording, in Audacity's label-track text: one label a
 // line, "start<TAB>end<TAB>label", times in seconds with a decimal point; spectral lines

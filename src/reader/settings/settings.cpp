@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel and the three stored values: remember the page, the page itself, and
 // no music at start. The text-size buttons change three fonts together in steps of 4 points.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the reader keeps its three settings: one key of the registry,
 // HKEY_LOCAL_MACHINE\Software\Morvane\Quilleth, read and written afresh each time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building controls from their description: each helper makes one control with its object
 // name (the name the window description gives it), its design box and its settings, on

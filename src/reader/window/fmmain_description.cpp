@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's static description: its pictures and toolbar as tables, its own
 // windowed controls, and the overlay panels (each describes its own controls), all in
 // stacking (creation) order. Events are wired in fmmain_events.cpp; the start-up layout

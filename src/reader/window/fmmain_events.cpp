@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's construction and the wiring of every control's events to its handler.
 // Each handler runs through the guard, so an error ends it at its step and shows the box.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's one layout pass. Each edge or size is set by its own call, in a fixed
 // order, so that a pass cut short by a missing file leaves exactly the controls it had not
 // reached in their design boxes.

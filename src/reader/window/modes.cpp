@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode table and the steps of every command that opens or closes an overlay, with the
 // one interpreter that runs them. The commands' own work (a title, a page, music) is handed
 // in as the Own steps; the handlers below are the only places that open or close a mode.

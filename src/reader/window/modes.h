@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's modes, in one place. The page view is the resting state; every other mode
 // is an overlay over the page area. There is no mode variable: the mode is whichever

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reader is handed rather than reaching for it: its own executable (whose folder
 // is the content folder), the screen's full size as read once at program start, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: one borderless picture, on top, centred on the screen whenever it is
 // shown; the main window shows it modally on its first showing. Start reads the picture

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's main window. It composes the page view, the toolbar and the overlay panels,
 // runs the start-up sequence and the mode commands, and hands the book model what the user
