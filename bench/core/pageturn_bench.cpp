@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole page turn as the reader does it: ShowPage of a 2000×2450 page and its text in
+// The whole page turn as the reader does it: the page view's show of a 2000×2450 page and its text in
 // the main window laid out for a 1920×1080 screen, offscreen, through to the repainted
 // window, cycling over eight different pages read from disk each time.
 
@@ -69,7 +69,6 @@ struct Reader
         // The first turns pay for fonts and caches once; they are not what is measured.
         for (int page = 1; page <= PageFiles; ++page) {
             window->book().setCurrentPage(page);
-            window->ShowPage(page);
             window->repaint();
         }
     }
@@ -99,7 +98,6 @@ void PageTurn(benchmark::State &state)
     for (auto _ : state) {
         page = page % PageFiles + 1;
         window.book().setCurrentPage(page);
-        window.ShowPage(page);
         window.repaint();
     }
     if (!reader->errors.errors.isEmpty())

@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
     services.settings = &settings;
     services.printPreview = &printPreview;
     services.audio = audio;
+    services.closeSound = [audio] { audio->shutdown(); };
 
     Lumora::TFmMain FmMain(services);
     FmMain.Start();

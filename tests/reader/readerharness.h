@@ -10,6 +10,7 @@
 
 #include "platform/core/error.h"
 #include "platform/widgets/picturebox.h"
+#include "reader/core/pageview.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/gallerypanel.h"

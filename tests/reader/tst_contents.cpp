@@ -52,7 +52,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         for (int i = 1; i < page; ++i)
-            w.NextPage();
+            w.pageView().NextPage();
         w.control<SpeedButton>("SBContent")->click();
         QCOMPARE(w.control<ContentsList>("LBContent")->itemIndex(), entry);
         QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Содержание:"));
@@ -65,7 +65,7 @@ private slots:
         ReaderHarness h;
         h.book.write(QStringLiteral("label/label.dat"), ToCp1251(QStringLiteral("Утро\r\n")));
         TFmMain &w = h.start();
-        w.NextPage();
+        w.pageView().NextPage();
         w.control<SpeedButton>("SBContent")->click();
         QCOMPARE(w.control<ContentsList>("LBContent")->itemIndex(), -1);
     }
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, closeRequest);
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.NextPage();
+        w.pageView().NextPage();
         w.control<SpeedButton>("SBContent")->click();
         if (closeRequest)
             QVERIFY(!w.close());

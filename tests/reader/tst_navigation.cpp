@@ -23,18 +23,19 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.ImBtPrevClick();
+        w.pageView().ImBtPrevClick();
         QCOMPARE(w.book().CurrentPage(), 1);
         for (int i = 0; i < 5; ++i)
-            w.ImBtNextClick();
+            w.pageView().ImBtNextClick();
         QCOMPARE(w.book().CurrentPage(), 3);
         QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 3"));
-        w.ImBtPrevClick();
+        w.pageView().ImBtPrevClick();
         QCOMPARE(w.book().CurrentPage(), 2);
         QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Дорога"));
     }
 
-    // The five page keys, whatever the modifiers; other keys do nothing.
+    // The page keys, whatever the modifiers (PageDown and PageUp as the arrows); other keys
+    // do nothing.
     void keys_data()
     {
         QTest::addColumn<int>("key");
@@ -49,7 +50,9 @@ private slots:
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 1;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 1;
         QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 2;
-        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << 2;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 0 << 3;
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 0 << 1;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << 2;
     }
 
     void keys()
@@ -61,7 +64,7 @@ private slots:
         TFmMain &w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.ImBtNextClick();
+        w.pageView().ImBtNextClick();
         w.setFocus();
         QTest::keyClick(&w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(w.book().CurrentPage(), page);
@@ -109,6 +112,98 @@ private slots:
         QCOMPARE(w.book().CurrentPage(), turns ? 2 : 1);
     }
 
+    // The keys every reader has: PageDown and PageUp turn like the arrows, Home and End go to
+    // the first and the last page, and Esc on the page asks to close as Alt+F4 does.
+    void readersKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 1 << 2;
+        QTest::newRow("PageDown on the last") << int(Qt::Key_PageDown) << 3 << 3;
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 3 << 2;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 3 << 1;
+        QTest::newRow("End") << int(Qt::Key_End) << 1 << 3;
+    }
+
+    void readersKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.book().setCurrentPage(from);
+        w.FormKeyDown(key, {});
+        QCOMPARE(w.book().CurrentPage(), to);
+        QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ %1").arg(to));
+        // Held back where the page keys are.
+        w.control<SpeedButton>("SBAbout")->click();
+        w.FormKeyDown(key == Qt::Key_End ? Qt::Key_Home : Qt::Key_End, {});
+        QCOMPARE(w.book().CurrentPage(), to);
+    }
+
+    // A finger swiped across the page turns it (right to left: the next page); a short or
+    // a steep stroke does not, nor does a mouse drag, nor a swipe under the About panel.
+    void swipe_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("travel");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("picture, right to left") << "Img" << QPoint(-200, 10) << true << 3;
+        QTest::newRow("text, left to right") << "Text" << QPoint(200, -10) << true << 1;
+        QTest::newRow("too short") << "Img" << QPoint(-30, 0) << true << 2;
+        QTest::newRow("too steep") << "Text" << QPoint(-100, 80) << true << 2;
+        QTest::newRow("mouse drag") << "Img" << QPoint(-200, 0) << false << 2;
+    }
+
+    void swipe()
+    {
+        QFETCH(QString, target);
+        QFETCH(QPoint, travel);
+        QFETCH(bool, touch);
+        QFETCH(int, expected);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.book().setCurrentPage(2);
+        QWidget *box = w.findChild<QWidget *>(target);
+        const QPoint from = box->mapTo(&w, box->rect().center());
+        const QPoint to = from + travel;
+        if (touch) {
+            static QPointingDevice *screen = QTest::createTouchDevice();
+            QTest::touchEvent(&w, screen).press(0, from, &w);
+            QTest::touchEvent(&w, screen).move(0, (from + to) / 2, &w);
+            QTest::touchEvent(&w, screen).move(0, to, &w);
+            QTest::touchEvent(&w, screen).release(0, to, &w);
+        } else {
+            QWidget *receiver = target == QLatin1String("Text") ? w.control<Memo>("Text")->viewport() : box;
+            QTest::mousePress(receiver, Qt::LeftButton, {}, receiver->mapFrom(&w, from));
+            QTest::mouseMove(receiver, receiver->mapFrom(&w, to));
+            QTest::mouseRelease(receiver, Qt::LeftButton, {}, receiver->mapFrom(&w, to));
+        }
+        QCOMPARE(w.book().CurrentPage(), expected);
+        QVERIFY(h.recorder.errors.isEmpty());
+    }
+
+    void escapeOnThePageAsksToClose()
+    {
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
+        QVERIFY(w.control<SpeedButton>("SBNext")->isHidden());
+        // Esc there is "Нет".
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden());
+        QCOMPARE(h.desktop.exitStatus, -1);
+    }
+
     // With the confirmation up, Enter answers "Да" instead of turning the page.
     void enterOnConfirmationClicksYes()
     {
@@ -145,7 +240,8 @@ private slots:
     {
         ReaderHarness h;
         TFmMain &w = h.start();
-        w.book().setCurrentPage(5);
+        // The book shows the page it is given; page 5 cannot be shown.
+        QVERIFY_THROWS_EXCEPTION(Error, w.book().setCurrentPage(5));
         w.control<SpeedButton>("SBNext")->click();
         QCOMPARE(w.book().CurrentPage(), 5);
         w.control<SpeedButton>("SBPrev")->click();

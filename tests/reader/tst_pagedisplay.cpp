@@ -34,7 +34,6 @@ private slots:
         const int stories[] = { 5, 3, 5, 12 };
         for (int page = 1; page <= 4; ++page) {
             w.book().setCurrentPage(page);
-            w.ShowPage(page);
             QCOMPARE(
                 ReaderHarness::pictureColor(w.control<PictureBox>("Img")), BookFixture::storyColor(stories[page - 1]));
             QCOMPARE(text(w), QStringLiteral("История %1").arg(stories[page - 1]));
@@ -64,7 +63,6 @@ private slots:
             h.book.remove(QStringLiteral("text/b2.txt"));
         TFmMain &w = h.start();
         w.book().setCurrentPage(2);
-        w.ShowPage(2);
         QCOMPARE(ReaderHarness::pictureColor(w.control<PictureBox>("Img")),
             picture ? BookFixture::storyColor(2) : BookFixture::errorColor());
         QCOMPARE(TestPagedisplay::text(w), text ? QStringLiteral("История 2") : QStringLiteral("Страница не найдена"));
@@ -97,7 +95,7 @@ private slots:
         QVERIFY(h.recorder.errors.isEmpty());
         if (setup == QLatin1String("badline")) {
             h.book.write(QStringLiteral("data/pages.dat"), "1\r\n2 \r\n3\r\n");
-            w.LoadPageIndex();
+            w.pageView().LoadPageIndex();
         } else if (setup == QLatin1String("damaged")) {
             h.book.write(QStringLiteral("pic/b2.bmp"), "BM not really a bitmap");
         } else if (setup == QLatin1String("noerrorpic")) {
@@ -110,9 +108,8 @@ private slots:
         const QString titleBefore = w.control<TextLabel>("Label")->caption();
         const QString numberBefore = w.control<TextLabel>("LbPNum")->caption();
         const QString textBefore = text(w);
-        w.book().setCurrentPage(page);
         try {
-            w.ShowPage(page);
+            w.book().setCurrentPage(page);
             QFAIL("no error raised");
         } catch (const Error &e) {
             QCOMPARE(e.message(), error.arg(h.book.folder()));
@@ -132,7 +129,6 @@ private slots:
         TFmMain &w = h.start();
         QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("  Утро с пробелом "));
         w.book().setCurrentPage(3);
-        w.ShowPage(3);
         QCOMPARE(w.control<TextLabel>("Label")->caption(), QString());
         QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 3"));
     }
@@ -143,7 +139,7 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         h.book.write(QStringLiteral("text/b1.txt"), ToCp1251(QStringLiteral("Новый текст")));
-        w.ShowPage(1);
+        w.pageView().ShowPage(1);
         QCOMPARE(text(w), QStringLiteral("Новый текст"));
     }
 };

@@ -259,7 +259,7 @@ private slots:
         ReaderHarness h;
         {
             TFmMain &w = h.start();
-            readAloud(w).setRate(150);
+            w.book().setStoredValue(QStringLiteral("SpeechRate"), 150);
             w.control<SpeedButton>("SBSet")->click();
             w.control<QAbstractButton>("BitBtn7")->click();
         }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readerharness.h"
 
+#include "platform/media/mediaplayer.h"
+
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
@@ -60,8 +62,8 @@ private slots:
         QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 111"));
         QCOMPARE(w.control<TextLabel>("Label")->caption(), QStringLiteral("Label"));
         if (pageCount == 0) {
-            w.ImBtNextClick();
-            w.ImBtPrevClick();
+            w.pageView().ImBtNextClick();
+            w.pageView().ImBtPrevClick();
             w.FormKeyDown(Qt::Key_Right, {});
             QCOMPARE(w.book().CurrentPage(), 1);
             QCOMPARE(w.control<TextLabel>("LbPNum")->caption(), QStringLiteral("Страница№ 111"));
@@ -105,6 +107,31 @@ private slots:
             (QStringList { QStringLiteral("showTaskbar"), QStringLiteral("removeFont ./data/co.ttf"),
                 QStringLiteral("removeFont ./data/Times.ttf"), QStringLiteral("endProcess 1") }));
         QVERIFY(h.recorder.errors.isEmpty());
+    }
+
+    // Nothing runs after the process ends, so the sound stops and the output closes before
+    // it, rather than being cut off with the process.
+    void soundStopsBeforeTheProcessEnds()
+    {
+        ReaderHarness h;
+        int closed = 0;
+        h.services.closeSound = [&closed] { ++closed; };
+        TFmMain &w = h.start();
+        QVERIFY(w.control<MediaPlayer>("MPMus")->isPlaying());
+        bool silentAtEnd = false;
+        int closedAtEnd = 0;
+        h.desktop.observer = [&](const QString &call) {
+            if (call.startsWith(QStringLiteral("endProcess"))) {
+                silentAtEnd = !w.control<MediaPlayer>("MPMus")->isPlaying();
+                closedAtEnd = closed;
+            }
+        };
+        w.control<SpeedButton>("SBClose")->click();
+        w.control<BitBtn>("BitBtn4")->click(); // "Да"
+        QCOMPARE(h.desktop.exitStatus, 1);
+        QVERIFY(silentAtEnd);
+        QCOMPARE(closedAtEnd, 1);
+        QCOMPARE(h.recorder.errors, QStringList());
     }
 
     // A settings file that cannot be written does not trap the user.

@@ -22,7 +22,7 @@ using namespace Lumora::Test;
 namespace {
 
 // The page view right after start: page 1, music entry 4 playing.
-const QString PageView = QStringLiteral(
+const QString PageViewLook = QStringLiteral(
     "toolbar all | text enabled shown | over none | title Утро | page 1 | photo 0 | music 4 tune5.mid on | exit no");
 
 } // namespace
@@ -49,14 +49,14 @@ private slots:
                       .arg(photo);
               };
         QTest::newRow("exit") << ""
-                              << "SBClose" << 1 << PageView;
+                              << "SBClose" << 1 << PageViewLook;
         QTest::newRow("exit from the contents")
             << "SBContent"
             << "SBClose" << 1 << state("SBClose", "enabled hidden", "LBContent", "Содержание:", 1, 0);
         QTest::newRow("close request") << ""
-                                       << "close" << 1 << PageView;
+                                       << "close" << 1 << PageViewLook;
         QTest::newRow("next page") << ""
-                                   << "SBNext" << 1 << PageView;
+                                   << "SBNext" << 1 << PageViewLook;
         QTest::newRow("previous page") << "SBNext"
                                        << "SBPrev" << 1 << state("all", "enabled shown", "none", "Дорога", 2, 0);
         // "Да" asks the window to close, and the close request runs the exit command, which
@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("previews");
         const QString page2
-            = QString(PageView).replace(QStringLiteral("Утро | page 1"), QStringLiteral("Дорога | page 2"));
+            = QString(PageViewLook).replace(QStringLiteral("Утро | page 1"), QStringLiteral("Дорога | page 2"));
         const QString settings = QStringLiteral("toolbar none | text disabled shown | over SettingsPan | title Утро | "
                                                 "page 1 | photo 0 | music 4 tune5.mid on | exit no");
         QTest::newRow("Right") << ""
@@ -145,9 +145,9 @@ private slots:
         QTest::newRow("Space") << ""
                                << "key:Space" << page2 << 0;
         QTest::newRow("Left") << "SBNext"
-                              << "key:Left" << PageView << 0;
+                              << "key:Left" << PageViewLook << 0;
         QTest::newRow("Backspace") << "SBNext"
-                                   << "key:Backspace" << PageView << 0;
+                                   << "key:Backspace" << PageViewLook << 0;
         QTest::newRow("smaller text") << "SBSet"
                                       << "Button1" << settings << 0;
         QTest::newRow("larger text") << "SBSet"

@@ -6,6 +6,7 @@
 #include "platform/widgets/dialogkeys.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
+#include "reader/keys/keymap.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -59,7 +60,7 @@ struct Fixture
         aboutClose->setKind(BitBtnKind::Cancel);
         aboutClose->setGeometry(10, 60, 80, 30);
         aboutPanel->hide();
-        InstallDialogKeys(&form);
+        InstallDialogKeys(&form, DialogKeyOfPress);
         yesSpy = std::make_unique<QSignalSpy>(yes, &QPushButton::clicked);
         noSpy = std::make_unique<QSignalSpy>(no, &QPushButton::clicked);
         aboutSpy = std::make_unique<QSignalSpy>(aboutClose, &QPushButton::clicked);

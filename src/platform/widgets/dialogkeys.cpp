@@ -36,9 +36,10 @@ bool stackedAbove(const QWidget *a, const QWidget *b)
 class DialogKeys : public QObject
 {
 public:
-    explicit DialogKeys(QWidget *form)
+    DialogKeys(QWidget *form, DialogKeyOf dialogKeyOf)
         : QObject(form)
         , m_form(form)
+        , m_dialogKeyOf(std::move(dialogKeyOf))
     {
         qApp->installEventFilter(this);
     }
@@ -52,17 +53,15 @@ protected:
         if (widget->window() != m_form)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & Qt::AltModifier)
+        const DialogKey meaning = m_dialogKeyOf(*key);
+        if (meaning == DialogKey::None)
             return false;
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const bool esc = key->key() == Qt::Key_Escape;
-        if (!enter && !esc)
-            return false;
+        const bool enter = meaning == DialogKey::Default;
 
         QWidget *focus = m_form->focusWidget();
         if (focus && !m_form->isAncestorOf(focus))
             focus = nullptr;
-        if (focus && usesKeyItself(focus, key->key()))
+        if (focus && usesKeyItself(focus, enter))
             return false;
 
         Button *target = nullptr;
@@ -81,7 +80,7 @@ protected:
 private:
     // Controls that take Enter or Esc for themselves: text boxes, and a drop-down list while
     // its list is open.
-    static bool usesKeyItself(QWidget *focus, int key)
+    static bool usesKeyItself(QWidget *focus, bool enter)
     {
         if (qobject_cast<QPlainTextEdit *>(focus))
             return true;
@@ -89,7 +88,7 @@ private:
             if (combo->view() && combo->view()->isVisible())
                 return true;
         }
-        return key == Qt::Key_Return && focus->inherits("QLineEdit");
+        return enter && focus->inherits("QLineEdit");
     }
 
     Button *topMost(bool wantDefault) const
@@ -108,13 +107,14 @@ private:
     }
 
     QWidget *m_form;
+    DialogKeyOf m_dialogKeyOf;
 };
 
 } // namespace
 
-void InstallDialogKeys(QWidget *form)
+void InstallDialogKeys(QWidget *form, DialogKeyOf dialogKeyOf)
 {
-    new DialogKeys(form);
+    new DialogKeys(form, std::move(dialogKeyOf));
 }
 
 } // namespace Lumora

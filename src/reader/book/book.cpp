@@ -8,6 +8,8 @@
 #include "platform/core/paths.h"
 #include "platform/core/textfile.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -18,6 +20,77 @@ QByteArray lineAt(const QList<QByteArray> &lines, qint32 index)
 }
 
 } // namespace
+
+Book::Book(const Book &other)
+{
+    *this = other;
+}
+
+Book &Book::operator=(const Book &other)
+{
+    if (this == &other)
+        return *this;
+    m_programFolder = other.m_programFolder;
+    m_pageIndex = other.m_pageIndex;
+    m_titles = other.m_titles;
+    m_gallery = other.m_gallery;
+    m_music = other.m_music;
+    m_currentPage = other.m_currentPage;
+    m_photoIndex = other.m_photoIndex;
+    m_photoCount = other.m_photoCount;
+    m_musicIndex = other.m_musicIndex;
+    m_stored = other.m_stored;
+    m_textSize = other.m_textSize;
+    return *this;
+}
+
+void Book::addObserver(BookObserver *observer)
+{
+    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void Book::removeObserver(BookObserver *observer)
+{
+    std::erase(m_observers, observer);
+}
+
+template <typename Call> void Book::announce(Call call)
+{
+    // A copy: an observer may add or remove observers while it hears.
+    const std::vector<BookObserver *> observers = m_observers;
+    for (BookObserver *observer : observers)
+        call(*observer);
+}
+
+void Book::setCurrentPage(qint32 page)
+{
+    m_currentPage = page;
+    announce([page](BookObserver &o) { o.currentPageChanged(page); });
+}
+
+void Book::setMusicIndex(qint32 index)
+{
+    m_musicIndex = index;
+    announce([index](BookObserver &o) { o.musicChosen(index); });
+}
+
+void Book::setStoredValue(const QString &name, qint32 value)
+{
+    const auto found = m_stored.constFind(name);
+    if (found != m_stored.constEnd() && *found == value)
+        return;
+    m_stored.insert(name, value);
+    announce([&name, value](BookObserver &o) { o.storedValueChanged(name, value); });
+}
+
+void Book::setTextSize(qint32 points)
+{
+    if (m_textSize == points)
+        return;
+    m_textSize = points;
+    announce([points](BookObserver &o) { o.textSizeChanged(points); });
+}
 
 QString Book::contentPath(const QString &relative) const
 {
@@ -59,7 +132,7 @@ bool Book::NextPage()
 {
     if (m_currentPage >= PageCount())
         return false;
-    m_currentPage += 1;
+    setCurrentPage(m_currentPage + 1);
     return true;
 }
 
@@ -67,7 +140,7 @@ bool Book::PrevPage()
 {
     if (m_currentPage <= 1)
         return false;
-    m_currentPage -= 1;
+    setCurrentPage(m_currentPage - 1);
     return true;
 }
 

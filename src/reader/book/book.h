@@ -11,16 +11,34 @@
 // conversion's error for a line that is not a number and for a page outside the index
 // (which reads as empty text). Everything else is arithmetic on the values below: signed
 // 32-bit, pages counted from 1, gallery items and music entries from 0.
+//
+// The book announces what the views show: every observer added hears of each change to the
+// current page, the text size, the music choice and the values kept between runs,
+// in the order the observers were added, before the setter returns. An error an observer
+// raises (a page that cannot be shown) leaves the value set and reaches the setter's caller.
+
+#include "reader/book/bookobserver.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 namespace Lumora {
 
 class Book
 {
 public:
+    Book() = default;
+    // A copy has the values, not the observers.
+    Book(const Book &other);
+    Book &operator=(const Book &other);
+
+    void addObserver(BookObserver *observer);
+    void removeObserver(BookObserver *observer);
+
     // A page's two files, the fallbacks chosen where the story's own file is missing.
     struct PageFiles
     {
@@ -56,11 +74,15 @@ public:
     // Pages.
     qint32 PageCount() const { return qint32(m_pageIndex.size()); }
     qint32 CurrentPage() const { return m_currentPage; }
-    void setCurrentPage(qint32 page) { m_currentPage = page; }
+    // Announced on every call, the same page included: choosing a page shows it afresh.
+    void setCurrentPage(qint32 page);
+    // The reading position before anything is read: page 1, announced to no one, since no
+    // page can be shown before the page index is loaded.
+    void startAtFirstPage() { m_currentPage = 1; }
     qint32 StoryNumber(qint32 page) const;
     // The page's title as stored; empty for a page without one.
     QByteArray Title(qint32 page) const;
-    // Each turns one page within the first and the last; false when it stays.
+    // Each turns one page within the first and the last, announced; false when it stays.
     bool NextPage();
     bool PrevPage();
     // The story's picture and text, or the error picture and text where either is missing.
@@ -86,18 +108,33 @@ public:
 
     // Music.
     qint32 MusicIndex() const { return m_musicIndex; }
-    void setMusicIndex(qint32 index) { m_musicIndex = index; }
+    // Announced on every call: choosing a piece plays it from its start.
+    void setMusicIndex(qint32 index);
     // Entry k's file; an entry outside the list reads as empty and names the music folder
     // itself, whose open then fails with the player's own text.
     QString MusicPath(qint32 k) const;
 
-    // The stored switches: remember the page, and no music at start.
-    bool SavePage() const { return m_savePage; }
-    void setSavePage(bool on) { m_savePage = on; }
-    bool NoMusic() const { return m_noMusic; }
-    void setNoMusic(bool on) { m_noMusic = on; }
+    // The values kept between runs, by their stored names ("SavePage", "Music",
+    // "SpeechRate", ...): 0 until set. Announced when one changes. The two switches and the
+    // voice's pace have their own names here too.
+    qint32 StoredValue(const QString &name) const { return m_stored.value(name, 0); }
+    void setStoredValue(const QString &name, qint32 value);
+    // Remember the page; no music at start; the voice's words a minute.
+    bool SavePage() const { return StoredValue(QStringLiteral("SavePage")) != 0; }
+    void setSavePage(bool on) { setStoredValue(QStringLiteral("SavePage"), on ? 1 : 0); }
+    bool NoMusic() const { return StoredValue(QStringLiteral("Music")) != 0; }
+    void setNoMusic(bool on) { setStoredValue(QStringLiteral("Music"), on ? 1 : 0); }
+    qint32 SpeechRate() const { return StoredValue(QStringLiteral("SpeechRate")); }
+
+    // The size of the page text in points; 0 until the window reports its starting size.
+    // Announced when it changes.
+    qint32 TextSize() const { return m_textSize; }
+    void setTextSize(qint32 points);
 
 private:
+    template <typename Call> void announce(Call call);
+
+    std::vector<BookObserver *> m_observers;
     QString m_programFolder;
     QList<QByteArray> m_pageIndex;
     QList<QByteArray> m_titles;
@@ -107,8 +144,8 @@ private:
     qint32 m_photoIndex = 0;
     qint32 m_photoCount = 0;
     qint32 m_musicIndex = StartMusicIndex;
-    bool m_savePage = false;
-    bool m_noMusic = false;
+    QHash<QString, qint32> m_stored;
+    qint32 m_textSize = 0;
 };
 
 } // namespace Lumora

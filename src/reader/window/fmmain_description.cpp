@@ -28,7 +28,6 @@
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
-#include "reader/print/reportlayouts.h"
 #include "reader/window/describe.h"
 
 #include <span>
@@ -172,10 +171,6 @@ void TFmMain::CreateControls()
     PnlClose = new ClosePanel(this);
     PnlPrint = new PrintPanel(this);
     PnlAbout = new AboutPanel(this);
-
-    // The report layouts live on the hidden panels and are never shown as controls.
-    Reports1 = std::make_unique<PageReport>();
-    Reports2 = std::make_unique<PhotoReport>();
 
     // Names a screen reader announces for the controls that have no caption of their own.
     Text->setAccessibleName(QStringLiteral("Текст страницы"));

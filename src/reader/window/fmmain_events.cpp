@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's construction and the wiring of every control's events to its handler.
-// Each handler runs through the guard, so an error ends it at its step and shows the box.
+// The main window's construction, its controllers, and the wiring of every control's events
+// to its handler, in one place. Each handler runs through the guard, so an error ends it at
+// its step and shows the box.
 
 #include "reader/window/tfmmain.h"
 
@@ -15,14 +16,20 @@
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
+#include "reader/core/pageview.h"
+#include "reader/media/gallerycontroller.h"
+#include "reader/media/musiccontroller.h"
+#include "reader/media/readingcontroller.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
-#include "reader/print/reportlayouts.h"
-#include "reader/readaloud/readaloud.h"
+#include "reader/panels/textsizefollower.h"
+#include "reader/print/printcontroller.h"
+#include "reader/settings/settingscontroller.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -48,59 +55,156 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     resize(798, 525);
     move(216, 81);
     CreateControls();
-    CreateReadAloud();
+    CreateControllers();
     WireEvents();
-    InstallDialogKeys(this);
+    InstallDialogKeys(this, DialogKeyOfPress);
+    // The mode table names each overlay; the window's own list of them must agree.
+    for (const Mode mode : { Mode::Page, Mode::Close, Mode::Contents, Mode::About, Mode::Music, Mode::Gallery,
+             Mode::Settings, Mode::Print }) {
+        const QWidget *overlay = OverlayOf(mode);
+        const char *name = LookOf(mode).overlay;
+        if ((overlay == nullptr) != (name == nullptr) || (overlay && overlay->objectName() != QLatin1String(name)))
+            qFatal("The mode table and the window disagree on the overlay of mode %d", int(mode));
+    }
 }
 
 TFmMain::~TFmMain()
 {
-    // Reading stops before the controls it marks go.
-    disconnect(m_readAloud, nullptr, this, nullptr);
-    delete m_readAloud;
+    // Reading stops first; then every controller leaves the book while both it and the
+    // controls it drives are still there.
+    delete m_reading;
+    m_textSize.reset();
+    delete m_settings;
+    delete m_print;
+    delete m_gallery;
+    delete m_pageView;
+    delete m_music;
+}
+
+void TFmMain::CreateControllers()
+{
+    m_music = new MusicController(m_book, *PnlMus, *MPClick, this);
+    const auto click = [this] { ClickSound(); };
+    m_pageView = new PageView(m_book, { Img, Text, Label, LbPNum, LBContent }, click, this);
+    m_gallery = new GalleryController(m_book, *PnlFoto, *Label, click, this);
+    m_print = new PrintController(
+        m_book, *PnlPrint, *Label, *Img, *this, { m_services.printPreview, m_services.desktop }, this);
+    m_settings = new SettingsController(m_book, *SettingsPan, *m_services.settings, errorBox(), this);
+    m_textSize = std::make_unique<TextSizeFollower>(
+        m_book, Text, std::initializer_list<QWidget *> { PnlAbout->MmA, LBContent });
+    m_reading = new ReadingController(m_book, { SBRead, Text, Label },
+        { m_services.audio, m_services.speechLibrary, m_services.errorBox, &m_music->musicPlayer() }, click, this);
 }
 
 void TFmMain::WireEvents()
 {
     // Every command runs through the guard, which shows its error in the error box.
-    const auto on = [this](auto *sender, auto signal, void (TFmMain::*handler)()) {
-        ConnectGuarded(sender, signal, this, errorBox(), [this, handler] { (this->*handler)(); });
+    const auto on = [this](auto *sender, auto signal, auto handler) {
+        ConnectGuarded(sender, signal, this, errorBox(), handler);
     };
-    on(SBNext, &QAbstractButton::clicked, &TFmMain::ImBtNextClick);
-    on(SBPrev, &QAbstractButton::clicked, &TFmMain::ImBtPrevClick);
-    on(SBClose, &QAbstractButton::clicked, &TFmMain::BtExitClick);
-    on(SBContent, &QAbstractButton::clicked, &TFmMain::ImBtContentClick);
-    on(SBAbout, &QAbstractButton::clicked, &TFmMain::ImBtAboutClick);
-    on(SBMus, &QAbstractButton::clicked, &TFmMain::SBMusClick);
-    on(SBFoto, &QAbstractButton::clicked, &TFmMain::SBFotoClick);
-    on(SBPrint, &QAbstractButton::clicked, &TFmMain::SBPrintClick);
-    on(SBSet, &QAbstractButton::clicked, &TFmMain::SBSetClick);
-    on(SBRead, &QAbstractButton::clicked, &TFmMain::SBReadClick);
-    ConnectGuarded(
-        LBContent, &ContentsList::pagePicked, this, errorBox(), [this](qint32 page) { LBContentClick(page); });
-    ConnectGuarded(Text, &Memo::keyDown, this, errorBox(),
-        [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
+    // Toolbar.
+    on(SBNext, &QAbstractButton::clicked, [this] { m_pageView->ImBtNextClick(); });
+    on(SBPrev, &QAbstractButton::clicked, [this] { m_pageView->ImBtPrevClick(); });
+    on(SBClose, &QAbstractButton::clicked, [this] { BtExitClick(); });
+    on(SBContent, &QAbstractButton::clicked, [this] { ImBtContentClick(); });
+    on(SBAbout, &QAbstractButton::clicked, [this] { ImBtAboutClick(); });
+    on(SBMus, &QAbstractButton::clicked, [this] { SBMusClick(); });
+    on(SBFoto, &QAbstractButton::clicked, [this] { SBFotoClick(); });
+    on(SBPrint, &QAbstractButton::clicked, [this] { SBPrintClick(); });
+    on(SBSet, &QAbstractButton::clicked, [this] { SBSetClick(); });
+    on(SBRead, &QAbstractButton::clicked, [this] { m_reading->SBReadClick(); });
+    // The page: the contents list's pick and the keys the page text passes on.
+    on(LBContent, &ContentsList::pagePicked, [this](qint32 page) { LBContentClick(page); });
+    on(Text, &Memo::keyDown, [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); });
+    // A swipe turns as the page keys do, where they act.
+    on(m_pageView, &PageView::swipedToNext, [this] { RunKeyCommand(KeyCommand::NextPage); });
+    on(m_pageView, &PageView::swipedToPrevious, [this] { RunKeyCommand(KeyCommand::PrevPage); });
+    // Reading aloud follows every page the page view shows.
+    connect(m_pageView, &PageView::pageAboutToShow, m_reading, &ReadingController::PageAboutToShow);
+    connect(m_pageView, &PageView::pageShown, m_reading, &ReadingController::PageShown);
 
-    on(PnlAbout, &AboutPanel::closeRequested, &TFmMain::PnlAboutDblClick);
-    on(PnlClose, &ClosePanel::confirmed, &TFmMain::BtYesClick);
-    on(PnlClose, &ClosePanel::declined, &TFmMain::BtNoClick);
-    on(PnlMus, &MusicPanel::playRequested, &TFmMain::BtSelectClick);
-    on(PnlMus, &MusicPanel::closeRequested, &TFmMain::BtCloseMusClick);
+    // The overlay panels.
+    on(PnlAbout, &AboutPanel::closeRequested, [this] { PnlAboutDblClick(); });
+    on(PnlClose, &ClosePanel::confirmed, [this] { BtYesClick(); });
+    on(PnlClose, &ClosePanel::declined, [this] { BtNoClick(); });
+    on(PnlMus, &MusicPanel::playRequested, [this] { BtSelectClick(); });
+    on(PnlMus, &MusicPanel::closeRequested, [this] { BtCloseMusClick(); });
     // "Отключить" drops its own errors; the guard still stands behind it.
-    on(PnlMus, &MusicPanel::offRequested, &TFmMain::BtOffMusClick);
-    on(PnlFoto, &GalleryPanel::nextRequested, &TFmMain::SBFNextClick);
-    on(PnlFoto, &GalleryPanel::previousRequested, &TFmMain::SBFPrevClick);
-    on(PnlFoto, &GalleryPanel::closeRequested, &TFmMain::SBFCloseClick);
-    on(PnlFoto, &GalleryPanel::printRequested, &TFmMain::SBFPrintClick);
-    on(PnlPrint, &PrintPanel::closeRequested, &TFmMain::BitBtn8Click);
-    on(PnlPrint, &PrintPanel::printRequested, &TFmMain::BitBtn9Click);
-    on(SettingsPan, &SettingsPanel::closeRequested, &TFmMain::BitBtn7Click);
-    on(SettingsPan, &SettingsPanel::smallerRequested, &TFmMain::Button1Click);
-    on(SettingsPan, &SettingsPanel::largerRequested, &TFmMain::Button2Click);
+    on(PnlMus, &MusicPanel::offRequested, [this] { BtOffMusClick(); });
+    on(PnlFoto, &GalleryPanel::nextRequested, [this] { m_gallery->SBFNextClick(); });
+    on(PnlFoto, &GalleryPanel::previousRequested, [this] { m_gallery->SBFPrevClick(); });
+    on(PnlFoto, &GalleryPanel::closeRequested, [this] { SBFCloseClick(); });
+    on(PnlFoto, &GalleryPanel::printRequested, [this] { m_print->SBFPrintClick(); });
+    on(PnlPrint, &PrintPanel::closeRequested, [this] { BitBtn8Click(); });
+    on(PnlPrint, &PrintPanel::printRequested, [this] { m_print->BitBtn9Click(); });
+    on(SettingsPan, &SettingsPanel::closeRequested, [this] { BitBtn7Click(); });
+    on(SettingsPan, &SettingsPanel::smallerRequested, [this] { m_settings->Button1Click(); });
+    on(SettingsPan, &SettingsPanel::largerRequested, [this] { m_settings->Button2Click(); });
+}
 
-    // The two stored switches follow their check boxes.
-    connect(SettingsPan, &SettingsPanel::savePageChanged, this, [this](bool on) { m_book.setSavePage(on); });
-    connect(SettingsPan, &SettingsPanel::noMusicChanged, this, [this](bool on) { m_book.setNoMusic(on); });
+void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    RunKeyCommand(WindowKeyCommand(key, shift));
+}
+
+void TFmMain::RunKeyCommand(KeyCommand command)
+{
+    if (IsPageKey(command) && !PageKeysAct())
+        return;
+    switch (command) {
+    case KeyCommand::NextPage:
+        m_pageView->NextPage();
+        break;
+    case KeyCommand::PrevPage:
+        m_pageView->PrevPage();
+        break;
+    case KeyCommand::FirstPage:
+        m_pageView->FirstPage();
+        break;
+    case KeyCommand::LastPage:
+        m_pageView->LastPage();
+        break;
+    case KeyCommand::Exit:
+        BtExitClick();
+        break;
+    case KeyCommand::ReadAloud:
+        m_reading->ReadKeyPressed();
+        break;
+    case KeyCommand::None:
+    case KeyCommand::DialogDefault:
+    case KeyCommand::DialogCancel:
+        break;
+    }
+}
+
+void TFmMain::OpenClickSound()
+{
+    m_music->OpenClickSound();
+}
+
+void TFmMain::LoadMusicList()
+{
+    m_music->LoadMusicList();
+}
+
+void TFmMain::LoadGalleryList()
+{
+    m_gallery->LoadGalleryList();
+}
+
+void TFmMain::ClickSound()
+{
+    m_music->ClickSound();
+}
+
+const PageReport &TFmMain::pageReport() const
+{
+    return m_print->pageReport();
+}
+
+const PhotoReport &TFmMain::photoReport() const
+{
+    return m_print->photoReport();
 }
 
 void TFmMain::keyPressEvent(QKeyEvent *event)

@@ -8,13 +8,23 @@
 
 #include "platform/core/error.h"
 #include "platform/core/guard.h"
-#include "platform/media/mediaplayer.h"
-#include "platform/widgets/combobox.h"
 #include "platform/widgets/memo.h"
-#include "platform/widgets/panel.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/core/pageview.h"
+#include "reader/media/gallerycontroller.h"
+#include "reader/media/musiccontroller.h"
+#include "reader/media/readingcontroller.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
+#include "reader/print/printcontroller.h"
+#include "reader/settings/settingscontroller.h"
 #include "reader/window/tfmmain.h"
 
 namespace Lumora {
@@ -42,7 +52,7 @@ const CommandSteps kCommands[] = {
     { Command::LeaveContents,   Mode::Contents, { Click, HideToolbar, HideOverlay, EnableText, ShowText, ShowToolbar, ShowCurrentPage } },
     { Command::DeclineClose,    Mode::Close,    { ShowToolbar, Click, HideOverlay, EnableText, ShowText, Own } },
     { Command::OpenContents,    Mode::Contents, { HideToolbar, ShowExitButton, Click, Own, Own, HideText, ShowOverlay } },
-    { Command::PickContents,    Mode::Contents, { ShowToolbar, Click, Own, HideOverlay, ShowText, ShowCurrentPage } },
+    { Command::PickContents,    Mode::Contents, { ShowToolbar, Click, HideOverlay, ShowText, Own } },
     { Command::OpenAbout,       Mode::About,    { HideToolbar, Click, Own, DisableText, ShowOverlay } },
     { Command::CloseAbout,      Mode::About,    { ShowToolbar, Click, EnableText, HideOverlay, ShowCurrentPage } },
     { Command::OpenMusic,       Mode::Music,    { HideToolbar, Click, ShowOverlay, DisableText } },
@@ -80,14 +90,34 @@ const CommandSteps &StepsOf(Command command)
 
 QWidget *TFmMain::OverlayOf(Mode mode) const
 {
-    const char *name = LookOf(mode).overlay;
-    return name ? findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+    // Every mode is named here: a mode added to the table without its overlay is a compiler
+    // warning, and the constructor holds each overlay to the name the table gives it.
+    switch (mode) {
+    case Mode::Page:
+        return nullptr;
+    case Mode::Close:
+        return PnlClose;
+    case Mode::Contents:
+        return LBContent;
+    case Mode::About:
+        return PnlAbout;
+    case Mode::Music:
+        return PnlMus;
+    case Mode::Gallery:
+        return PnlFoto;
+    case Mode::Settings:
+        return SettingsPan;
+    case Mode::Print:
+        return PnlPrint;
+    }
+    return nullptr;
 }
 
 bool TFmMain::PageKeysAct() const
 {
     for (const ModeLook &look : kModes) {
-        if (!look.pageKeysAct && OverlayOf(look.mode) && !OverlayOf(look.mode)->isHidden())
+        const QWidget *overlay = OverlayOf(look.mode);
+        if (!look.pageKeysAct && overlay && !overlay->isHidden())
             return false;
     }
     return true;
@@ -143,7 +173,7 @@ void TFmMain::RunCommand(Command command, std::initializer_list<std::function<vo
             Text->hide();
             break;
         case CommandStep::ShowOverlay:
-            ReadingMeetsOverlay(row.mode);
+            m_reading->ReadingMeetsOverlay(row.mode == Mode::Contents);
             overlay->show();
             break;
         case CommandStep::HideOverlay:
@@ -156,7 +186,7 @@ void TFmMain::RunCommand(Command command, std::initializer_list<std::function<vo
             ImGreen->hide();
             break;
         case CommandStep::ShowCurrentPage:
-            ShowPage(m_book.CurrentPage());
+            m_pageView->ShowCurrentPage();
             break;
         case CommandStep::Own:
             Q_ASSERT(next != own.end());
@@ -184,13 +214,13 @@ void TFmMain::BtNoClick()
 void TFmMain::ImBtContentClick()
 {
     RunCommand(Command::OpenContents,
-        { [this] { Label->setCaption(QStringLiteral("Содержание:")); },
-            [this] { LBContent->selectPage(m_book.CurrentPage()); } });
+        { [this] { m_pageView->ShowContentsTitle(); }, [this] { m_pageView->SelectCurrentInContents(); } });
 }
 
 void TFmMain::LBContentClick(qint32 page)
 {
-    RunCommand(Command::PickContents, { [this, page] { m_book.setCurrentPage(page); } });
+    // The pick is a page turn: the book shows the page it is given.
+    RunCommand(Command::PickContents, { [this, page] { m_pageView->LBContentClick(page); } });
 }
 
 void TFmMain::ImBtAboutClick()
@@ -210,16 +240,13 @@ void TFmMain::SBMusClick()
 
 void TFmMain::BtSelectClick()
 {
-    RunCommand(Command::PlayChosenMusic, { [this] {
-        m_book.setMusicIndex(PnlMus->CBMus->itemIndex());
-        PlayMusic(m_book.MusicIndex());
-    } });
+    RunCommand(Command::PlayChosenMusic, { [this] { m_music->BtSelectClick(); } });
 }
 
 void TFmMain::BtOffMusClick()
 {
     // Switching the music off drops its errors without a message.
-    Silenced([this] { RunCommand(Command::MusicOff, { [this] { PnlMus->MPMus->stop(); } }); });
+    Silenced([this] { RunCommand(Command::MusicOff, { [this] { m_music->BtOffMusClick(); } }); });
 }
 
 void TFmMain::BtCloseMusClick()
@@ -230,14 +257,11 @@ void TFmMain::BtCloseMusClick()
 void TFmMain::SBFotoClick()
 {
     RunCommand(Command::OpenGallery, { [this] {
-        m_book.setPhotoIndex(0);
-        const QString pageTitle = Label->caption();
         try {
-            ShowPhoto(0);
+            m_gallery->ShowFirstPhoto();
         } catch (const Error &) {
             // Opening failed at its first item. Left as it is, the toolbar would stay hidden
             // with no panel up and only a close request as a way back: restore the page view.
-            Label->setCaption(pageTitle);
             ShowToolbar();
             throw;
         }
@@ -256,15 +280,7 @@ void TFmMain::SBSetClick()
 
 void TFmMain::BitBtn7Click()
 {
-    RunCommand(Command::CloseSettings, { [this] {
-        try {
-            SaveSettings();
-        } catch (const Error &e) {
-            // A failed save is reported and the panel still closes: stopping here would
-            // leave the panel up for good, over a disabled page text.
-            errorBox().show(e.message());
-        }
-    } });
+    RunCommand(Command::CloseSettings, { [this] { m_settings->SaveOnClose(); } });
 }
 
 void TFmMain::SBPrintClick()
@@ -274,7 +290,7 @@ void TFmMain::SBPrintClick()
 
 void TFmMain::BitBtn8Click()
 {
-    RunCommand(Command::ClosePrint, { [this] { ApplyPrintOptions(); } });
+    RunCommand(Command::ClosePrint, { [this] { m_print->ApplyPrintOptions(); } });
 }
 
 } // namespace Lumora

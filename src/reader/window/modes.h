@@ -53,7 +53,7 @@ enum class CommandStep : quint8 {
     HideGreen,
     ShowCurrentPage,
     // The command's own work (a title, a page, a piece of music): the next of the actions
-    // the command hands in.
+    // the command hands in. A page chosen here is shown by the book's announcement.
     Own,
 };
 

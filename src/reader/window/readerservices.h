@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Lumora {
@@ -31,6 +32,9 @@ struct ReaderServices
     std::shared_ptr<AudioEngine> audio;
     // The speech library reading aloud opens; empty for the system's own.
     QString speechLibrary;
+    // Closes the sound output for good; the exit runs it just before the process ends, since
+    // nothing after that runs. The program passes the mixer's shutdown.
+    std::function<void()> closeSound;
 };
 
 } // namespace Lumora

@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The reader's main window. It composes the page view, the toolbar and the overlay panels,
-// runs the start-up sequence and the mode commands, and hands the book model what the user
-// chose. Its controls are private members named as the window description names them, and
-// each carries that name as its object name, so control<T>("SBNext") finds it from outside.
-// The handlers live in the subsystem folder that owns them (core/navigation.cpp defines
-// NextPage, media/music.cpp PlayMusic, window/modes.cpp every command that opens or closes
-// an overlay).
+// The reader's main window. It composes: it builds the controls from the window
+// description, runs the layout pass, the start-up sequence and the mode commands, and wires
+// the subsystems' controllers together in one place (fmmain_events.cpp). The controllers
+// do the work: the page view and navigation (core/), music and the click, the gallery and
+// reading aloud (media/), printing (print/) and settings (settings/). Each is handed the
+// book model, the controls it drives and the services it needs.
+//
+// The controls are private members named as the window description names them, and each
+// carries that name as its object name, so control<T>("SBNext") finds it from outside.
 
 #include "reader/book/book.h"
 #include "reader/core/readerstate.h"
+#include "reader/keys/keymap.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
@@ -30,23 +33,19 @@
 
 namespace Lumora {
 
-class Bevel;
-class BitBtn;
-class Button;
-class Desktop;
-class ErrorBox;
-class ReportPreview;
-class CheckBox;
-class ComboBox;
-class ListBox;
-class MediaPlayer;
+class GalleryController;
 class Memo;
+class MediaPlayer;
+class MusicController;
+class PageView;
 class Panel;
 class PictureBox;
+class PrintController;
+class ReadingController;
+class SettingsController;
 class SpeedButton;
 class TextLabel;
-class ReadAloud;
-class Report;
+class TextSizeFollower;
 class TFmLoad;
 struct LayoutPass;
 struct WindowDescription;
@@ -76,17 +75,17 @@ public:
     template <typename T> T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     // The two report layouts the print commands fill.
-    const PageReport &pageReport() const { return *Reports1; }
-    const PhotoReport &photoReport() const { return *Reports2; }
+    const PageReport &pageReport() const;
+    const PhotoReport &photoReport() const;
 
-    // Commands that tests and benchmarks drive directly, by their handlers' names.
-    void ShowPage(qint32 page);
-    void LoadPageIndex();
-    void NextPage();
-    void PrevPage();
-    void ImBtNextClick();
-    void ImBtPrevClick();
+    // The page view and navigation, which tests and benchmarks drive directly.
+    PageView &pageView() const { return *m_pageView; }
+
+    // A key that reaches the window: the page keys where the mode lets them act, and the
+    // read-aloud key where its button is.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // A command of the key map, from a key or a touch.
+    void RunKeyCommand(KeyCommand command);
     void FormShow();
     void OnMinimize();
     void OnMaximize();
@@ -126,10 +125,6 @@ private:
     PrintPanel *PnlPrint = nullptr;
     AboutPanel *PnlAbout = nullptr;
 
-    // The two report layouts, kept out of sight.
-    std::unique_ptr<PageReport> Reports1;
-    std::unique_ptr<PhotoReport> Reports2;
-
     // Steps of the layout pass (layout.cpp) that read the click and the two lists.
     void OpenClickSound();
     void LoadMusicList();
@@ -137,7 +132,6 @@ private:
 
     Desktop &desktop() const { return *m_services.desktop; }
     ErrorBox &errorBox() const { return *m_services.errorBox; }
-    ReportPreview &printPreview() const { return *m_services.printPreview; }
 
     // The start-up sequence's steps, shutdown and the exit confirmation.
     void FormCreate();
@@ -148,72 +142,37 @@ private:
     void BtExitClick();
     void BtYesClick();
     void BtNoClick();
-
-    // Contents list.
-    void FillContents();
-    void ImBtContentClick();
-    void LBContentClick(qint32 page);
+    void ClickSound();
 
     // Modes (window/modes.cpp): the toolbar, the overlay of a mode, whether the page keys
     // act under the overlays now open, and the interpreter of a command's steps, handed
-    // the command's own steps in order.
+    // the command's own steps in order. The handlers open and close the overlays.
     QList<SpeedButton *> Toolbar() const;
     void HideToolbar();
     void ShowToolbar();
     QWidget *OverlayOf(Mode mode) const;
     bool PageKeysAct() const;
     void RunCommand(Command command, std::initializer_list<std::function<void()>> own = {});
+    void ImBtContentClick();
+    void LBContentClick(qint32 page);
     void ImBtAboutClick();
     void PnlAboutDblClick();
-
-    // Music and click.
-    void ClickSound();
-    void PlayMusic(qint32 k);
-    void OpenStartMusic();
     void SBMusClick();
     void BtSelectClick();
     void BtOffMusClick();
     void BtCloseMusClick();
-
-    // Gallery.
-    void ShowPhoto(qint32 k);
     void SBFotoClick();
-    void SBFNextClick();
-    void SBFPrevClick();
     void SBFCloseClick();
-
-    // Printing.
-    void ApplyPrintOptions();
-    void SBPrintClick();
-    void BitBtn8Click();
-    void BitBtn9Click();
-    void SBFPrintClick();
-    void PreviewReport(const Report &report);
-
-    // Settings.
-    void SaveSettings();
-    void LoadSettings();
     void SBSetClick();
     void BitBtn7Click();
-    void Button1Click();
-    void Button2Click();
-
-    // Reading aloud (media/reading.cpp).
-    static bool IsReadAloudKey(int key, Qt::KeyboardModifiers modifiers);
-    void CreateReadAloud();
-    void SpeechAvailable(bool available, const QString &reason);
-    void SBReadClick();
-    void StartReading();
-    void StopReading();
-    void PauseReading();
-    void ReadingMeetsOverlay(Mode mode);
-    void PageReadToEnd();
-    void MarkHeard(int start, int length);
+    void SBPrintClick();
+    void BitBtn8Click();
 
     // Screen layout.
     void LayoutMainWindow();
 
     void CreateControls();
+    void CreateControllers();
     void WireEvents();
 
     ReaderServices m_services;
@@ -221,10 +180,15 @@ private:
     Book m_book;
     TFmLoad *m_splash = nullptr;
     bool m_firstShowQueued = false;
-    ReadAloud *m_readAloud = nullptr;
-    // Reading is on: the button is down and each page shown is read.
-    bool m_readingOn = false;
-    int m_titleLength = 0;
+
+    // The subsystems, each handed the book and its controls.
+    PageView *m_pageView = nullptr;
+    MusicController *m_music = nullptr;
+    GalleryController *m_gallery = nullptr;
+    PrintController *m_print = nullptr;
+    SettingsController *m_settings = nullptr;
+    ReadingController *m_reading = nullptr;
+    std::unique_ptr<TextSizeFollower> m_textSize;
 };
 
 } // namespace Lumora

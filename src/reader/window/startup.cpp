@@ -10,12 +10,10 @@
 #include "platform/core/errorbox.h"
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
-#include "platform/widgets/checkbox.h"
-#include "platform/widgets/combobox.h"
-#include "platform/widgets/listbox.h"
-#include "platform/widgets/memo.h"
-#include "platform/widgets/panel.h"
-#include "reader/readaloud/readaloud.h"
+#include "reader/core/pageview.h"
+#include "reader/media/musiccontroller.h"
+#include "reader/media/readingcontroller.h"
+#include "reader/settings/settingscontroller.h"
 #include "reader/window/tfmload.h"
 
 #include <QDialog>
@@ -54,17 +52,18 @@ void TFmMain::FormCreate()
     RegisterFonts();
     setWindowState(windowState() | Qt::WindowMaximized);
     LayoutMainWindow();
-    PnlMus->CBMus->setItemIndex(0);
-    m_book.setCurrentPage(1);
-    LoadPageIndex();
+    m_music->SelectFirstEntry();
+    m_book.startAtFirstPage();
+    m_pageView->LoadPageIndex();
     m_book.LoadTitleList();
     m_book.CountPhotos();
-    FillContents();
-    LoadSettings();
-    ShowPage(m_book.CurrentPage());
-    OpenStartMusic();
+    m_pageView->FillContents();
+    // A remembered page is shown as the book takes it, and shown again just after.
+    m_settings->LoadSettings();
+    m_pageView->ShowCurrentPage();
+    m_music->OpenStartMusic();
     if (!m_book.NoMusic())
-        PlayMusic(m_book.MusicIndex());
+        m_music->PlayMusic(m_book.MusicIndex());
 }
 
 void TFmMain::RegisterFonts()
@@ -103,7 +102,7 @@ void TFmMain::FormShow()
     desktop().hideTaskbar();
     m_state.FirstShow = false;
     // The speech library opens on its own thread, after the start and off its path.
-    m_readAloud->checkAvailability();
+    m_reading->checkAvailability();
 }
 
 void TFmMain::OnMinimize()
@@ -120,7 +119,7 @@ void TFmMain::BtYesClick()
 {
     ClickSound();
     try {
-        SaveSettings();
+        m_settings->SaveSettings();
     } catch (const Error &e) {
         // A failed save must not trap the user: report it and leave all the same.
         errorBox().show(e.message());
@@ -138,12 +137,20 @@ void TFmMain::FormCloseQuery(bool &canClose)
 void TFmMain::FormClose()
 {
     try {
-        SaveSettings();
+        m_settings->SaveSettings();
     } catch (const Error &e) {
         errorBox().show(e.message());
     }
     desktop().showTaskbar();
     UnregisterFonts();
+    // The process ends here: nothing after this handler runs, neither the rest of main nor
+    // a destructor. The settings are on disk already (each write replaces the file whole);
+    // the voice, the music and the click stop and the sound output closes now, so the sound
+    // ends cleanly rather than being cut off mid-buffer with the process.
+    m_reading->StopReading();
+    m_music->StopSound();
+    if (m_services.closeSound)
+        m_services.closeSound();
     desktop().endProcess(1);
 }
 

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reader/core/pageview.h"
+
+#include "platform/core/cp1251.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/picturebox.h"
+#include "platform/widgets/textlabel.h"
+#include "reader/book/book.h"
+#include "reader/panels/contentslist.h"
+
+#include <QMouseEvent>
+#include <QPointingDevice>
+
+namespace Lumora {
+
+PageView::PageView(Book &book, const Controls &controls, std::function<void()> click, QObject *parent)
+    : QObject(parent)
+    , m_book(book)
+    , m_controls(controls)
+    , m_click(std::move(click))
+{
+    m_book.addObserver(this);
+    m_controls.picture->installEventFilter(this);
+    m_controls.text->viewport()->installEventFilter(this);
+}
+
+PageView::~PageView()
+{
+    m_book.removeObserver(this);
+}
+
+bool PageView::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    // Only a finger swipes: mouse events the toolkit made from a touch screen's touches.
+    const QPointingDevice *device = mouse->pointingDevice();
+    if (!device || device->type() != QInputDevice::DeviceType::TouchScreen)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonPress) {
+        m_touching = true;
+        m_touchStart = mouse->globalPosition();
+    } else if (m_touching) {
+        m_touching = false;
+        const QPointF travel = mouse->globalPosition() - m_touchStart;
+        if (qAbs(travel.x()) >= SwipeDistance && qAbs(travel.x()) > 2 * qAbs(travel.y())) {
+            if (travel.x() < 0)
+                emit swipedToNext();
+            else
+                emit swipedToPrevious();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PageView::currentPageChanged(qint32 page)
+{
+    ShowPage(page);
+}
+
+void PageView::ShowPage(qint32 page)
+{
+    emit pageAboutToShow();
+    // The picture and the text are read afresh at every show; each load that fails ends
+    // the show there.
+    const Book::PageFiles files = m_book.FilesOfPage(page);
+    m_controls.picture->loadFromFile(files.picture);
+    m_controls.text->loadFromFile(files.text);
+    m_controls.title->setCaption(FromCp1251(m_book.Title(page)));
+    m_controls.pageNumber->setCaption(QStringLiteral("Страница№ ") + QString::number(page));
+    emit pageShown();
+}
+
+void PageView::ShowCurrentPage()
+{
+    ShowPage(m_book.CurrentPage());
+}
+
+void PageView::LoadPageIndex()
+{
+    m_book.setPageIndex({});
+    m_book.LoadPageIndex();
+}
+
+void PageView::NextPage()
+{
+    m_book.NextPage();
+}
+
+void PageView::PrevPage()
+{
+    m_book.PrevPage();
+}
+
+void PageView::FirstPage()
+{
+    if (m_book.PageCount() > 0 && m_book.CurrentPage() != 1)
+        m_book.setCurrentPage(1);
+}
+
+void PageView::LastPage()
+{
+    if (m_book.PageCount() > 0 && m_book.CurrentPage() != m_book.PageCount())
+        m_book.setCurrentPage(m_book.PageCount());
+}
+
+void PageView::ImBtNextClick()
+{
+    m_click();
+    NextPage();
+}
+
+void PageView::ImBtPrevClick()
+{
+    m_click();
+    PrevPage();
+}
+
+void PageView::FillContents()
+{
+    m_controls.contents->fill(m_book.titles());
+}
+
+void PageView::ShowContentsTitle()
+{
+    m_controls.title->setCaption(QStringLiteral("Содержание:"));
+}
+
+void PageView::SelectCurrentInContents()
+{
+    m_controls.contents->selectPage(m_book.CurrentPage());
+}
+
+void PageView::LBContentClick(qint32 page)
+{
+    m_book.setCurrentPage(page);
+}
+
+} // namespace Lumora

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The values the reader keeps between runs, one row each, in the order they are written:
+// the stored name, what kind of value it is, its default and range, and the settings
+// panel's check box that shows it (for a switch). Loading reads the rows in this order,
+// except the remembered page, which is read last because it depends on the switch before
+// it. A new stored value is one row here and, for a switch, its check box on the panel.
+
+#include <QtGlobal>
+
+#include <span>
+
+namespace Lumora {
+
+struct StoredValueRow
+{
+    enum class Kind {
+        Switch, // 0 or 1; any stored value but 0 is on
+        Number, // clamped to minimum..maximum on load
+        Page, // the book's current page: always written, taken on load only when the page
+              // is remembered and the book has it
+    };
+    const char *name;
+    Kind kind;
+    qint32 defaultValue;
+    qint32 minimum;
+    qint32 maximum;
+    const char *control; // the settings panel's check box, or null
+};
+
+std::span<const StoredValueRow> StoredValueRows();
+
+} // namespace Lumora
