@@ -54,10 +54,16 @@ void PictureBox::loadFromFile(const QString &formedPath)
     // file straight to that size and never holds the full-size picture (a page picture or
     // a screen-sized background would otherwise be kept twice). The loaders raise before
     // anything here changes, so a failed load keeps the picture.
-    if (m_stretch && !m_transparent && !m_autoSize && width() > 0 && height() > 0)
-        setPicture(LoadBitmapScaled(formedPath, size()));
-    else
+    // On a high-density screen it reads straight to the screen's pixels, so the picture is
+    // scaled once from its source and never enlarged again when drawn.
+    if (m_stretch && !m_transparent && !m_autoSize && width() > 0 && height() > 0) {
+        const qreal ratio = devicePixelRatioF();
+        QImage picture = LoadBitmapScaled(formedPath, devicePixels(size()));
+        picture.setDevicePixelRatio(ratio);
+        setPicture(picture);
+    } else {
         setPicture(LoadBitmap(formedPath));
+    }
 }
 
 void PictureBox::pictureChanged()
@@ -121,13 +127,20 @@ const QImage &PictureBox::drawable()
     return m_masked;
 }
 
+QSize PictureBox::devicePixels(const QSize &size) const
+{
+    return (QSizeF(size) * devicePixelRatioF()).toSize();
+}
+
 const QPixmap &PictureBox::scaledFor(const QSize &size)
 {
     // The page picture is large and repainted often (tooltips, overlays): scale it once
-    // per box size rather than on every paint.
-    if (m_scaledSize != size || m_scaled.isNull()) {
-        m_scaled = QPixmap::fromImage(drawable().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaledSize = size;
+    // per box size rather than on every paint, to the screen's own pixels.
+    const QSize pixels = devicePixels(size);
+    if (m_scaledSize != pixels || m_scaled.isNull()) {
+        m_scaled = QPixmap::fromImage(drawable().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(devicePixelRatioF());
+        m_scaledSize = pixels;
     }
     return m_scaled;
 }
@@ -138,7 +151,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     if (m_stretch) {
-        if (!m_transparent && m_picture.size() == size())
+        if (!m_transparent && m_picture.size() == devicePixels(size())
+            && m_picture.devicePixelRatio() == devicePixelRatioF())
             painter.drawImage(0, 0, m_picture);
         else
             painter.drawPixmap(0, 0, scaledFor(size()));

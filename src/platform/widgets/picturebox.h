@@ -57,6 +57,8 @@ private:
     void pictureChanged();
     const QImage &drawable();
     const QPixmap &scaledFor(const QSize &size);
+    // A size in this box's logical pixels as the screen's device pixels.
+    QSize devicePixels(const QSize &size) const;
 
     QImage m_picture;
     QImage m_masked; // the picture with its transparent colour made transparent
