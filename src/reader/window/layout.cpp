@@ -16,7 +16,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
-#include "reader/window/palette.h"
+#include "reader/look/palette.h"
 #include "reader/window/tfmmain.h"
 
 #include <QGuiApplication>
