@@ -109,6 +109,15 @@ QPoint ScreenLayout::corner(Qt::Corner which, QSize size) const
 
 ScreenLayout ScreenLayoutFor(QSize area)
 {
+    // Below about 5:4 the page picture outgrows its half of the spread, so a screen taller
+    // than wide gets a 5:4 area of its own. A landscape screen narrower than 5:4 keeps the
+    // whole screen: its layout stays exactly as it always was.
+    if (area.width() < area.height()) {
+        const qint32 height = area.width() * TallScreenSpreadHeight / TallScreenSpreadWidth;
+        const ScreenLayout fitted = layoutIn(area, QRect(0, (area.height() - height) / 2, area.width(), height));
+        if (fitted.pictureHeight > 0)
+            return fitted;
+    }
     return layoutIn(area, QRect(QPoint(0, 0), area));
 }
 

@@ -9,7 +9,11 @@
 // is divided; each half is truncated by itself before it is added. A width or height that
 // would come out negative on a very small screen is 0 instead, and what builds on it follows.
 //
-// The spread fills the whole area.
+// The spread fills a screen at least as wide as it is tall. On a taller screen it is laid out
+// in the largest area of 5:4 (the screen's full width, centred top to bottom) as on a
+// landscape screen of that size, and the window's background fills the rest, so nothing lands
+// off screen. A screen too small to show a page even in that area (its page picture would
+// have no height) keeps the whole screen.
 //
 // Two kinds of box depend on sizes that only the controls know: the frame corners size
 // themselves to their pictures (corner() places a corner of a given size), and the About
@@ -31,6 +35,10 @@ inline constexpr qint32 OrnamentAspectHeight = 41;
 inline constexpr qint32 OrnamentAspectWidth = 400;
 inline constexpr qint32 GalleryPictureAspectWidth = 800;
 inline constexpr qint32 GalleryPictureAspectHeight = 550;
+
+// The proportion of the area the spread takes on a screen taller than wide.
+inline constexpr qint32 TallScreenSpreadWidth = 5;
+inline constexpr qint32 TallScreenSpreadHeight = 4;
 
 // The gallery panel's children, relative to the panel.
 struct GalleryBoxes
@@ -64,7 +72,7 @@ struct ScreenLayout
 
     // The toolbar row: every button's top, and the left edges of the page buttons, the
     // reading-aloud button and the page number. The left-hand buttons keep their design left
-    // edges.
+    // edges (the spread always starts at the area's left edge).
     qint32 toolbarTop = 0;
     qint32 nextLeft = 0;
     qint32 previousLeft = 0;
