@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("1280x1024") << QSize(1280, 1024);
         QTest::newRow("1920x1200") << QSize(1920, 1200);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
     }
 
     void matchesWindow()

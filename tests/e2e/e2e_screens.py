@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Lumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The reader from the disc folder at two screen sizes: the splash picture comes up centred and
+"""The reader from the disc folder at three screen sizes: the splash picture comes up centred and
 unscaled above the main window, which paints under it, and once it has gone the window covers the whole screen with
-its frame corners in the screen's corners. Screenshots of both go to the artifacts folder."""
+its frame corners in the corners of the spread: the whole of a landscape screen, the 5:4 band across the middle of a
+portrait one, with the window's background above and below it. Screenshots of both go to the artifacts folder."""
 
 import os
 import struct
@@ -55,6 +56,15 @@ def differing_pixels(screenshot, x, y, picture, part=None):
     return int(float(result.stderr.decode().split()[0]))
 
 
+def spread_of(width, height):
+    """Where the window lays its spread out: the whole of a screen at least as wide as it is
+    tall, else the largest 5:4 band of it, centred top to bottom."""
+    if width < height:
+        band = width * 4 // 5
+        return 0, (height - band) // 2, width, band
+    return 0, 0, width, height
+
+
 class ScreensTest(unittest.TestCase):
     def run_at(self, width, height):
         tag = f"screens-{width}x{height}"
@@ -90,19 +100,25 @@ class ScreensTest(unittest.TestCase):
                 self.assertEqual(geometry(desk, window), (0, 0, width, height))
                 desk.wait_settled()
                 shot = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-page.png"))
-                # The frame corners, laid out from the screen size, sit in the screen's corners.
+                # The frame corners, laid out from the screen size, sit in the spread's corners.
                 # The toolbar's right-hand button lies over the bottom-right corner up to 21
                 # pixels from the right edge; the strip beside it must show the corner.
+                sx, sy, sw, sh = spread_of(width, height)
                 top_left = os.path.join(DISC, "data", "TopLeft.bmp")
                 top_right = os.path.join(DISC, "data", "TopRight.bmp")
                 bottom_right = os.path.join(DISC, "data", "BottomRight.bmp")
                 cw, ch = bitmap_size(top_right)
-                self.assertEqual(differing_pixels(shot, 0, 0, top_left), 0)
-                self.assertEqual(differing_pixels(shot, width - cw, 0, top_right), 0)
+                self.assertEqual(differing_pixels(shot, sx, sy, top_left), 0)
+                self.assertEqual(differing_pixels(shot, sx + sw - cw, sy, top_right), 0)
                 bw, bh = bitmap_size(bottom_right)
                 strip = min(21, bw)
-                self.assertEqual(differing_pixels(shot, width - strip, height - bh, bottom_right,
+                self.assertEqual(differing_pixels(shot, sx + sw - strip, sy + sh - bh, bottom_right,
                                                   (bw - strip, 0, strip, bh)), 0)
+                # Above and below the spread lies the window's background picture, not an
+                # unpainted screen.
+                if sy > 0:
+                    self.assertGreater(colours_in(shot, 0, 0, width, sy), 4)
+                    self.assertGreater(colours_in(shot, 0, sy + sh, width, height - sy - sh), 4)
 
             except BaseException:
                 reader.kill()
@@ -116,6 +132,9 @@ class ScreensTest(unittest.TestCase):
 
     def test_1024x768(self):
         self.run_at(1024, 768)
+
+    def test_1080x1920(self):
+        self.run_at(1080, 1920)
 
 
 if __name__ == "__main__":

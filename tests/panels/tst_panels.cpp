@@ -4,8 +4,10 @@
 // holds its controls under the names the window description gives them, and turns each
 // control's use into its own command signal and no other.
 
+#include "assets/builtinpictures.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/widgets/bitbtn.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/memo.h"
@@ -135,6 +137,57 @@ private slots:
                 children << child->objectName();
         }
         QCOMPARE(children, controls);
+    }
+
+    // The push buttons show the program's built-in glyphs: the stock kinds their stock
+    // glyph, handed over by the reader (the platform draws none), the others their own.
+    void pushButtonGlyphs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("yes") << "close"
+                             << "BitBtn4"
+                             << "StockOK";
+        QTest::newRow("no") << "close"
+                            << "BitBtn5"
+                            << "StockCancel";
+        QTest::newRow("about close") << "about"
+                                     << "BitBtn6"
+                                     << "StockCancel";
+        QTest::newRow("music off") << "music"
+                                   << "BitBtn1"
+                                   << "StockCancel";
+        QTest::newRow("music on") << "music"
+                                  << "BitBtn2"
+                                  << "StockRetry";
+        QTest::newRow("music close") << "music"
+                                     << "BitBtn3"
+                                     << "GlyphClose";
+        QTest::newRow("settings close") << "settings"
+                                        << "BitBtn7"
+                                        << "StockAbort";
+        QTest::newRow("print close") << "print"
+                                     << "BitBtn8"
+                                     << "StockAbort";
+        QTest::newRow("print") << "print"
+                               << "BitBtn9"
+                               << "GlyphPrinter";
+    }
+
+    void pushButtonGlyphs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, control);
+        QFETCH(QString, picture);
+        const std::unique_ptr<Panel> panel = makePanel(kind);
+        auto *button = panel->findChild<BitBtn *>(control);
+        QVERIFY(button);
+        const QImage expected = BuiltinPicture(picture);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(button->glyphStrip(), expected);
+        QCOMPARE(button->numGlyphs(), 2);
+        QCOMPARE(button->iconSize(), QSize(expected.width() / 2, expected.height()));
     }
 
     // Each control's use is its panel's one command.

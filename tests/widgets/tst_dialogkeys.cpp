@@ -82,11 +82,16 @@ class TestDialogKeys : public QObject
 private slots:
     void stockKinds()
     {
+        // The stock glyph comes from the caller: a strip of a normal and a disabled image
+        // whose bottom-left colour is transparent.
+        QImage strip(36, 18, QImage::Format_RGB32);
+        strip.fill(Qt::white);
+        strip.setPixelColor(9, 9, Qt::darkGreen);
         BitBtn ok, cancel, retry, abort, custom;
-        ok.setKind(BitBtnKind::OK);
-        cancel.setKind(BitBtnKind::Cancel);
-        retry.setKind(BitBtnKind::Retry);
-        abort.setKind(BitBtnKind::Abort);
+        ok.setKind(BitBtnKind::OK, strip);
+        cancel.setKind(BitBtnKind::Cancel, strip);
+        retry.setKind(BitBtnKind::Retry, strip);
+        abort.setKind(BitBtnKind::Abort, strip);
         QVERIFY(ok.isDefaultButton() && !ok.isCancelButton());
         QVERIFY(cancel.isCancelButton() && !cancel.isDefaultButton());
         QVERIFY(!retry.isDefaultButton() && !retry.isCancelButton());

@@ -2,34 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/bitbtn.h"
 
-#include "assets/builtinpictures.h"
 #include "platform/widgets/glyphstrip.h"
 
 #include <QIcon>
 #include <QPixmap>
 
 namespace Lumora {
-
-namespace {
-
-QString stockName(BitBtnKind kind)
-{
-    switch (kind) {
-    case BitBtnKind::OK:
-        return QStringLiteral("StockOK");
-    case BitBtnKind::Cancel:
-        return QStringLiteral("StockCancel");
-    case BitBtnKind::Retry:
-        return QStringLiteral("StockRetry");
-    case BitBtnKind::Abort:
-        return QStringLiteral("StockAbort");
-    case BitBtnKind::Custom:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
 
 BitBtn::BitBtn(QWidget *parent)
     : BitBtn(QString(), parent)
@@ -41,14 +19,14 @@ BitBtn::BitBtn(const QString &caption, QWidget *parent)
 {
 }
 
-void BitBtn::setKind(BitBtnKind kind)
+void BitBtn::setKind(BitBtnKind kind, const QImage &stockGlyph)
 {
     m_kind = kind;
     setDefaultButton(kind == BitBtnKind::OK);
     setCancelButton(kind == BitBtnKind::Cancel);
     if (kind != BitBtnKind::Custom) {
-        m_strip = BuiltinPicture(stockName(kind));
-        m_numGlyphs = 2;
+        m_strip = stockGlyph;
+        m_numGlyphs = stockGlyph.isNull() ? 0 : 2;
     }
     updateIcon();
 }

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button with a glyph beside its caption. The stock kinds OK, Cancel, Retry and
-// Abort show their stock glyph; OK also makes it a default button (Enter) and Cancel a
-// cancel button (Esc), as InstallDialogKeys (dialogkeys.h) applies them. An own glyph
-// strip holds normal and disabled images side by side; its bottom-left colour is
-// transparent.
+// Abort show the stock glyph strip the caller hands with the kind (the program's own art;
+// the platform draws none); OK also makes it a default button (Enter) and Cancel a cancel
+// button (Esc), as InstallDialogKeys (dialogkeys.h) applies them. A glyph strip holds the
+// normal and disabled images side by side; its bottom-left colour is transparent.
 
 #include "platform/widgets/button.h"
 
@@ -23,7 +23,8 @@ public:
     explicit BitBtn(QWidget *parent = nullptr);
     explicit BitBtn(const QString &caption, QWidget *parent = nullptr);
 
-    void setKind(BitBtnKind kind);
+    // A stock kind shows stockGlyph, a strip of two images; Custom keeps the glyph it has.
+    void setKind(BitBtnKind kind, const QImage &stockGlyph = QImage());
     BitBtnKind kind() const { return m_kind; }
 
     void setGlyph(const QImage &strip, int numGlyphs);

@@ -7,6 +7,7 @@
 #include "platform/core/integer.h"
 #include "platform/core/paths.h"
 #include "platform/core/textfile.h"
+#include "reader/book/contentpaths.h"
 
 #include <algorithm>
 
@@ -99,22 +100,22 @@ QString Book::contentPath(const QString &relative) const
 
 void Book::LoadPageIndex()
 {
-    m_pageIndex = LoadLines(contentPath(QStringLiteral("./data/pages.dat")));
+    m_pageIndex = LoadLines(contentPath(ContentPaths::PageIndex()));
 }
 
 void Book::LoadTitleList()
 {
-    m_titles = LoadLines(contentPath(QStringLiteral("./label/label.dat")));
+    m_titles = LoadLines(contentPath(ContentPaths::Titles()));
 }
 
 void Book::LoadGalleryList()
 {
-    m_gallery = LoadLines(QStringLiteral("./fotos/list.dat"));
+    m_gallery = LoadLines(ContentPaths::GalleryList());
 }
 
 void Book::LoadMusicList()
 {
-    m_music = LoadLines(QStringLiteral("./midi/mus.lst"));
+    m_music = LoadLines(ContentPaths::MusicList());
 }
 
 qint32 Book::StoryNumber(qint32 page) const
@@ -146,20 +147,20 @@ bool Book::PrevPage()
 
 Book::PageFiles Book::FilesOfPage(qint32 page) const
 {
-    const QString number = QString::number(StoryNumber(page));
+    const qint32 story = StoryNumber(page);
     PageFiles files;
-    files.picture = contentPath(QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
+    files.picture = contentPath(ContentPaths::PagePicture(story));
     if (!FileExists(files.picture))
-        files.picture = contentPath(QStringLiteral("./pic/berror.bmp"));
-    files.text = contentPath(QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
+        files.picture = contentPath(ContentPaths::ErrorPicture());
+    files.text = contentPath(ContentPaths::PageText(story));
     if (!FileExists(files.text))
-        files.text = contentPath(QStringLiteral("./text/berror.txt"));
+        files.text = contentPath(ContentPaths::ErrorText());
     return files;
 }
 
 QString Book::StoryTextPath(qint32 page) const
 {
-    return contentPath(QStringLiteral("./text/b") + QString::number(StoryNumber(page)) + QStringLiteral(".txt"));
+    return contentPath(ContentPaths::PageText(StoryNumber(page)));
 }
 
 bool Book::NextPhoto()
@@ -180,12 +181,12 @@ bool Book::PrevPhoto()
 
 QString Book::PhotoBase(qint32 k) const
 {
-    return contentPath(QStringLiteral("./fotos/f") + QString::number(qint64(k) + 1));
+    return contentPath(ContentPaths::PhotoBase(k));
 }
 
 QString Book::PrintedPhotoBase(qint32 k) const
 {
-    return contentPath(QStringLiteral("./Fotos/f") + QString::number(qint64(k) + 1));
+    return contentPath(ContentPaths::PrintedPhotoBase(k));
 }
 
 QByteArray Book::PhotoCaption(qint32 k) const
@@ -197,7 +198,7 @@ QByteArray Book::PhotoCaption(qint32 k) const
 
 QString Book::MusicPath(qint32 k) const
 {
-    return contentPath(QStringLiteral("./midi/") + FromCp1251(lineAt(m_music, k)));
+    return contentPath(ContentPaths::MusicFile(FromCp1251(lineAt(m_music, k))));
 }
 
 } // namespace Lumora

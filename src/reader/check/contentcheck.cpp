@@ -11,7 +11,9 @@
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "reader/book/contentpaths.h"
 #include "reader/check/pageboxes.h"
+#include "reader/layout/screenlayout.h"
 #include "reader/readaloud/voicelabels.h"
 
 #include <QDir>
@@ -29,19 +31,12 @@ namespace Lumora {
 namespace {
 
 // The folders of a content tree; files elsewhere (the programs beside it) are not content.
-const QStringList ContentFolders
-    = { QStringLiteral("data"), QStringLiteral("label"), QStringLiteral("pic"), QStringLiteral("text"),
-          QStringLiteral("fotos"), QStringLiteral("midi"), QStringLiteral("snd"), QStringLiteral("voice") };
+const QStringList ContentFolders = ContentPaths::Folders();
 
 // The layout pass's pictures, in the order it loads them.
-const QStringList DecorationPictures = { QStringLiteral("./data/bg.bmp"), QStringLiteral("./data/green.bmp"),
-    QStringLiteral("./data/MiddleHor.bmp"), QStringLiteral("./data/MiddleVert.bmp"), QStringLiteral("./data/Top.bmp"),
-    QStringLiteral("./data/Bottom.bmp"), QStringLiteral("./data/Left.bmp"), QStringLiteral("./data/Right.bmp"),
-    QStringLiteral("./data/TopLeft.bmp"), QStringLiteral("./data/TopRight.bmp"),
-    QStringLiteral("./data/BottomLeft.bmp"), QStringLiteral("./data/BottomRight.bmp"),
-    QStringLiteral("./data/rusht.bmp"), QStringLiteral("./data/rushb.bmp") };
+const QStringList DecorationPictures = ContentPaths::DecorationPictures();
 
-const QStringList FontFiles = { QStringLiteral("./data/co.ttf"), QStringLiteral("./data/Times.ttf") };
+const QStringList FontFiles = ContentPaths::FontFiles();
 
 // Far beyond any font; it keeps a hostile file from being read whole into memory.
 constexpr qint64 MaxFontBytes = 64 * 1024 * 1024;
@@ -248,17 +243,17 @@ void ContentCheck::checkLayout()
     const QString when = QStringLiteral("start-up: layout");
     for (const QString &literal : DecorationPictures)
         checkPicture(literal, PictureUse::Decoration, Finding::Stage::Layout, 0, when);
-    checkText(QStringLiteral("./data/about.txt"), false, Finding::Stage::Layout, 0, when);
-    checkSound(QStringLiteral("./snd/click.wav"), Finding::Stage::Layout, 0, when);
-    checkList(&Book::LoadMusicList, QStringLiteral("./midi/mus.lst"), Finding::Stage::Layout, when);
-    checkList(&Book::LoadGalleryList, QStringLiteral("./fotos/list.dat"), Finding::Stage::Layout, when);
+    checkText(ContentPaths::AboutText(), false, Finding::Stage::Layout, 0, when);
+    checkSound(ContentPaths::ClickSound(), Finding::Stage::Layout, 0, when);
+    checkList(&Book::LoadMusicList, ContentPaths::MusicList(), Finding::Stage::Layout, when);
+    checkList(&Book::LoadGalleryList, ContentPaths::GalleryList(), Finding::Stage::Layout, when);
 }
 
 void ContentCheck::checkLists()
 {
-    checkList(&Book::LoadPageIndex, joined(QStringLiteral("./data/pages.dat")), Finding::Stage::PageIndex,
+    checkList(&Book::LoadPageIndex, joined(ContentPaths::PageIndex()), Finding::Stage::PageIndex,
         QStringLiteral("start-up: page index"));
-    checkList(&Book::LoadTitleList, joined(QStringLiteral("./label/label.dat")), Finding::Stage::Titles,
+    checkList(&Book::LoadTitleList, joined(ContentPaths::Titles()), Finding::Stage::Titles,
         QStringLiteral("start-up: titles"));
 }
 
@@ -289,7 +284,7 @@ void ContentCheck::checkTitles()
         return;
     const qint32 pages = m_book.PageCount();
     const qint32 titles = qint32(m_book.titles().size());
-    const QString file = QStringLiteral("./label/label.dat");
+    const QString file = ContentPaths::Titles();
     const QString when = QStringLiteral("start-up: titles");
     if (titles < pages) {
         QList<qint32> untitled;
@@ -314,7 +309,7 @@ void ContentCheck::checkPage(qint32 page)
 {
     const Finding::Stage stage = pageStage(page);
     const QString when = pageWhen(page);
-    const QString indexFile = QStringLiteral("./data/pages.dat");
+    const QString indexFile = ContentPaths::PageIndex();
     qint32 story = 0;
     try {
         story = m_book.StoryNumber(page);
@@ -322,9 +317,8 @@ void ContentCheck::checkPage(qint32 page)
         error(indexFile, stage, page, when, e.message());
         return;
     }
-    const QString number = QString::number(story);
-    const QString ownPicture = joined(QStringLiteral("./pic/b") + number + QStringLiteral(".bmp"));
-    const QString ownText = joined(QStringLiteral("./text/b") + number + QStringLiteral(".txt"));
+    const QString ownPicture = joined(ContentPaths::PagePicture(story));
+    const QString ownText = joined(ContentPaths::PageText(story));
     markUsed(ownPicture);
     markUsed(ownText);
     const Book::PageFiles files = m_book.FilesOfPage(page);
@@ -340,21 +334,21 @@ void ContentCheck::checkPage(qint32 page)
             QStringLiteral("story %1 has no text; the page shows %2 instead").arg(story).arg(literalOf(files.text)));
     }
     if (checkText(files.text, true, stage, page, when))
-        checkRecording(page, number, files.text, stage, when);
+        checkRecording(page, story, files.text, stage, when);
 }
 
 // The book maker's own reading of a story: played instead of the voice when it opens (the
 // reader shows the player's error once and lets the voice read otherwise), and its labels
 // mark the page text only when each is found there in order.
 void ContentCheck::checkRecording(
-    qint32 page, const QString &story, const QString &text, Finding::Stage stage, const QString &when)
+    qint32 page, qint32 story, const QString &text, Finding::Stage stage, const QString &when)
 {
-    const QString recording = joined(QStringLiteral("./voice/b") + story + QStringLiteral(".wav"));
+    const QString recording = joined(ContentPaths::Recording(story));
     if (!FileExists(recording))
         return;
     if (!checkSound(recording, stage, page, when))
         return;
-    const QString labels = joined(QStringLiteral("./voice/b") + story + QStringLiteral(".txt"));
+    const QString labels = joined(ContentPaths::RecordingLabels(story));
     if (!FileExists(labels))
         return;
     markUsed(labels);
@@ -384,7 +378,7 @@ void ContentCheck::checkStartMusic()
 void ContentCheck::checkSplash()
 {
     // The splash forms its path from the program's folder with its own separators.
-    const QString formed = JoinPath(m_folder, QStringLiteral("\\data\\FirstP.bmp"));
+    const QString formed = JoinPath(m_folder, ContentPaths::SplashPicture());
     checkPicture(formed, PictureUse::Decoration, Finding::Stage::Splash, 0, QStringLiteral("splash"));
 }
 
@@ -392,8 +386,8 @@ void ContentCheck::checkGalleryItem(qint32 k)
 {
     const QString when = QStringLiteral("gallery item %1").arg(qint64(k) + 1);
     const QString base = m_book.PhotoBase(k);
-    checkPicture(base + QStringLiteral(".bmp"), PictureUse::Gallery, Finding::Stage::Gallery, k, when);
-    checkText(base + QStringLiteral(".txt"), false, Finding::Stage::Gallery, k, when);
+    checkPicture(ContentPaths::PhotoPicture(base), PictureUse::Gallery, Finding::Stage::Gallery, k, when);
+    checkText(ContentPaths::PhotoText(base), false, Finding::Stage::Gallery, k, when);
 }
 
 void ContentCheck::checkMusicEntry(qint32 k)
@@ -424,18 +418,19 @@ void ContentCheck::checkPrinting()
         const QString shown = m_book.PhotoBase(k);
         const QString printed = m_book.PrintedPhotoBase(k);
         const QString when = QStringLiteral("printing gallery item %1").arg(qint64(k) + 1);
-        if (m_texts.value(shown + QStringLiteral(".txt")).error.isEmpty()) {
+        if (m_texts.value(ContentPaths::PhotoText(shown)).error.isEmpty()) {
             try {
-                LoadLines(printed + QStringLiteral(".txt"));
+                LoadLines(ContentPaths::PhotoText(printed));
             } catch (const Error &e) {
-                error(literalOf(printed + QStringLiteral(".txt")), Finding::Stage::PrintGallery, k, when, e.message());
+                error(literalOf(ContentPaths::PhotoText(printed)), Finding::Stage::PrintGallery, k, when, e.message());
             }
         }
-        if (m_pictures.value(shown + QStringLiteral(".bmp")).error.isEmpty()) {
+        if (m_pictures.value(ContentPaths::PhotoPicture(shown)).error.isEmpty()) {
             try {
-                LoadBitmapScaled(printed + QStringLiteral(".bmp"), QSize(64, 64));
+                LoadBitmapScaled(ContentPaths::PhotoPicture(printed), QSize(64, 64));
             } catch (const Error &e) {
-                error(literalOf(printed + QStringLiteral(".bmp")), Finding::Stage::PrintGallery, k, when, e.message());
+                error(
+                    literalOf(ContentPaths::PhotoPicture(printed)), Finding::Stage::PrintGallery, k, when, e.message());
             }
         }
     }
@@ -484,8 +479,8 @@ void ContentCheck::warnAboutPicture(
     if (size.isEmpty() || use == PictureUse::Decoration)
         return;
     const bool page = use == PictureUse::Page;
-    const int aspectWidth = page ? PagePictureAspectWidth : GalleryPictureAspectWidth;
-    const int aspectHeight = page ? PagePictureAspectHeight : GalleryPictureAspectHeight;
+    const int aspectWidth = page ? PictureAspectWidth : GalleryPictureAspectWidth;
+    const int aspectHeight = page ? PictureAspectHeight : GalleryPictureAspectHeight;
     const QString file = literalOf(formed);
 
     // The box keeps its proportions on every screen; the picture is stretched into it.
@@ -617,8 +612,8 @@ bool ContentCheck::checkSound(const QString &formed, Finding::Stage stage, qint6
 void ContentCheck::checkTree()
 {
     // The error picture and text belong to every book, shown or not.
-    markUsed(joined(QStringLiteral("./pic/berror.bmp")));
-    markUsed(joined(QStringLiteral("./text/berror.txt")));
+    markUsed(joined(ContentPaths::ErrorPicture()));
+    markUsed(joined(ContentPaths::ErrorText()));
     const QString when = QStringLiteral("tree");
     QList<QPair<QString, QString>> unused; // literal, for sorting
     QStringList clashes;

@@ -74,8 +74,7 @@ private:
     void checkLists();
     void checkTitles();
     void checkPage(qint32 page);
-    void checkRecording(
-        qint32 page, const QString &story, const QString &text, Finding::Stage stage, const QString &when);
+    void checkRecording(qint32 page, qint32 story, const QString &text, Finding::Stage stage, const QString &when);
     void checkStartMusic();
     void checkSplash();
     void checkGalleryItem(qint32 k);

@@ -3,6 +3,7 @@
 #include "reader/check/pageboxes.h"
 
 #include "platform/core/cp1251.h"
+#include "reader/layout/screenlayout.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,11 +14,6 @@ namespace Lumora {
 
 namespace {
 
-qint32 notNegative(qint32 v)
-{
-    return v < 0 ? 0 : v;
-}
-
 // The page text's font at the default text size and the text box's inner margin, which the
 // wrapping width leaves out with the scroll bar.
 constexpr int PageTextPixels = 15;
@@ -27,28 +23,11 @@ constexpr int PageTextMargin = 2;
 
 PageBoxes PageBoxesFor(QSize screen)
 {
-    const qint32 areaWidth = screen.width();
-    const qint32 areaHeight = screen.height();
-    // The ornaments above and below each half set the height left for the picture.
-    const qint32 ornamentWidth = notNegative(areaWidth / 2 - 22);
-    const qint32 ornamentHeight = ornamentWidth * 41 / 400;
-    const qint32 pictureHeight = notNegative(areaHeight - 120 - 2 * ornamentHeight);
-    const qint32 pictureWidth = pictureHeight * PagePictureAspectWidth / PagePictureAspectHeight;
-    const qint32 top = ornamentHeight + 60;
-
+    const ScreenLayout layout = ScreenLayoutFor(screen);
     PageBoxes boxes;
-    boxes.picture = QRect((ornamentWidth - pictureWidth) / 2 + 12, top, pictureWidth, pictureHeight);
-    boxes.text
-        = QRect(areaWidth / 2 + (ornamentWidth - pictureWidth) / 2, top, notNegative(pictureWidth + 15), pictureHeight);
-
-    // The gallery panel fills the page area; its picture is centred in it above the
-    // description.
-    const qint32 galleryWidth = notNegative(areaWidth - 24);
-    const qint32 galleryHeight = notNegative(areaHeight - 72);
-    const qint32 photoHeight = notNegative(galleryHeight - 82);
-    const qint32 photoWidth
-        = notNegative(GalleryPictureAspectWidth * (galleryHeight - 82) / GalleryPictureAspectHeight);
-    boxes.galleryPicture = QRect(12 + (galleryWidth - photoWidth) / 2, 60 + 4, photoWidth, photoHeight);
+    boxes.picture = layout.picture;
+    boxes.text = layout.text;
+    boxes.galleryPicture = layout.galleryChildren.picture.translated(layout.gallery.topLeft());
     return boxes;
 }
 

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window puts the page picture, the page text and the gallery picture on a
-// screen of a given size, by the window's own layout arithmetic (signed 32-bit values,
-// division truncating toward zero, a product formed before it is divided, a size that
-// would come out negative taken as 0). Pure arithmetic, no window: the content check asks
-// it for the boxes a picture is stretched into and a page text is wrapped in. A test builds
-// the real window and holds the two to the same boxes.
+// screen of a given size, as the window's screen layout (reader/layout/screenlayout.h)
+// places them: the content check asks for the boxes a picture is stretched into and a page
+// text is wrapped in. A test builds the real window and holds the two to the same boxes.
 
 #include <QByteArray>
 #include <QList>
@@ -36,11 +34,5 @@ struct PageTextFit
 PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen);
 // The width of the page text box's vertical scroll bar in the toolkit's own style.
 inline constexpr int PageTextScrollBarWidth = 14;
-
-// The proportions the page picture box and the gallery picture box are made in.
-inline constexpr int PagePictureAspectWidth = 400;
-inline constexpr int PagePictureAspectHeight = 490;
-inline constexpr int GalleryPictureAspectWidth = 800;
-inline constexpr int GalleryPictureAspectHeight = 550;
 
 } // namespace Lumora

@@ -5,7 +5,7 @@
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/picturebox.h"
-#include "reader/window/describe.h"
+#include "reader/look/describe.h"
 
 namespace Lumora {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/panels/contentslist.h"
 
-#include "reader/window/describe.h"
+#include "reader/look/describe.h"
 
 namespace Lumora {
 

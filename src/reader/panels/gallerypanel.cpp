@@ -6,7 +6,7 @@
 #include "platform/widgets/memo.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
-#include "reader/window/describe.h"
+#include "reader/look/describe.h"
 
 namespace Lumora {
 

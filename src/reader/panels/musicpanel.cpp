@@ -8,7 +8,7 @@
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/textlabel.h"
-#include "reader/window/describe.h"
+#include "reader/look/describe.h"
 
 namespace Lumora {
 

@@ -9,8 +9,8 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/textlabel.h"
-#include "reader/window/describe.h"
-#include "reader/window/palette.h"
+#include "reader/look/describe.h"
+#include "reader/look/palette.h"
 
 namespace Lumora {
 

@@ -21,6 +21,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/look/describe.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
@@ -28,7 +29,6 @@
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
-#include "reader/window/describe.h"
 
 #include <span>
 

@@ -16,7 +16,9 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
-#include "reader/window/palette.h"
+#include "reader/book/contentpaths.h"
+#include "reader/layout/screenlayout.h"
+#include "reader/look/palette.h"
 #include "reader/window/tfmmain.h"
 
 #include <QGuiApplication>
@@ -30,258 +32,204 @@ QSize ReadScreenSize()
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-// A friend of the window: the pass places its private controls.
+// A friend of the window: the pass places its private controls, every number taken from the
+// screen layout of its client area.
 struct LayoutPass
 {
+    TFmMain &w;
+    const ScreenLayout l;
 
-    // On a screen too small for the spread a width or height can come out negative; it is 0
-    // instead, so the formulas that build on it stay within the screen and nothing inverts.
-    static qint32 size(qint32 v) { return v < 0 ? 0 : v; }
+    static void setWidth(QWidget *c, qint32 v) { SetWidth(c, v < 0 ? 0 : v); }
 
-    static void setWidth(QWidget *w, qint32 v) { SetWidth(w, size(v)); }
+    static void setHeight(QWidget *c, qint32 v) { SetHeight(c, v < 0 ? 0 : v); }
 
-    static void setHeight(QWidget *w, qint32 v) { SetHeight(w, size(v)); }
-
-    static void LayoutToolbar(TFmMain &w)
+    // A box set as width, height, left, top, each by its own call.
+    static void sizeThenLeftTop(QWidget *c, const QRect &box)
     {
-        const qint32 AreaWidth = w.state().AreaWidth;
-        const qint32 ToolbarTop = w.state().AreaHeight - 50;
-        SetLeft(w.SBNext, AreaWidth - 62);
-        SetTop(w.SBNext, ToolbarTop);
-        SetLeft(w.SBPrev, AreaWidth - 162);
-        SetTop(w.SBPrev, ToolbarTop);
-        SetTop(w.SBClose, ToolbarTop);
-        SetLeft(w.SBContent, AreaWidth - 112);
-        SetTop(w.SBContent, ToolbarTop);
+        setWidth(c, box.width());
+        setHeight(c, box.height());
+        SetLeft(c, box.x());
+        SetTop(c, box.y());
+    }
+
+    void LayoutToolbar()
+    {
+        SetLeft(w.SBNext, l.nextLeft);
+        SetTop(w.SBNext, l.toolbarTop);
+        SetLeft(w.SBPrev, l.previousLeft);
+        SetTop(w.SBPrev, l.toolbarTop);
+        SetTop(w.SBClose, l.toolbarTop);
+        SetLeft(w.SBContent, l.contentsLeft);
+        SetTop(w.SBContent, l.toolbarTop);
         for (SpeedButton *b : { w.SBAbout, w.SBMus, w.SBSet, w.SBPrint, w.SBFoto })
-            SetTop(b, ToolbarTop);
+            SetTop(b, l.toolbarTop);
         // Reading aloud stands with the page buttons, in the free space left of them.
-        SetLeft(w.SBRead, AreaWidth - 212);
-        SetTop(w.SBRead, ToolbarTop);
-        SetLeft(w.LbPNum, AreaWidth / 2 - 100);
-        SetTop(w.LbPNum, ToolbarTop);
+        SetLeft(w.SBRead, l.readAloudLeft);
+        SetTop(w.SBRead, l.toolbarTop);
+        SetLeft(w.LbPNum, l.pageNumberLeft);
+        SetTop(w.LbPNum, l.toolbarTop);
     }
 
-    static void LayoutGreenMark(TFmMain &w)
+    void LayoutGreenMark()
     {
-        w.ImGreen->loadFromFile(QStringLiteral("./data/green.bmp"));
-        SetTop(w.ImGreen, 50);
-        SetLeft(w.ImGreen, 0);
+        w.ImGreen->loadFromFile(ContentPaths::GreenMark());
+        SetTop(w.ImGreen, l.greenMark.y());
+        SetLeft(w.ImGreen, l.greenMark.x());
     }
 
-    static void LayoutRules(TFmMain &w)
+    // A box set as width, height, top, left.
+    static void sizeThenTopLeft(QWidget *c, const QRect &box)
     {
-        const qint32 AreaWidth = w.state().AreaWidth;
-        const qint32 AreaHeight = w.state().AreaHeight;
-        w.ImTopMiddle->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
-        setWidth(w.ImTopMiddle, AreaWidth - 22);
-        setHeight(w.ImTopMiddle, 10);
-        SetTop(w.ImTopMiddle, 50);
-        SetLeft(w.ImTopMiddle, 11);
-
-        w.ImMiddleBottom->loadFromFile(QStringLiteral("./data/MiddleHor.bmp"));
-        setWidth(w.ImMiddleBottom, AreaWidth - 22);
-        setHeight(w.ImMiddleBottom, 10);
-        SetTop(w.ImMiddleBottom, AreaHeight - 60);
-        SetLeft(w.ImMiddleBottom, 11);
-
-        w.ImMiddle->loadFromFile(QStringLiteral("./data/MiddleVert.bmp"));
-        setWidth(w.ImMiddle, 10);
-        setHeight(w.ImMiddle, AreaHeight - 118);
-        SetTop(w.ImMiddle, 59);
-        SetLeft(w.ImMiddle, AreaWidth / 2 - 10);
+        setWidth(c, box.width());
+        setHeight(c, box.height());
+        SetTop(c, box.y());
+        SetLeft(c, box.x());
     }
 
-    static void LayoutFrame(TFmMain &w)
+    void LayoutRules()
     {
-        const qint32 AreaWidth = w.state().AreaWidth;
-        const qint32 AreaHeight = w.state().AreaHeight;
-        w.ImTop->loadFromFile(QStringLiteral("./data/Top.bmp"));
-        SetLeft(w.ImTop, 0);
-        SetTop(w.ImTop, 0);
-        setWidth(w.ImTop, AreaWidth);
-        setHeight(w.ImTop, 12);
-
-        w.ImBottom->loadFromFile(QStringLiteral("./data/Bottom.bmp"));
-        SetLeft(w.ImBottom, 0);
-        SetTop(w.ImBottom, AreaHeight - 12);
-        setWidth(w.ImBottom, AreaWidth);
-        setHeight(w.ImBottom, 12);
-
-        w.ImLeft->loadFromFile(QStringLiteral("./data/Left.bmp"));
-        SetLeft(w.ImLeft, 0);
-        SetTop(w.ImLeft, 0);
-        setWidth(w.ImLeft, 12);
-        setHeight(w.ImLeft, AreaHeight);
-
-        w.ImRight->loadFromFile(QStringLiteral("./data/Right.bmp"));
-        SetLeft(w.ImRight, AreaWidth - 12);
-        SetTop(w.ImRight, 0);
-        setWidth(w.ImRight, 12);
-        setHeight(w.ImRight, AreaHeight);
-
-        // The corners size themselves to their pictures; their sizes are read after the load.
-        w.ImTopLeft->loadFromFile(QStringLiteral("./data/TopLeft.bmp"));
-        SetTop(w.ImTopLeft, 0);
-        SetLeft(w.ImTopLeft, 0);
-
-        w.ImTopRight->loadFromFile(QStringLiteral("./data/TopRight.bmp"));
-        SetTop(w.ImTopRight, 0);
-        SetLeft(w.ImTopRight, AreaWidth - w.ImTopRight->width());
-
-        w.ImBottomLeft->loadFromFile(QStringLiteral("./data/BottomLeft.bmp"));
-        SetTop(w.ImBottomLeft, AreaHeight - w.ImBottomLeft->height());
-        SetLeft(w.ImBottomLeft, 0);
-
-        w.ImBottomRight->loadFromFile(QStringLiteral("./data/BottomRight.bmp"));
-        SetTop(w.ImBottomRight, AreaHeight - w.ImBottomRight->height());
-        SetLeft(w.ImBottomRight, AreaWidth - w.ImBottomRight->width());
+        w.ImTopMiddle->loadFromFile(ContentPaths::HorizontalRule());
+        sizeThenTopLeft(w.ImTopMiddle, l.upperRule);
+        w.ImMiddleBottom->loadFromFile(ContentPaths::HorizontalRule());
+        sizeThenTopLeft(w.ImMiddleBottom, l.lowerRule);
+        w.ImMiddle->loadFromFile(ContentPaths::VerticalRule());
+        sizeThenTopLeft(w.ImMiddle, l.verticalRule);
     }
 
-    static void LayoutTitle(TFmMain &w)
+    // A box set as left, top, width, height.
+    static void leftTopThenSize(QWidget *c, const QRect &box)
     {
-        setWidth(w.Label, w.state().AreaWidth - 24);
-        setHeight(w.Label, 38);
-        SetLeft(w.Label, 12);
-        SetTop(w.Label, 12);
+        SetLeft(c, box.x());
+        SetTop(c, box.y());
+        setWidth(c, box.width());
+        setHeight(c, box.height());
+    }
+
+    // The corners size themselves to their pictures; their sizes are read after the load.
+    void placeCorner(PictureBox *c, Qt::Corner which)
+    {
+        const QPoint at = l.corner(which, c->size());
+        SetTop(c, at.y());
+        SetLeft(c, at.x());
+    }
+
+    void LayoutFrame()
+    {
+        w.ImTop->loadFromFile(ContentPaths::FrameTop());
+        leftTopThenSize(w.ImTop, l.frameTop);
+        w.ImBottom->loadFromFile(ContentPaths::FrameBottom());
+        leftTopThenSize(w.ImBottom, l.frameBottom);
+        w.ImLeft->loadFromFile(ContentPaths::FrameLeft());
+        leftTopThenSize(w.ImLeft, l.frameLeft);
+        w.ImRight->loadFromFile(ContentPaths::FrameRight());
+        leftTopThenSize(w.ImRight, l.frameRight);
+
+        w.ImTopLeft->loadFromFile(ContentPaths::CornerTopLeft());
+        placeCorner(w.ImTopLeft, Qt::TopLeftCorner);
+        w.ImTopRight->loadFromFile(ContentPaths::CornerTopRight());
+        placeCorner(w.ImTopRight, Qt::TopRightCorner);
+        w.ImBottomLeft->loadFromFile(ContentPaths::CornerBottomLeft());
+        placeCorner(w.ImBottomLeft, Qt::BottomLeftCorner);
+        w.ImBottomRight->loadFromFile(ContentPaths::CornerBottomRight());
+        placeCorner(w.ImBottomRight, Qt::BottomRightCorner);
+    }
+
+    void LayoutTitle()
+    {
+        sizeThenLeftTop(w.Label, l.title);
         QFont font = w.Label->font();
         font.setFamily(QStringLiteral("CyrillicOld"));
         w.Label->setFont(font);
         SetFontPoints(w.Label, 22);
     }
 
-    static void LayoutOrnaments(TFmMain &w)
+    void LayoutOrnaments()
     {
         ReaderState &s = w.state();
-        w.ImRushT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
-        w.ImRushB->loadFromFile(QStringLiteral("./data/rushb.bmp"));
-        w.ImRushTT->loadFromFile(QStringLiteral("./data/rusht.bmp"));
-        w.ImRushBT->loadFromFile(QStringLiteral("./data/rushb.bmp"));
+        w.ImRushT->loadFromFile(ContentPaths::OrnamentTop());
+        w.ImRushB->loadFromFile(ContentPaths::OrnamentBottom());
+        w.ImRushTT->loadFromFile(ContentPaths::OrnamentTop());
+        w.ImRushBT->loadFromFile(ContentPaths::OrnamentBottom());
         for (PictureBox *p : { w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT })
             p->setAutoSize(false);
 
-        s.OrnamentWidth = size(s.AreaWidth / 2 - 22);
-        s.OrnamentHeight = s.OrnamentWidth * OrnamentAspectHeight / OrnamentAspectWidth;
-        const qint32 lowerTop = s.AreaHeight - (s.OrnamentHeight + 60);
-        const auto place = [&s](PictureBox *p, qint32 top, qint32 left) {
-            setWidth(p, s.OrnamentWidth);
-            setHeight(p, s.OrnamentHeight);
-            SetTop(p, top);
-            SetLeft(p, left);
-        };
-        place(w.ImRushT, 60, 12);
-        place(w.ImRushB, lowerTop, 12);
-        place(w.ImRushTT, 60, s.AreaWidth / 2 + 5);
-        place(w.ImRushBT, lowerTop, s.AreaWidth / 2 + 5);
+        s.OrnamentWidth = l.ornamentWidth;
+        s.OrnamentHeight = l.ornamentHeight;
+        sizeThenTopLeft(w.ImRushT, l.ornamentUpperLeft);
+        sizeThenTopLeft(w.ImRushB, l.ornamentLowerLeft);
+        sizeThenTopLeft(w.ImRushTT, l.ornamentUpperRight);
+        sizeThenTopLeft(w.ImRushBT, l.ornamentLowerRight);
     }
 
-    // The left edge of the page picture: centred in the left ornament's span, each half
-    // truncated by itself.
-    static qint32 pictureLeft(const ReaderState &s) { return (s.OrnamentWidth - s.PictureWidth) / 2 + 12; }
-
-    static void LayoutPicture(TFmMain &w)
+    void LayoutPicture()
     {
         ReaderState &s = w.state();
-        s.PictureHeight = size(s.AreaHeight - 120 - 2 * s.OrnamentHeight);
-        s.PictureWidth = s.PictureHeight * PictureAspectWidth / PictureAspectHeight;
-        setHeight(w.Img, s.PictureHeight);
-        setWidth(w.Img, s.PictureWidth);
-        SetTop(w.Img, s.OrnamentHeight + 60);
-        SetLeft(w.Img, pictureLeft(s));
+        s.PictureHeight = l.pictureHeight;
+        s.PictureWidth = l.pictureWidth;
+        setHeight(w.Img, l.picture.height());
+        setWidth(w.Img, l.picture.width());
+        SetTop(w.Img, l.picture.y());
+        SetLeft(w.Img, l.picture.x());
     }
 
-    static void LayoutText(TFmMain &w)
+    void LayoutText()
     {
-        const ReaderState &s = w.state();
-        setWidth(w.Text, s.PictureWidth + 15);
-        setHeight(w.Text, s.PictureHeight);
-        SetLeft(w.Text, s.AreaWidth / 2 + (s.OrnamentWidth - s.PictureWidth) / 2);
-        SetTop(w.Text, s.OrnamentHeight + 60);
+        sizeThenLeftTop(w.Text, l.text);
         w.Text->setPaperColor(PaperColor());
     }
 
-    // The contents list and the About panel share one box over both halves, starting at the
-    // picture's left edge.
-    static void placeOverBothHalves(const ReaderState &s, QWidget *box)
+    void LayoutContents()
     {
-        setWidth(box, s.AreaWidth - (s.OrnamentWidth - s.PictureWidth + 24));
-        setHeight(box, s.PictureHeight);
-        SetTop(box, s.OrnamentHeight + 60);
-        SetLeft(box, pictureLeft(s));
-    }
-
-    static void LayoutContents(TFmMain &w)
-    {
-        placeOverBothHalves(w.state(), w.LBContent);
+        // The contents list and the About panel share one box over both halves.
+        sizeThenTopLeft(w.LBContent, l.contents);
         w.LBContent->setPaperColor(PaperColor());
     }
 
-    static void LayoutAbout(TFmMain &w)
+    void LayoutAbout()
     {
-        placeOverBothHalves(w.state(), w.PnlAbout);
-        SetLeft(w.PnlAbout->BitBtn6, (w.PnlAbout->width() - w.PnlAbout->BitBtn6->width()) / 2);
-        SetTop(w.PnlAbout->BitBtn6, w.PnlAbout->height() - w.PnlAbout->BitBtn6->height() - 10);
+        sizeThenTopLeft(w.PnlAbout, l.contents);
+        const QPoint button = AboutCloseButtonAt(w.PnlAbout->size(), w.PnlAbout->BitBtn6->size());
+        SetLeft(w.PnlAbout->BitBtn6, button.x());
+        SetTop(w.PnlAbout->BitBtn6, button.y());
         w.PnlAbout->MmA->setPaperColor(PaperColor());
-        w.PnlAbout->MmA->loadFromFile(QStringLiteral("./data/about.txt"));
+        w.PnlAbout->MmA->loadFromFile(ContentPaths::AboutText());
     }
 
-    static void LayoutClosePanel(TFmMain &w)
-    {
-        const ReaderState &s = w.state();
-        setWidth(w.PnlClose, 408);
-        setHeight(w.PnlClose, 140);
-        SetTop(w.PnlClose, s.AreaHeight / 2 - 50);
-        SetLeft(w.PnlClose, s.AreaWidth / 2 - 204);
-    }
+    void LayoutClosePanel() { sizeThenTopLeft(w.PnlClose, l.closePanel); }
 
-    // Every dialog panel gets the close panel's left edge whatever its width, so only the
-    // 408-pixel close panel is centred.
-    static void LayoutDialogs(TFmMain &w)
+    void LayoutDialogs()
     {
-        const ReaderState &s = w.state();
         w.OpenClickSound();
-        SetTop(w.PnlPrint, s.AreaHeight / 2 - 50);
-        SetLeft(w.PnlPrint, s.AreaWidth / 2 - 204);
-        SetTop(w.PnlMus, s.AreaHeight / 2 - 50);
-        SetLeft(w.PnlMus, s.AreaWidth / 2 - 204);
-        SetLeft(w.SettingsPan, s.AreaWidth / 2 - 204);
-        SetTop(w.SettingsPan, s.AreaHeight / 2 - 95);
+        SetTop(w.PnlPrint, l.printPanel.y());
+        SetLeft(w.PnlPrint, l.printPanel.x());
+        SetTop(w.PnlMus, l.musicPanel.y());
+        SetLeft(w.PnlMus, l.musicPanel.x());
+        SetLeft(w.SettingsPan, l.settingsPanel.x());
+        SetTop(w.SettingsPan, l.settingsPanel.y());
         w.LoadMusicList();
     }
 
     // The gallery's children are placed relative to the panel, from its size as read back.
-    static void LayoutGallery(TFmMain &w)
+    void LayoutGallery()
     {
-        const ReaderState &s = w.state();
-        setWidth(w.PnlFoto, s.AreaWidth - 24);
-        setHeight(w.PnlFoto, s.AreaHeight - 72);
-        SetTop(w.PnlFoto, 60);
-        SetLeft(w.PnlFoto, 12);
-        const qint32 GalleryWidth = w.PnlFoto->width();
-        const qint32 GalleryHeight = w.PnlFoto->height();
+        GalleryPanel *g = w.PnlFoto;
+        sizeThenTopLeft(g, l.gallery);
+        const GalleryBoxes c = GalleryBoxesFor(g->size());
 
-        SetTop(w.PnlFoto->SBFNext, GalleryHeight - 40);
-        SetLeft(w.PnlFoto->SBFNext, GalleryWidth - 42);
-        SetTop(w.PnlFoto->SBFPrev, GalleryHeight - 40);
-        SetLeft(w.PnlFoto->SBFPrev, GalleryWidth - 83);
-        SetTop(w.PnlFoto->SBFClose, GalleryHeight - 40);
-        SetLeft(w.PnlFoto->SBFClose, 4);
-        SetTop(w.PnlFoto->SBFPrint, GalleryHeight - 40);
-        SetLeft(w.PnlFoto->SBFPrint, 44);
+        SetTop(g->SBFNext, c.next.y());
+        SetLeft(g->SBFNext, c.next.x());
+        SetTop(g->SBFPrev, c.previous.y());
+        SetLeft(g->SBFPrev, c.previous.x());
+        SetTop(g->SBFClose, c.close.y());
+        SetLeft(g->SBFClose, c.close.x());
+        SetTop(g->SBFPrint, c.print.y());
+        SetLeft(g->SBFPrint, c.print.x());
 
-        setWidth(w.PnlFoto->MmFDiz, GalleryWidth - 168);
-        setHeight(w.PnlFoto->MmFDiz, 70);
-        SetTop(w.PnlFoto->MmFDiz, GalleryHeight - 72);
-        SetLeft(w.PnlFoto->MmFDiz, 84);
-        w.PnlFoto->MmFDiz->setPaperColor(PaperColor());
+        sizeThenTopLeft(g->MmFDiz, c.description);
+        g->MmFDiz->setPaperColor(PaperColor());
+        sizeThenTopLeft(g->ImFoto, c.picture);
 
-        const qint32 PhotoWidth = size(800 * (GalleryHeight - 82) / 550);
-        setWidth(w.PnlFoto->ImFoto, PhotoWidth);
-        setHeight(w.PnlFoto->ImFoto, GalleryHeight - 82);
-        SetTop(w.PnlFoto->ImFoto, 4);
-        SetLeft(w.PnlFoto->ImFoto, (GalleryWidth - PhotoWidth) / 2);
-
-        setWidth(w.PnlFoto->LBFList, GalleryWidth);
+        setWidth(g->LBFList, c.listWidth);
         w.LoadGalleryList();
     }
 };
@@ -295,20 +243,21 @@ void TFmMain::LayoutMainWindow()
     m_state.AreaWidth = width();
     m_state.AreaHeight = height();
 
-    ImBG->loadFromFile(QStringLiteral("./data/bg.bmp"));
-    LayoutPass::LayoutToolbar(*this);
-    LayoutPass::LayoutGreenMark(*this);
-    LayoutPass::LayoutRules(*this);
-    LayoutPass::LayoutFrame(*this);
-    LayoutPass::LayoutTitle(*this);
-    LayoutPass::LayoutOrnaments(*this);
-    LayoutPass::LayoutPicture(*this);
-    LayoutPass::LayoutText(*this);
-    LayoutPass::LayoutContents(*this);
-    LayoutPass::LayoutAbout(*this);
-    LayoutPass::LayoutClosePanel(*this);
-    LayoutPass::LayoutDialogs(*this);
-    LayoutPass::LayoutGallery(*this);
+    LayoutPass pass { *this, ScreenLayoutFor(QSize(m_state.AreaWidth, m_state.AreaHeight)) };
+    ImBG->loadFromFile(ContentPaths::Background());
+    pass.LayoutToolbar();
+    pass.LayoutGreenMark();
+    pass.LayoutRules();
+    pass.LayoutFrame();
+    pass.LayoutTitle();
+    pass.LayoutOrnaments();
+    pass.LayoutPicture();
+    pass.LayoutText();
+    pass.LayoutContents();
+    pass.LayoutAbout();
+    pass.LayoutClosePanel();
+    pass.LayoutDialogs();
+    pass.LayoutGallery();
 
     Img->show();
     Text->show();

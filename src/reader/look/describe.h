@@ -3,7 +3,9 @@
 #pragma once
 // Building controls from their description: each helper makes one control with its object
 // name (the name the window description gives it), its design box and its settings, on
-// parent. The main window and every panel describe their controls with these.
+// parent. The main window and every panel describe their controls with these. They hand the
+// platform's widgets the program's built-in pictures (glyph strips, the stock push-button
+// glyphs) by name.
 
 #include "platform/widgets/geometry.h"
 #include "platform/widgets/speedbutton.h"

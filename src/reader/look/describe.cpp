@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reader/window/describe.h"
+#include "reader/look/describe.h"
 
 #include "assets/builtinpictures.h"
 #include "platform/widgets/bitbtn.h"
@@ -10,9 +10,31 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/textlabel.h"
-#include "reader/window/palette.h"
+#include "reader/look/palette.h"
 
 namespace Lumora {
+
+namespace {
+
+// The built-in picture a stock push button shows.
+QImage stockGlyph(BitBtnKind kind)
+{
+    switch (kind) {
+    case BitBtnKind::OK:
+        return BuiltinPicture(QStringLiteral("StockOK"));
+    case BitBtnKind::Cancel:
+        return BuiltinPicture(QStringLiteral("StockCancel"));
+    case BitBtnKind::Retry:
+        return BuiltinPicture(QStringLiteral("StockRetry"));
+    case BitBtnKind::Abort:
+        return BuiltinPicture(QStringLiteral("StockAbort"));
+    case BitBtnKind::Custom:
+        break;
+    }
+    return QImage();
+}
+
+} // namespace
 
 PictureBox *MakePicture(QWidget *parent, const char *name, QRect box, PictureLook look)
 {
@@ -58,7 +80,7 @@ BitBtn *MakeBitBtn(
 {
     auto *w = Make<BitBtn>(parent, name, box);
     w->setText(caption);
-    w->setKind(kind);
+    w->setKind(kind, stockGlyph(kind));
     w->setFont(font);
     w->setCursor(Qt::PointingHandCursor);
     return w;
