@@ -282,7 +282,7 @@ class InstallTest(unittest.TestCase):
 
             # Debian's package checker finds no error in it (its warnings are listed in
             # the output on failure).
-            result = subprocess.run(["lintian", "--no-tag-display-limit", deb], capture_output=True, text=True,
+            result = subprocess.run(["lintian", "--tag-display-limit", "0", deb], capture_output=True, text=True,
                                     timeout=600)
             errors = [line for line in result.stdout.splitlines() if line.startswith("E: ")]
             self.assertEqual(errors, [], result.stdout + result.stderr)
