@@ -21,10 +21,8 @@ set(LUMORA_INSTALL_BOOKDIR "lib/lumora/zorelia" CACHE STRING
 if(IS_ABSOLUTE "${LUMORA_INSTALL_BOOKDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
   message(FATAL_ERROR "LUMORA_INSTALL_BOOKDIR and CMAKE_INSTALL_BINDIR must be relative to the prefix")
 endif()
-# The desktop's name for the book: menu entry, icon and AppStream component. AppStream asks
-# for a reverse-domain name; the project has no domain of its own, so the name says whose
-# book it is without claiming one.
-set(LUMORA_APP_ID lumora.book.zorelia)
+# LUMORA_APP_ID, the desktop's name for the book, is set at the top level: the programs give
+# it too.
 set(LUMORA_COMMAND lumora-zorelia)
 set(LUMORA_ICON_SIZES 32 48 64 128 256)
 

@@ -8,8 +8,8 @@ set -euo pipefail
 packages=(
   # build, and the house style the test script enforces
   cmake g++ ninja-build pkg-config clang-format
-  # toolkit, printing, translations of its own dialogs
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libfontconfig-dev
+  # toolkit, printing, translations of its own dialogs, its Wayland plugin
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-wayland libgl-dev libfontconfig-dev
   # sound: MIDI synthesis, sampled sound, audio output, General MIDI SoundFont
   libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
   # reading aloud: speech synthesis (opened at run time) and its voices, Russian among them
@@ -17,10 +17,13 @@ packages=(
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
   # installing and packaging: the Debian package's library dependencies, checks of the
-  # menu entry, the AppStream metadata and the installed programs
-  dpkg-dev desktop-file-utils appstream binutils
-  # headless desktop for end-to-end tests
+  # menu entry, the AppStream metadata, the installed programs, the package itself and
+  # the licence of every file
+  dpkg-dev desktop-file-utils appstream binutils lintian reuse
+  # headless desktops for end-to-end tests: X11, and Wayland (a headless compositor, its
+  # screenshots, a virtual keyboard, the client library for the tests' virtual pointer)
   xvfb openbox xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
+  sway grim wtype libwayland-dev
   # end-to-end sound checks: a private sound server with a null sink, recorded with parec
   pulseaudio pulseaudio-utils
   # benchmarks, fuzzing, sanitizers

@@ -30,6 +30,13 @@ if ! report=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
 fi
 echo "${#sources[@]} C++ files formatted"
 
+# Every file names its copyright holders and its licence, whose text is in LICENSES/.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  reuse lint
+else
+  echo "not a git work tree: the licence check (reuse lint) needs one, left out"
+fi
+
 echo "== build and test"
 cmake -S . -B build -G Ninja
 cmake --build build -j"$jobs"

@@ -5,18 +5,23 @@
 #include "assets/builtinpictures.h"
 #include "launcher/tform1.h"
 #include "platform/core/desktop.h"
+#include "platform/core/runtimefolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 
 int main(int argc, char *argv[])
 {
+    // A run outside a login session gets a private runtime folder instead of a warning; the
+    // reader started from here inherits it.
+    Lumora::EnsureRuntimeFolder(QDir::tempPath());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Lumora::BuiltinPicture(QStringLiteral("ProgramIcon")))));
-    // Ties the window to the book's menu entry, for the icon desktops show beside it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("lumora-zorelia"));
+    // Ties the window to the book's menu entry: desktops show its icon and name on it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
     Lumora::InstallRussianTranslations(app);
 
     Lumora::TForm1 Form1(QApplication::applicationFilePath());

@@ -64,7 +64,7 @@ TForm1::TForm1(const QString &executablePath, QWidget *parent)
 {
     describe();
     wireEvents();
-    Timer1->start();
+    m_timer->start();
 }
 
 TForm1::~TForm1() = default;
@@ -96,44 +96,44 @@ void TForm1::describe()
     move(area.x() + (area.width() - ClientWidth) / 2, area.y() + (area.height() - ClientHeight) / 2);
 
     // Painting order, back to front: each control is created above the ones before it.
-    Image1 = picture(this, "Image1", { 0, 0, 504, 425 }, "LauncherBackground", Fit::Stretch, false);
-    SetAlign(Image1, Align::Client);
-    Image2 = picture(this, "Image2", { 8, 0, 489, 65 }, "LauncherBand", Fit::Centre, true);
+    PictureBox *background = picture(this, "Image1", { 0, 0, 504, 425 }, "LauncherBackground", Fit::Stretch, false);
+    SetAlign(background, Align::Client);
+    picture(this, "Image2", { 8, 0, 489, 65 }, "LauncherBand", Fit::Centre, true);
 
-    Label1 = new TextLabel(QStringLiteral(" Зорелия"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(64, 56, 359, 43);
-    Label1->setFont(PixelFont(QStringLiteral("Bookman Old Style"), 37, true, true));
-    Label1->setTextColor(QColor(0, 0, 255));
-    Label1->setTransparent(true);
+    auto *title = new TextLabel(QStringLiteral(" Зорелия"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(64, 56, 359, 43);
+    title->setFont(PixelFont(QStringLiteral("Bookman Old Style"), 37, true, true));
+    title->setTextColor(QColor(0, 0, 255));
+    title->setTransparent(true);
     // The box fits the title in the font it was designed with; a substitute font with a
     // taller line would lose its descenders at the bottom edge, so the box grows down.
-    Label1->resize(Label1->width(), qMax(Label1->height(), Label1->fontMetrics().height()));
+    title->resize(title->width(), qMax(title->height(), title->fontMetrics().height()));
 
-    Image3 = picture(this, "Image3", { 8, 360, 497, 65 }, "LauncherBand", Fit::Centre, true);
-    SpeedButton1 = button(this, "SpeedButton1", { 360, 288, 129, 33 }, QStringLiteral("Читать"), QColor(255, 0, 0));
-    SpeedButton2 = button(
+    picture(this, "Image3", { 8, 360, 497, 65 }, "LauncherBand", Fit::Centre, true);
+    m_readButton = button(this, "SpeedButton1", { 360, 288, 129, 33 }, QStringLiteral("Читать"), QColor(255, 0, 0));
+    m_exitButton = button(
         this, "SpeedButton2", { 16, 288, 129, 33 }, QStringLiteral("Выход"), palette().color(QPalette::WindowText));
-    Image4 = picture(this, "Image4", { 0, 0, 505, 9 }, "LauncherEdgeTop", Fit::Stretch, false);
-    Image5 = picture(this, "Image5", { 0, 416, 505, 9 }, "LauncherEdgeBottom", Fit::Stretch, false);
-    Image6 = picture(this, "Image6", { 0, 8, 9, 409 }, "LauncherEdgeLeft", Fit::Stretch, false);
-    Image7 = picture(this, "Image7", { 496, 9, 9, 408 }, "LauncherEdgeRight", Fit::Stretch, false);
-    Image8 = picture(this, "Image8", { 0, 0, 153, 169 }, "LauncherCorner", Fit::TopLeft, true);
-    Image9 = picture(this, "Image9", { 152, 112, 201, 233 }, "LauncherCover", Fit::Stretch, false);
-    Image9->setCursor(Qt::PointingHandCursor);
-    Image9->setAccessibleName(QStringLiteral("Обложка"));
+    picture(this, "Image4", { 0, 0, 505, 9 }, "LauncherEdgeTop", Fit::Stretch, false);
+    picture(this, "Image5", { 0, 416, 505, 9 }, "LauncherEdgeBottom", Fit::Stretch, false);
+    picture(this, "Image6", { 0, 8, 9, 409 }, "LauncherEdgeLeft", Fit::Stretch, false);
+    picture(this, "Image7", { 496, 9, 9, 408 }, "LauncherEdgeRight", Fit::Stretch, false);
+    picture(this, "Image8", { 0, 0, 153, 169 }, "LauncherCorner", Fit::TopLeft, true);
+    m_cover = picture(this, "Image9", { 152, 112, 201, 233 }, "LauncherCover", Fit::Stretch, false);
+    m_cover->setCursor(Qt::PointingHandCursor);
+    m_cover->setAccessibleName(QStringLiteral("Обложка"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
 }
 
 void TForm1::wireEvents()
 {
-    ConnectGuarded(SpeedButton1, &SpeedButton::clicked, this, m_errorBox, [this] { SpeedButton1Click(); });
-    ConnectGuarded(Image9, &PictureBox::clicked, this, m_errorBox, [this] { SpeedButton1Click(); });
-    ConnectGuarded(SpeedButton2, &SpeedButton::clicked, this, m_errorBox, [this] { SpeedButton2Click(); });
-    ConnectGuarded(Timer1, &QTimer::timeout, this, m_errorBox, [this] { Timer1Timer(); });
+    ConnectGuarded(m_readButton, &SpeedButton::clicked, this, m_errorBox, [this] { startReader(); });
+    ConnectGuarded(m_cover, &PictureBox::clicked, this, m_errorBox, [this] { startReader(); });
+    ConnectGuarded(m_exitButton, &SpeedButton::clicked, this, m_errorBox, [this] { askToExit(); });
+    ConnectGuarded(m_timer, &QTimer::timeout, this, m_errorBox, [this] { countTick(); });
 }
 
 void TForm1::setProgramStarter(ProgramStarter starter)
@@ -158,14 +158,14 @@ QString TForm1::readerWorkingDirectory() const
     return FolderOf(readerPath());
 }
 
-void TForm1::Timer1Timer()
+void TForm1::countTick()
 {
-    ++Tag;
-    if (Tag == AutomaticStartTick)
-        SpeedButton1->click();
+    ++m_tag;
+    if (m_tag == AutomaticStartTick)
+        m_readButton->click();
 }
 
-void TForm1::SpeedButton1Click()
+void TForm1::startReader()
 {
     if (m_ended)
         return;
@@ -174,12 +174,12 @@ void TForm1::SpeedButton1Click()
     close();
 }
 
-void TForm1::SpeedButton2Click()
+void TForm1::askToExit()
 {
     if (m_ended)
         return;
-    Tag = 0;
-    Timer1->stop();
+    m_tag = 0;
+    m_timer->stop();
     QPointer<TForm1> self(this);
     const bool yes = m_question->ask(exitQuestion(), exitCaption());
     // While the question was open the window kept taking clicks: "Читать" may have ended
@@ -190,7 +190,7 @@ void TForm1::SpeedButton2Click()
         close();
         return;
     }
-    Timer1->start();
+    m_timer->start();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -198,7 +198,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // However the window closes, the launcher ends with it: the count stops for good and
     // an open question goes too, so no window is left keeping the program alive.
     m_ended = true;
-    Timer1->stop();
+    m_timer->stop();
     m_question->withdraw();
     event->accept();
 }

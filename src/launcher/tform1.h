@@ -5,14 +5,17 @@
 // and "Выход" on a borderless window with a 504 x 425 client area, centred on the screen.
 //
 // "Читать", a click on the cover and the thirtieth tick of Timer1 (1000 ms, counted in Tag)
-// run SpeedButton1Click: it starts "<the launcher's folder>/Lumora" directly, with no
-// arguments and that folder as working directory, and closes the window whether or not
-// the start succeeded. "Выход" runs SpeedButton2Click: the count starts again from 0 and
-// the timer stops while the exit question is open; Yes closes the window without a start,
-// No lets the timer run again. The question has no owner window, so the window keeps
-// taking clicks while it is open. Once the window has closed, nothing starts again.
+// run startReader (SpeedButton1Click): it starts "<the launcher's folder>/Lumora" directly,
+// with no arguments and that folder as working directory, and closes the window whether or
+// not the start succeeded. "Выход" runs askToExit (SpeedButton2Click): the count starts
+// again from 0 and the timer stops while the exit question is open; Yes closes the window
+// without a start, No lets the timer run again. The question has no owner window, so the
+// window keeps taking clicks while it is open. Once the window has closed, nothing starts
+// again.
 //
-// Starting a program and asking the question can be replaced, so tests run neither.
+// The controls are found by their object names (Image1 to Image9, Label1, SpeedButton1,
+// SpeedButton2, Timer1), in painting order from back to front. Starting a program and
+// asking the question can be replaced, so tests run neither.
 
 #include "platform/core/errorbox.h"
 
@@ -29,7 +32,6 @@ namespace Lumora {
 class PictureBox;
 class QuestionBox;
 class SpeedButton;
-class TextLabel;
 
 class TForm1 : public QWidget
 {
@@ -48,7 +50,7 @@ public:
     // Not owned; nullptr puts the real question box back.
     void setQuestionBox(QuestionBox *box);
 
-    // The reader's path and the working directory SpeedButton1Click passes.
+    // The reader's path and the working directory startReader passes.
     QString readerPath() const;
     QString readerWorkingDirectory() const;
 
@@ -59,27 +61,15 @@ public:
     static QString exitQuestion();
     static QString exitCaption();
 
-    // Ticks since the window was created or since the last "Выход".
-    int Tag = 0;
+    // Ticks since the window was created or since the last "Выход" (Tag).
+    int tickCount() const { return m_tag; }
 
-    // The controls, in painting order from back to front.
-    PictureBox *Image1 = nullptr;
-    PictureBox *Image2 = nullptr;
-    TextLabel *Label1 = nullptr;
-    PictureBox *Image3 = nullptr;
-    SpeedButton *SpeedButton1 = nullptr;
-    SpeedButton *SpeedButton2 = nullptr;
-    PictureBox *Image4 = nullptr;
-    PictureBox *Image5 = nullptr;
-    PictureBox *Image6 = nullptr;
-    PictureBox *Image7 = nullptr;
-    PictureBox *Image8 = nullptr;
-    PictureBox *Image9 = nullptr;
-    QTimer *Timer1 = nullptr;
-
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void Timer1Timer();
+    // SpeedButton1Click: starts the reader and closes the window.
+    void startReader();
+    // SpeedButton2Click: asks whether to exit, the count stopped meanwhile.
+    void askToExit();
+    // Timer1Timer: counts a tick; the thirtieth starts the reader.
+    void countTick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,6 +79,13 @@ private:
     MessageErrorBox m_errorBox;
     void describe();
     void wireEvents();
+
+    // The controls that take part in its commands.
+    SpeedButton *m_readButton = nullptr;
+    SpeedButton *m_exitButton = nullptr;
+    PictureBox *m_cover = nullptr;
+    QTimer *m_timer = nullptr;
+    int m_tag = 0;
 
     QString m_executable;
     ProgramStarter m_start;

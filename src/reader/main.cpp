@@ -7,6 +7,8 @@
 #include "platform/core/desktop.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/fontwarmup.h"
+#include "platform/core/programlog.h"
+#include "platform/core/runtimefolder.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
 #include "platform/report/reportpreview.h"
@@ -17,6 +19,7 @@
 #include "reader/window/tfmmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -37,11 +40,18 @@ int main(int argc, char *argv[])
         return Lumora::RunContentCheck(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
+    // What the reader notes about its sound and voice goes to its log, not the terminal; a
+    // run outside a login session gets a private runtime folder instead of a warning.
+    Lumora::StartProgramLog(Lumora::ProgramLogPath(QStringLiteral("lumora")),
+        { QStringLiteral("lumora.media."), QStringLiteral("lumora.speech") });
+    Lumora::EnsureRuntimeFolder(QDir::tempPath());
     // Both run beside the start-up of the toolkit and the main window.
     Lumora::StartFontWarmUp();
     Lumora::StartLoadingSoundLibraries();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
+    // Ties the windows to the book's menu entry: desktops show its icon and name on them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
     Lumora::InstallRussianTranslations(app);
 
     const std::unique_ptr<Lumora::Desktop> desktop = Lumora::CreateSystemDesktop();

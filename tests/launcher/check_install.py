@@ -32,6 +32,7 @@ BOOK = os.path.join("lib", "lumora", "zorelia")
 ENTRY = os.path.join("share", "applications", APP_ID + ".desktop")
 METAINFO = os.path.join("share", "metainfo", APP_ID + ".metainfo.xml")
 MANUAL = os.path.join("share", "man", "man1", COMMAND + ".1.gz")
+DOCS = os.path.join("share", "doc", COMMAND)
 ICON_SIZES = (32, 48, 64, 128, 256)
 PROGRAMS = ("Lumora", "Porchlet")
 
@@ -138,7 +139,8 @@ def content_files():
 def expected_files():
     """Every file an install lays out, relative to the prefix."""
     expected = {os.path.join(BOOK, rel) for rel in content_files() | set(PROGRAMS)}
-    expected |= {os.path.join("bin", COMMAND), ENTRY, METAINFO, MANUAL}
+    expected |= {os.path.join("bin", COMMAND), ENTRY, METAINFO, MANUAL,
+                 os.path.join(DOCS, "copyright"), os.path.join(DOCS, "changelog.gz")}
     expected |= {os.path.join("share", "icons", "hicolor", f"{s}x{s}", "apps", APP_ID + ".png") for s in ICON_SIZES}
     return expected
 
@@ -206,6 +208,16 @@ class InstallTest(unittest.TestCase):
         with gzip.open(os.path.join(root, MANUAL), "rt", encoding="utf-8") as f:
             self.assertTrue(f.readline().startswith(".TH LUMORA-ZORELIA 1 "))
 
+        # The copyright file names a licence for every file: the code's, the metadata's, the
+        # book's and its fonts' (each with its text or its file on a Debian system).
+        with open(os.path.join(root, DOCS, "copyright"), encoding="utf-8") as f:
+            copyright_text = f.read()
+        self.assertTrue(copyright_text.startswith("Format: https://www.debian.org/doc/packaging-manuals/"
+                                                  "copyright-format/1.0/\n"))
+        for licence in ("GPL-3+", "CC0-1.0", "CC-BY-4.0", "OFL-1.1"):
+            self.assertIn(f"\nLicense: {licence}\n", copyright_text)
+        self.assertIn(f"Files: {BOOK}/data/co.ttf", copyright_text)
+
     def test_install_into_awkward_prefix(self):
         self.check_prefix(self.awkward_prefix, self.awkward_prefix)
         # Without --strip the programs keep their symbols.
@@ -238,12 +250,17 @@ class InstallTest(unittest.TestCase):
             self.assertEqual(len(debs), 1, os.listdir(tmp))
             deb = os.path.join(tmp, debs[0])
 
-            fields = subprocess.run(["dpkg-deb", "--field", deb, "Package", "Depends"],
+            fields = subprocess.run(["dpkg-deb", "--field", deb, "Package", "Depends", "Recommends"],
                                     capture_output=True, text=True, check=True).stdout
             self.assertIn("Package: lumora-zorelia", fields)
             depends = [alternatives.strip() for alternatives in
-                       fields.split("Depends:", 1)[1].replace("\n", " ").split(",")]
+                       fields.split("Depends:", 1)[1].split("Recommends:", 1)[0].replace("\n", " ").split(",")]
             names = {alternative.split()[0] for entry in depends for alternative in entry.split("|")}
+            recommends = {entry.split()[0] for entry in
+                          fields.split("Recommends:", 1)[1].replace("\n", " ").replace("|", ",").split(",")
+                          if entry.strip()}
+            # On a Wayland session the reader runs natively, not through XWayland.
+            self.assertIn("qt6-wayland", names | recommends, fields)
             for needed in ("libqt6widgets6", "libqt6printsupport6", "libc6", "libstdc++6", "qt6-qpa-plugins",
                            "libfluidsynth3", "libsndfile1", "libsdl2-2.0-0", "timgm6mb-soundfont",
                            "fonts-liberation2", "fonts-dejavu-core"):
@@ -263,6 +280,12 @@ class InstallTest(unittest.TestCase):
             for program in PROGRAMS:
                 self.assertEqual(files[os.path.join(BOOK, program)][0], "-rwxr-xr-x", program)
 
+            # Debian's package checker finds no error in it (its warnings are listed in
+            # the output on failure).
+            result = subprocess.run(["lintian", "--tag-display-limit", "0", deb], capture_output=True, text=True,
+                                    timeout=600)
+            errors = [line for line in result.stdout.splitlines() if line.startswith("E: ")]
+            self.assertEqual(errors, [], result.stdout + result.stderr)
     # Started through the command in bin/, the launcher finds the reader in the book folder
     # and the reader reads the installed content: it starts there, shows its splash and
     # then the page full screen, with no error box.

@@ -63,14 +63,14 @@ struct Launcher
         });
         form.setQuestionBox(&question);
         // Ticks come only from the test: the timer keeps running, but too slowly to matter.
-        form.Timer1->setInterval(24 * 3600 * 1000);
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(24 * 3600 * 1000);
         form.show();
     }
 
     void tick(int times)
     {
         for (int i = 0; i < times; ++i)
-            form.Timer1Timer();
+            form.countTick();
     }
 
     // A user's click: delivered to the window through the window system.
@@ -87,6 +87,16 @@ struct Launcher
 QWidget *control(TForm1 &form, const QString &name)
 {
     return form.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+SpeedButton *button(TForm1 &form, const char *name)
+{
+    return form.findChild<SpeedButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QTimer *timer(TForm1 &form)
+{
+    return form.findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -108,9 +118,9 @@ private slots:
         QCOMPARE(form.x(), screen.x() + (screen.width() - 504) / 2);
         QCOMPARE(form.y(), screen.y() + (screen.height() - 425) / 2);
         QCOMPARE(form.windowTitle(), QStringLiteral("Lumora"));
-        QCOMPARE(form.Tag, 0);
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Timer1->interval(), 1000);
+        QCOMPARE(form.tickCount(), 0);
+        QVERIFY(timer(form)->isActive());
+        QCOMPARE(timer(form)->interval(), 1000);
     }
 
     // Every control in painting order, back to front, at its box, with its picture of the
@@ -276,20 +286,20 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, starts);
         Launcher l;
-        QSignalSpy clicked(l.form.SpeedButton1, &SpeedButton::clicked);
+        QSignalSpy clicked(button(l.form, "SpeedButton1"), &SpeedButton::clicked);
         l.tick(ticks);
         QCOMPARE(int(l.starts.size()), starts);
         QCOMPARE(int(clicked.size()), starts);
         QCOMPARE(l.form.isVisible(), starts == 0);
-        QCOMPARE(l.form.Timer1->isActive(), starts == 0);
+        QCOMPARE(timer(l.form)->isActive(), starts == 0);
     }
 
-    // Timer1's own ticks reach Timer1Timer.
+    // Timer1's own ticks reach countTick.
     void timerIsWired()
     {
         TForm1 form(QStringLiteral("/opt/Porchlet"));
-        form.Timer1->setInterval(1);
-        QTRY_VERIFY(form.Tag >= 2);
+        timer(form)->setInterval(1);
+        QTRY_VERIFY(form.tickCount() >= 2);
     }
 
     // "Читать", the cover and the automatic click all start <folder>/Lumora with the folder
@@ -306,9 +316,9 @@ private slots:
         QFETCH(QString, how);
         Launcher l(QStringLiteral("/opt/книга Зорелия/Porchlet"));
         if (how == QLatin1String("read"))
-            l.click(l.form.SpeedButton1);
+            l.click(button(l.form, "SpeedButton1"));
         else if (how == QLatin1String("cover"))
-            l.click(l.form.Image9);
+            l.click(control(l.form, QStringLiteral("Image9")));
         else
             l.tick(30);
         QCOMPARE(l.starts.size(), 1);
@@ -324,7 +334,7 @@ private slots:
     void atTheRoot()
     {
         Launcher l(QStringLiteral("/Porchlet"));
-        l.click(l.form.SpeedButton1);
+        l.click(button(l.form, "SpeedButton1"));
         QCOMPARE(l.starts.size(), 1);
         QCOMPARE(l.starts[0].program, QStringLiteral("//Lumora"));
         QCOMPARE(l.starts[0].workingDirectory, QStringLiteral("/"));
@@ -339,17 +349,17 @@ private slots:
         int tagDuringQuestion = -1;
         bool timerDuringQuestion = true;
         l.question.duringQuestion = [&] {
-            tagDuringQuestion = l.form.Tag;
-            timerDuringQuestion = l.form.Timer1->isActive();
+            tagDuringQuestion = l.form.tickCount();
+            timerDuringQuestion = timer(l.form)->isActive();
         };
-        l.click(l.form.SpeedButton2);
+        l.click(button(l.form, "SpeedButton2"));
         QCOMPARE(l.question.texts,
             QStringList {
                 QStringLiteral("Вы действительно хотите выйти из программы, и прекратить знакомство с Зорелией?") });
         QCOMPARE(l.question.captions, QStringList { QStringLiteral("Закрытие программы") });
         QCOMPARE(tagDuringQuestion, 0);
         QVERIFY(!timerDuringQuestion);
-        QVERIFY(l.form.Timer1->isActive());
+        QVERIFY(timer(l.form)->isActive());
         QVERIFY(l.form.isVisible());
 
         l.tick(29);
@@ -365,10 +375,10 @@ private slots:
         Launcher l;
         l.tick(10);
         l.question.answer = true;
-        l.click(l.form.SpeedButton2);
+        l.click(button(l.form, "SpeedButton2"));
         QVERIFY(!l.form.isVisible());
         QVERIFY(l.form.hasEnded());
-        QVERIFY(!l.form.Timer1->isActive());
+        QVERIFY(!timer(l.form)->isActive());
         l.tick(30);
         QCOMPARE(l.starts.size(), 0);
     }
@@ -391,13 +401,14 @@ private slots:
         Launcher l;
         l.question.answer = answer;
         l.question.duringQuestion = [&] {
-            l.click(how == QLatin1String("read") ? static_cast<QWidget *>(l.form.SpeedButton1) : l.form.Image9);
+            l.click(how == QLatin1String("read") ? static_cast<QWidget *>(button(l.form, "SpeedButton1"))
+                                                 : control(l.form, QStringLiteral("Image9")));
         };
-        l.click(l.form.SpeedButton2);
+        l.click(button(l.form, "SpeedButton2"));
         QCOMPARE(l.starts.size(), 1);
         QCOMPARE(l.question.withdrawn, 1);
         QVERIFY(!l.form.isVisible());
-        QVERIFY(!l.form.Timer1->isActive());
+        QVERIFY(!timer(l.form)->isActive());
         l.tick(30);
         QCOMPARE(l.starts.size(), 1);
     }
@@ -423,13 +434,13 @@ private slots:
         QTimer::singleShot(0, [&] {
             boxUp = openBox() != nullptr;
             modal = QApplication::activeModalWidget() != nullptr;
-            l.click(l.form.SpeedButton1);
+            l.click(button(l.form, "SpeedButton1"));
             boxOutlivedLauncher = openBox() != nullptr;
             // Whatever went wrong, the question must not stay open and hang the test.
             if (QMessageBox *box = openBox())
                 box->button(QMessageBox::No)->click();
         });
-        l.click(l.form.SpeedButton2);
+        l.click(button(l.form, "SpeedButton2"));
         QVERIFY(boxUp);
         QVERIFY(!modal);
         QCOMPARE(l.starts.size(), 1);
@@ -444,7 +455,7 @@ private slots:
         QVERIFY(dir.isValid());
         TForm1 form(dir.filePath(QStringLiteral("Porchlet")));
         form.show();
-        form.SpeedButton1->click();
+        button(form, "SpeedButton1")->click();
         QVERIFY(!form.isVisible());
         QVERIFY(form.hasEnded());
     }
@@ -469,7 +480,7 @@ private slots:
 
         TForm1 form(folder + QStringLiteral("/Porchlet"));
         form.show();
-        form.SpeedButton1->click();
+        button(form, "SpeedButton1")->click();
         QVERIFY(!form.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
         QFile ran(marker);

@@ -17,6 +17,17 @@ using namespace Lumora::Test;
 
 namespace {
 
+// The splash's controls, by their object names.
+QTimer *timer(TFmLoad &splash)
+{
+    return splash.findChild<QTimer *>(QStringLiteral("Timer1"));
+}
+
+PictureBox *image(TFmLoad &splash)
+{
+    return splash.findChild<PictureBox *>(QStringLiteral("Image1"));
+}
+
 // The place that centres a window of this size on the whole primary screen.
 QPoint centredFor(QSize size)
 {
@@ -46,7 +57,7 @@ protected:
             ++shows;
             taskbarHiddenWhileUp = taskbarHiddenWhileUp || m_desktop->taskbarHidden;
             QMetaObject::invokeMethod(
-                m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
+                m_splash, [s = m_splash] { s->closeOnClick(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -83,7 +94,7 @@ protected:
         if (watched == m_window && m_splash->isVisible() && !windowPaintedUnderSplash) {
             windowPaintedUnderSplash = true;
             QMetaObject::invokeMethod(
-                m_splash, [s = m_splash] { s->Image1Click(); }, Qt::QueuedConnection);
+                m_splash, [s = m_splash] { s->closeOnClick(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -107,21 +118,21 @@ private slots:
         ErrorRecorder recorder;
         TFmLoad splash(recorder);
         splash.Start(book.executable());
-        QVERIFY(splash.Timer1->isActive());
-        QCOMPARE(splash.Timer1->interval(), 2000);
+        QVERIFY(timer(splash)->isActive());
+        QCOMPARE(timer(splash)->interval(), 2000);
         QSignalSpy accepted(&splash, &QDialog::accepted);
         splash.open();
         QVERIFY(splash.isVisible());
-        splash.Timer1Timer();
-        splash.Timer1Timer();
+        splash.countTick();
+        splash.countTick();
         QVERIFY(splash.isVisible());
-        QCOMPARE(splash.SplashTicks, 2);
-        splash.Timer1Timer();
+        QCOMPARE(splash.splashTicks(), 2);
+        splash.countTick();
         QVERIFY(!splash.isVisible());
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(splash.result(), int(QDialog::Accepted));
         // Closed for good: its timer no longer runs.
-        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(!timer(splash)->isActive());
         QVERIFY(recorder.errors.isEmpty());
     }
 
@@ -143,10 +154,10 @@ private slots:
         splash.Start(book.executable());
         splash.open();
         QVERIFY(splash.rect().contains(at));
-        QTest::mouseClick(splash.Image1, Qt::LeftButton, {}, at);
+        QTest::mouseClick(image(splash), Qt::LeftButton, {}, at);
         QVERIFY(!splash.isVisible());
         QCOMPARE(splash.result(), int(QDialog::Accepted));
-        QCOMPARE(splash.SplashTicks, 0);
+        QCOMPARE(splash.splashTicks(), 0);
     }
 
     // Ticks that come before the splash is shown count toward its three, so a late show
@@ -171,14 +182,14 @@ private slots:
         TFmLoad splash(recorder);
         splash.Start(book.executable());
         for (int i = 0; i < ticksBeforeShow; ++i)
-            splash.Timer1Timer();
-        QVERIFY(splash.Timer1->isActive());
+            splash.countTick();
+        QVERIFY(timer(splash)->isActive());
         splash.open();
         for (int i = 1; i < ticksWhileUp; ++i) {
-            splash.Timer1Timer();
+            splash.countTick();
             QVERIFY(splash.isVisible());
         }
-        splash.Timer1Timer();
+        splash.countTick();
         QVERIFY(!splash.isVisible());
         QCOMPARE(splash.result(), int(QDialog::Accepted));
     }
@@ -204,12 +215,12 @@ private slots:
         splash.Start(book.executable());
         QVERIFY(recorder.errors.isEmpty());
         QCOMPARE(splash.size(), picture);
-        QCOMPARE(splash.Image1->geometry(), QRect(QPoint(0, 0), picture));
+        QCOMPARE(image(splash)->geometry(), QRect(QPoint(0, 0), picture));
         splash.open();
         QCOMPARE(splash.pos(), centredFor(picture));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(splash.Image1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(image(splash)->cursor().shape(), Qt::PointingHandCursor);
     }
 
     // A missing picture is reported; the empty window keeps its design size, is centred
@@ -228,7 +239,7 @@ private slots:
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.pos(), centredFor(QSize(399, 492)));
         for (int i = 0; i < 3; ++i)
-            splash.Timer1Timer();
+            splash.countTick();
         QVERIFY(!splash.isVisible());
     }
 

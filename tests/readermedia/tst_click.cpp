@@ -200,10 +200,10 @@ private slots:
         splash.Start(h.book.executable());
         w.setSplash(&splash);
         // The first showing waits for the splash; a click on it ends the wait.
-        QTimer::singleShot(0, &splash, [&splash] { splash.Image1Click(); });
+        QTimer::singleShot(0, &splash, [&splash] { splash.closeOnClick(); });
         w.FormShow();
         QVERIFY(!w.state().FirstShow);
-        splash.Timer1Timer();
+        splash.countTick();
         QCOMPARE(log.count(), 0);
     }
 

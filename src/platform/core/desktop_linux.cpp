@@ -91,8 +91,16 @@ public:
 
     void showTaskbar() override
     {
-        if (m_window)
-            m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
+        if (!m_window)
+            return;
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
+        // Moving a window drops the full-screen state from the widget at once, but not from
+        // the window system's window: an X11 window manager ends the state on the move
+        // itself, a Wayland compositor ignores the move and keeps the window full screen,
+        // over everything but its own dialogs, and keeps the keyboard with it. The state is
+        // left there too.
+        if (QWindow *window = m_window->windowHandle(); window && (window->windowStates() & Qt::WindowFullScreen))
+            window->setWindowStates(window->windowStates() & ~Qt::WindowFullScreen);
     }
 
     void addFontResource(const QString &path) override

@@ -8,7 +8,11 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
 #include <vector>
 
 namespace Lumora {
@@ -20,6 +24,43 @@ Q_LOGGING_CATEGORY(lcOutput, "lumora.media.output", QtInfoMsg)
 // SDL's set-up calls share global state (hints, the subsystem count); engines may start
 // on several threads at once.
 std::mutex sdlMutex;
+
+// alsa-lib prints every step of a failed probe (a missing card, a missing configuration) to
+// stderr, eight lines on a machine without sound. SDL opens the library by its soname; opened
+// here first, the same library takes a handler that keeps those lines for the debug log.
+using AlsaErrorHandler = void (*)(const char *file, int line, const char *function, int err, const char *fmt, ...);
+
+void alsaMessage(const char *file, int line, const char *function, int, const char *fmt, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    qCDebug(lcOutput, "ALSA %s:%d (%s): %s", file, line, function, text);
+}
+
+void quietenAlsa()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void *alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa)
+            return;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+            set(alsaMessage);
+        // Kept open: the handler must outlive every use of the library.
+    });
+}
+
+// Said once a run, however many outputs start.
+void noteSilentOutput(const char *reason, const char *detail)
+{
+    static std::atomic_bool said = false;
+    if (!said.exchange(true))
+        qCInfo(lcOutput, "no sound output (%s: %s): sound plays into silence, in time", reason, detail);
+}
 
 void sdlCallback(void *userData, Uint8 *stream, int bytes)
 {
@@ -76,7 +117,7 @@ bool AudioOutput::startSdl(const QString &applicationName)
     try {
         sdl();
     } catch (const Error &e) {
-        qCDebug(lcOutput, "no SDL: %s", qPrintable(e.message()));
+        noteSilentOutput("no SDL", qPrintable(e.message()));
         return false;
     }
     // From here on SDL is loaded, which the clean-up relies on.
@@ -86,8 +127,9 @@ bool AudioOutput::startSdl(const QString &applicationName)
     sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!applicationName.isEmpty())
         sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationName.toUtf8().constData());
+    quietenAlsa();
     if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCDebug(lcOutput, "no SDL audio: %s", sdl().SDL_GetError());
+        noteSilentOutput("no SDL audio", sdl().SDL_GetError());
         return false;
     }
     m_sdlInitialised = true;
@@ -111,7 +153,7 @@ bool AudioOutput::startSdl(const QString &applicationName)
     // No changes allowed: SDL converts to whatever the card wants behind the callback.
     m_device = sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-        qCDebug(lcOutput, "no SDL audio device: %s", sdl().SDL_GetError());
+        noteSilentOutput("no SDL audio device", sdl().SDL_GetError());
         sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_sdlInitialised = false;
         return false;

@@ -26,34 +26,41 @@ TFmLoad::TFmLoad(ErrorBox &errorBox, QWidget *parent)
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 14));
     setModal(true);
     resize(399, 492);
+    // A Wayland compositor neither keeps a window on top on request nor lets it place
+    // itself, and it stacks the main window, which maps only once the splash has painted,
+    // above the splash. A popup of the main window is always shown above its parent, at
+    // the place asked for relative to it, on every compositor.
+    if (parent && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
 
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 399, 492);
-    Image1->setAutoSize(true);
-    Image1->setCursor(Qt::PointingHandCursor);
-    connect(Image1, &PictureBox::clicked, this, [this] { Guarded(m_errorBox, [this] { Image1Click(); }); });
+    m_picture = new PictureBox(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(0, 0, 399, 492);
+    m_picture->setAutoSize(true);
+    m_picture->setCursor(Qt::PointingHandCursor);
+    connect(m_picture, &PictureBox::clicked, this, [this] { Guarded(m_errorBox, [this] { closeOnClick(); }); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded(m_errorBox, [this] { Timer1Timer(); }); });
-    Timer1->start();
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(2000);
+    connect(m_timer, &QTimer::timeout, this, [this] { Guarded(m_errorBox, [this] { countTick(); }); });
+    m_timer->start();
 }
 
 void TFmLoad::Start(const QString &executablePath)
 {
     try {
-        FormCreate(executablePath);
+        loadPicture(executablePath);
     } catch (const Error &e) {
         m_errorBox.show(e.message());
     }
 }
 
-void TFmLoad::FormCreate(const QString &executablePath)
+void TFmLoad::loadPicture(const QString &executablePath)
 {
-    Image1->loadFromFile(JoinPath(FolderOf(executablePath), QStringLiteral("\\data\\FirstP.bmp")));
-    // Image1 has sized itself to the picture; the window follows it.
-    resize(Image1->size());
+    m_picture->loadFromFile(JoinPath(FolderOf(executablePath), QStringLiteral("\\data\\FirstP.bmp")));
+    // The picture box has sized itself to the picture; the window follows it.
+    resize(m_picture->size());
 }
 
 void TFmLoad::showEvent(QShowEvent *event)
@@ -82,7 +89,7 @@ void TFmLoad::hideEvent(QHideEvent *event)
     // A close before the first showing (a third tick while an error box from creation was
     // up) leaves the timer running, so the splash still closes by itself when it shows.
     if (!event->spontaneous())
-        Timer1->stop();
+        m_timer->stop();
     QDialog::hideEvent(event);
 }
 
@@ -96,15 +103,15 @@ void TFmLoad::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TFmLoad::Timer1Timer()
+void TFmLoad::countTick()
 {
-    if (SplashTicks >= 2)
+    if (m_splashTicks >= 2)
         accept();
     else
-        SplashTicks += 1;
+        m_splashTicks += 1;
 }
 
-void TFmLoad::Image1Click()
+void TFmLoad::closeOnClick()
 {
     accept();
 }

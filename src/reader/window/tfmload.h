@@ -7,8 +7,10 @@
 // cannot be loaded is reported in the error box and the empty window keeps its design size
 // 399 x 492. Its two-second timer runs from creation, so ticks that come before the
 // window is shown count: the third tick closes it (accepted), and so does a click on it;
-// Esc does not.
-// SplashTicks counts the ticks for the whole run and is never reset.
+// Esc does not. The ticks are counted for the whole run and never reset.
+// On Wayland, where a window can neither place itself nor stay on top, a splash given the
+// main window as its parent is that window's popup, which every compositor shows above it.
+// Its controls are found by their object names: the picture "Image1", the timer "Timer1".
 
 #include <QDialog>
 
@@ -30,13 +32,13 @@ public:
     // Loads the picture; the program does so right after the main window's start-up.
     void Start(const QString &executablePath);
 
-    PictureBox *Image1 = nullptr;
-    QTimer *Timer1 = nullptr;
-    qint32 SplashTicks = 0;
+    // The timer's ticks so far (SplashTicks).
+    qint32 splashTicks() const { return m_splashTicks; }
 
-    void FormCreate(const QString &executablePath);
-    void Timer1Timer();
-    void Image1Click();
+    // One tick of the timer, as Timer1Timer: the third closes the splash.
+    void countTick();
+    // A click on the picture, as Image1Click: closes the splash.
+    void closeOnClick();
 
 signals:
     // The window has painted for the first time: its picture is on screen.
@@ -49,7 +51,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // FormCreate: the picture and the size it gives the window.
+    void loadPicture(const QString &executablePath);
+
     ErrorBox &m_errorBox;
+    PictureBox *m_picture = nullptr;
+    QTimer *m_timer = nullptr;
+    qint32 m_splashTicks = 0;
     bool m_painted = false;
 };
 
