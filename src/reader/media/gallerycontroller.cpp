@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/media/gallerycontroller.h"
+#include "reader/book/contentpaths.h"
 
 #include "platform/core/cp1251.h"
 #include "platform/core/error.h"
@@ -34,9 +35,9 @@ void GalleryController::LoadGalleryList()
 void GalleryController::ShowPhoto(qint32 k)
 {
     const QString base = m_book.PhotoBase(k);
-    m_panel.ImFoto->loadFromFile(base + QStringLiteral(".bmp"));
+    m_panel.ImFoto->loadFromFile(ContentPaths::PhotoPicture(base));
     m_title.setCaption(FromCp1251(m_book.PhotoCaption(k)));
-    m_panel.MmFDiz->loadFromFile(base + QStringLiteral(".txt"));
+    m_panel.MmFDiz->loadFromFile(ContentPaths::PhotoText(base));
 }
 
 void GalleryController::ShowFirstPhoto()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/media/musiccontroller.h"
+#include "reader/book/contentpaths.h"
 
 #include "platform/media/mediaplayer.h"
 #include "platform/widgets/combobox.h"
@@ -25,7 +26,7 @@ MusicController::~MusicController()
 
 void MusicController::OpenClickSound()
 {
-    m_click.setFileName(QStringLiteral("./snd/click.wav"));
+    m_click.setFileName(ContentPaths::ClickSound());
     m_click.open();
 }
 

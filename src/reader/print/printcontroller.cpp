@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/print/printcontroller.h"
+#include "reader/book/contentpaths.h"
 
 #include "platform/bitmap/bitmap.h"
 #include "platform/core/desktop.h"
@@ -84,8 +85,8 @@ void PrintController::SBFPrintClick()
     r.QRLabel4.setCaption(m_title.caption());
     r.QRMemo2.clear();
     const QString base = m_book.PrintedPhotoBase(m_book.PhotoIndex());
-    r.QRMemo2.loadLines(base + QStringLiteral(".txt"));
-    r.QRImage2.setPicture(LoadBitmap(base + QStringLiteral(".bmp")));
+    r.QRMemo2.loadLines(ContentPaths::PhotoText(base));
+    r.QRImage2.setPicture(LoadBitmap(ContentPaths::PhotoPicture(base)));
     PreviewReport(r.QuickRep2);
 }
 

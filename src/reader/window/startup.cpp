@@ -10,6 +10,7 @@
 #include "platform/core/errorbox.h"
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
+#include "reader/book/contentpaths.h"
 #include "reader/core/pageview.h"
 #include "reader/media/musiccontroller.h"
 #include "reader/media/readingcontroller.h"
@@ -21,13 +22,6 @@
 #include <QScreen>
 
 namespace Lumora {
-
-namespace {
-
-const QString kFontCo = QStringLiteral("./data/co.ttf");
-const QString kFontTimes = QStringLiteral("./data/Times.ttf");
-
-} // namespace
 
 void TFmMain::Start()
 {
@@ -68,14 +62,14 @@ void TFmMain::FormCreate()
 
 void TFmMain::RegisterFonts()
 {
-    desktop().addFontResource(kFontCo);
-    desktop().addFontResource(kFontTimes);
+    desktop().addFontResource(ContentPaths::TitleFont());
+    desktop().addFontResource(ContentPaths::TextFont());
 }
 
 void TFmMain::UnregisterFonts()
 {
-    desktop().removeFontResource(kFontCo);
-    desktop().removeFontResource(kFontTimes);
+    desktop().removeFontResource(ContentPaths::TitleFont());
+    desktop().removeFontResource(ContentPaths::TextFont());
 }
 
 void TFmMain::FormShow()
