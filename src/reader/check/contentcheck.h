@@ -76,6 +76,7 @@ private:
     void checkPage(qint32 page);
     void checkRecording(
         qint32 page, const QString &story, const QString &text, Finding::Stage stage, const QString &when);
+    void warnAboutCutShort(const QString &recording, Finding::Stage stage, qint64 index, const QString &when);
     void checkStartMusic();
     void checkSplash();
     void checkGalleryItem(qint32 k);
