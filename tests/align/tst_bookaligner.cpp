@@ -127,6 +127,29 @@ private slots:
         QVERIFY(story.confidence > 0.5);
     }
 
+    // A recording of another page (a take of the wrong text) gets a confidence well below
+    // the right one's.
+    void anotherTextIsDoubted()
+    {
+        BookFixture book;
+        AlignFixture::WriteStory(book);
+        Narration::Room room;
+        const Narration::Narration other = Narration::narrate(
+            QStringLiteral("Дорога\nТропинка бежала через луг к мельнице, и ветер качал высокую траву у реки. Дед "
+                           "Тихон стоял у дверей весь белый от муки."),
+            { QStringLiteral("ru+f3"), 150, 60 }, room);
+        QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")), other));
+        BookAligner aligner(book.folder(), {});
+        const BookAligner::Story wrong = aligner.align(1);
+        QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")), AlignFixture::Narrate()));
+        BookAligner::Options again;
+        again.force = true;
+        const BookAligner::Story right = BookAligner(book.folder(), again).align(1);
+        QCOMPARE(right.status, BookAligner::Story::Status::Aligned);
+        QVERIFY2(wrong.confidence < right.confidence - 0.2,
+            qPrintable(QStringLiteral("%1 against %2").arg(wrong.confidence).arg(right.confidence)));
+    }
+
     void failures_data()
     {
         QTest::addColumn<int>("story");

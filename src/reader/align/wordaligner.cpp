@@ -187,7 +187,9 @@ WordAligner::Result WordAligner::align(
     const int refLength = refEnd - refBegin + 1;
     const int recLength = recSpan.second - recSpan.first + 1;
     const double pace = double(recLength) / refLength;
-    const int halfBand = std::clamp(150 + std::max(refLength, recLength) / 4, int(3 * pace) + 150, 1200);
+    // The path may stray from the straight line by a quarter of the speech and a second and
+    // a half, up to twelve seconds; never less than the line climbs in three frames.
+    const int halfBand = std::max(std::min(150 + std::max(refLength, recLength) / 4, 1200), int(3 * pace) + 150);
     const float chance = chanceDistance(ref, refSpan, rec, recSpan);
     // Speech left out at the ends costs as much as speech matched with something unlike it.
     std::vector<float> leftOut(size_t(rec.frames()));
@@ -224,6 +226,11 @@ WordAligner::Result WordAligner::align(
         // distance, and rarely beyond nine tenths.
         word.match = std::clamp((1.0 - double(mapped[k].distance) / chance) / 0.2, 0.0, 1.0);
         word.placed = mapped[k].start >= 0;
+        // A word said at a pace far from the page's own is matched with something else:
+        // a recording of another text bends the warp all over.
+        const bool measurable = refFrames >= MeasurableFrames;
+        if (measurable && std::abs(std::log(std::max(1, recFrames) / expected[k])) > std::log(1.5))
+            word.match = 0;
     }
     // Left out: where words in a row come out short (read words keep more than half their
     // length at the recording's pace: the sample book's narrations, never under 0.48), the

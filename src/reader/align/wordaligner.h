@@ -28,7 +28,7 @@ public:
         double end = 0;
         bool placed = false;
         // How closely the recording matches the reference here: 1 as alike as the same words
-        // in another voice, 0 unrelated.
+        // in another voice, 0 unrelated or at a pace far from the page's.
         double match = 0;
     };
     struct Stretch
