@@ -53,7 +53,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== fuzzing"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_FUZZ=ON \
   -DLUMORA_BOOK=OFF -DLUMORA_BENCH=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_splitlines fuzz_strtoint fuzz_bitmap fuzz_midi fuzz_hive
+cmake --build build-fuzz -j"$jobs" --target fuzz_splitlines fuzz_strtoint fuzz_bitmap fuzz_midi fuzz_hive \
+  fuzz_labels fuzz_waveheader
 bash fuzz/run-fuzzers.sh build-fuzz 15
 
 echo "== all tests passed"

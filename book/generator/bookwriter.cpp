@@ -8,6 +8,7 @@
 #include "music.h"
 #include "pagescenes.h"
 #include "platform/bitmap/bmpwriter.h"
+#include "voicerecording.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ bool BookWriter::write(const QString &part, QString *error)
         return writeMusic(error);
     if (part == QLatin1String("click"))
         return writeClick(error);
+    if (part == QLatin1String("voice"))
+        return writeVoiceRecordings(m_disc, error);
     *error = QStringLiteral("unknown part %1").arg(part);
     return false;
 }

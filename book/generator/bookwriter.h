@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writes one part of the generated book (pictures, gallery, decoration, music or
-// click) into the content folders under a disc folder, creating them as needed.
+// Writes one part of the generated book (pictures, gallery, decoration, music, click or
+// voice) into the content folders under a disc folder, creating them as needed.
 
 #include <QImage>
 #include <QString>
@@ -18,7 +18,7 @@ class BookWriter
 public:
     explicit BookWriter(QString discFolder);
 
-    // part: "pictures", "gallery", "decoration", "music" or "click".
+    // part: "pictures", "gallery", "decoration", "music", "click" or "voice".
     bool write(const QString &part, QString *error);
 
 private:

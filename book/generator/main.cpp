@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lumora_bookgen: lays the generated part of the sample book into a disc folder.
-//   lumora_bookgen <pictures|gallery|decoration|music|click> <disc folder> [--font file]...
+//   lumora_bookgen <pictures|gallery|decoration|music|click|voice> <disc folder> [--font file]...
 // Every output is deterministic, so an unchanged source gives an unchanged book.
 
 #include "bookwriter.h"
@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        err << "usage: lumora_bookgen <pictures|gallery|decoration|music|click> <disc folder> [--font file]...\n";
+        err << "usage: lumora_bookgen <pictures|gallery|decoration|music|click|voice> <disc folder> [--font file]...\n";
         return 2;
     }
     for (int i = 3; i + 1 < args.size(); i += 2) {

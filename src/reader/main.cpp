@@ -12,7 +12,9 @@
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
 #include "platform/report/reportpreview.h"
+#include "reader/align/aligncommand.h"
 #include "reader/check/checkcommand.h"
+#include "reader/check/readercommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
@@ -28,7 +30,27 @@
 
 int main(int argc, char *argv[])
 {
-    if (Lumora::WantsContentCheck(argc, argv)) {
+    // Decided before anything opens: an option the reader does not know never starts it.
+    const Lumora::ReaderCommand command = Lumora::ParseReaderCommand(argc, argv);
+    if (command.kind == Lumora::ReaderCommand::Kind::Help) {
+        std::fputs(Lumora::ReaderUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (command.kind == Lumora::ReaderCommand::Kind::Fault) {
+        std::fprintf(stderr, "Lumora: %s\n%s", command.fault.toLocal8Bit().constData(),
+            Lumora::ReaderUsage().toLocal8Bit().constData());
+        return 2;
+    }
+    if (command.kind == Lumora::ReaderCommand::Kind::Align) {
+        // No window and no sound output: the recordings are decoded and the voice speaks
+        // into memory.
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return Lumora::RunAlign(QCoreApplication::arguments().mid(1),
+            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
+    }
+    if (command.kind == Lumora::ReaderCommand::Kind::Check) {
         // The check opens no window, yet it adds the book's fonts and measures the page text
         // with them, which needs the font database of a GUI application: on the offscreen
         // platform that works with no display at all. The sound libraries open when the

@@ -33,6 +33,22 @@ QByteArray longText(int lines)
     return text;
 }
 
+// A 16-bit mono wave at 44.1 kHz: a tone for toneMs, then silence for silenceMs; its header
+// promising promisedMs in all (0: what it holds).
+QByteArray ToneThenSilence(int toneMs, int silenceMs, int promisedMs = 0)
+{
+    QByteArray wave = ToneWave(toneMs);
+    wave.append(QByteArray(44100 * silenceMs / 1000 * 2, '\0'));
+    const auto put32 = [&wave](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wave[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    const quint32 data = quint32(wave.size() - 44);
+    put32(4, 36 + data);
+    put32(40, promisedMs ? quint32(44100 * promisedMs / 1000 * 2) : data);
+    return wave;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -170,6 +186,36 @@ private slots:
             << QStringList { "warning: ./voice/b3.txt: page 3: the labels do not fit the page, so the recording plays "
                              "unmarked: label 2 "
                              "(\"слова нет на странице\") is not in the page text after the one before" };
+        QTest::newRow("recording cut short")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("voice/b1.wav"), ToneThenSilence(300, 100, 900)); })
+            << QStringList { "warning: ./voice/b1.wav: page 1: the recording is cut short: its header promises 0.90 s, "
+                             "the file holds 0.40 s" };
+        QTest::newRow("labels beyond the recording's end")
+            << Setup([](BookFixture &b) {
+                   b.writeWave(QStringLiteral("voice/b1.wav"), 400);
+                   b.write(QStringLiteral("voice/b1.txt"),
+                       "0\t0.1\tУтро\n0.1\t0.3\tистория\n0.3\t0.45\t1\n0.5\t0.9\tвторая\n");
+               })
+            << QStringList {
+                   "warning: ./voice/b1.txt: page 1: labels beyond the recording's end at 0.40 s, never marked "
+                   "whole: label 3 \"1\" at 0.30–0.45 s, label 4 \"вторая\" at 0.50–0.90 s"
+               };
+        QTest::newRow("labels overlapping and running backwards")
+            << Setup([](BookFixture &b) {
+                   b.writeWave(QStringLiteral("voice/b1.wav"), 400);
+                   b.write(QStringLiteral("voice/b1.txt"), "0.1\t0.2\tУтро\n0.15\t0.3\tистория\n0.0\t0.1\t1\n");
+               })
+            << QStringList { "warning: ./voice/b1.txt: page 1: labels overlapping the one before, their words marked "
+                             "too early: label 2 \"История\" at 0.15–0.30 s",
+                   "warning: ./voice/b1.txt: page 1: labels starting before the one before, running backwards in "
+                   "time: label 3 \"1\" at 0.00–0.10 s" };
+        QTest::newRow("labels over silence")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("voice/b1.wav"), ToneThenSilence(300, 600));
+                   b.write(QStringLiteral("voice/b1.txt"), "0\t0.2\tУтро\n0.45\t0.6\tистория\n0.6\t0.85\t1\n");
+               })
+            << QStringList { "warning: ./voice/b1.txt: page 1: labels over silence in the recording (made for another "
+                             "take?): label 2 \"История\" at 0.45–0.60 s, label 3 \"1\" at 0.60–0.85 s" };
         QTest::newRow("labels without their recording")
             << Setup([](BookFixture &b) {
                    b.write(QStringLiteral("voice/b2.txt"), "0.0\t0.2\tДорога\n");

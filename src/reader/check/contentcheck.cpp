@@ -10,7 +10,11 @@
 #include "platform/core/paths.h"
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
+#include "platform/media/audioformat.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/media/sampledsound.h"
+#include "reader/align/labelreview.h"
+#include "reader/align/waveheader.h"
 #include "reader/book/contentpaths.h"
 #include "reader/check/pageboxes.h"
 #include "reader/layout/screenlayout.h"
@@ -339,7 +343,9 @@ void ContentCheck::checkPage(qint32 page)
 
 // The book maker's own reading of a story: played instead of the voice when it opens (the
 // reader shows the player's error once and lets the voice read otherwise), and its labels
-// mark the page text only when each is found there in order.
+// mark the page text only when each is found there in order. Labels that fit the page are
+// held against the recording too: where they lie beyond its end, overlap or run backwards,
+// or mark silence, the words light at the wrong moments.
 void ContentCheck::checkRecording(
     qint32 page, qint32 story, const QString &text, Finding::Stage stage, const QString &when)
 {
@@ -348,6 +354,7 @@ void ContentCheck::checkRecording(
         return;
     if (!checkSound(recording, stage, page, when))
         return;
+    warnAboutCutShort(recording, stage, page, when);
     const QString labels = joined(ContentPaths::RecordingLabels(story));
     if (!FileExists(labels))
         return;
@@ -355,15 +362,81 @@ void ContentCheck::checkRecording(
     QStringList shown { FromCp1251(m_book.Title(page)) };
     for (const QByteArray &line : m_texts.value(text).lines)
         shown << FromCp1251(line);
+    const QString pageText = shown.join(QLatin1Char('\n'));
+    VoiceLabels matched;
     try {
-        const VoiceLabels matched = MatchVoiceLabels(LoadLines(labels).join('\n'), shown.join(QLatin1Char('\n')));
-        if (!matched.problem.isEmpty()) {
-            warning(literalOf(labels), stage, page, when,
-                QStringLiteral("the labels do not fit the page, so the recording plays unmarked: ") + matched.problem);
-        }
+        matched = MatchVoiceLabels(LoadLines(labels).join('\n'), pageText);
     } catch (const Error &e) {
         warning(literalOf(labels), stage, page, when, e.message() + QStringLiteral(": the recording plays unmarked"));
+        return;
     }
+    if (!matched.problem.isEmpty()) {
+        warning(literalOf(labels), stage, page, when,
+            QStringLiteral("the labels do not fit the page, so the recording plays unmarked: ") + matched.problem);
+        return;
+    }
+    if (matched.labels.isEmpty())
+        return;
+    std::shared_ptr<const SampledSound> sound;
+    try {
+        sound = SampledSound::decode(ResolveOnDisk(recording), recording);
+    } catch (const Error &) {
+        return; // the player's error is reported for the page already
+    }
+    const LabelReview review(matched.labels, sound->samples());
+    // "label 3 "тумана" at 4.10–4.52 s, label 7 … and 2 more"
+    const auto named = [&](const QList<int> &numbers) {
+        QStringList parts;
+        for (qsizetype i = 0; i < numbers.size() && i < 3; ++i) {
+            const VoiceLabel &label = matched.labels[numbers[i] - 1];
+            parts << QStringLiteral("label %1 \"%2\" at %3–%4 s")
+                         .arg(numbers[i])
+                         .arg(pageText.mid(label.span.start, label.span.length).simplified())
+                         .arg(QString::number(double(label.startFrame) / Audio::SampleRate, 'f', 2))
+                         .arg(QString::number(double(label.endFrame) / Audio::SampleRate, 'f', 2));
+        }
+        if (numbers.size() > 3)
+            parts << QStringLiteral("and %1 more").arg(numbers.size() - 3);
+        return parts.join(QStringLiteral(", "));
+    };
+    const QString file = literalOf(labels);
+    if (!review.beyondEnd().isEmpty()) {
+        warning(file, stage, page, when,
+            QStringLiteral("labels beyond the recording's end at %1 s, never marked whole: %2")
+                .arg(QString::number(double(review.recordingFrames()) / Audio::SampleRate, 'f', 2))
+                .arg(named(review.beyondEnd())));
+    }
+    if (!review.overlapping().isEmpty()) {
+        warning(file, stage, page, when,
+            QStringLiteral("labels overlapping the one before, their words marked too early: %1")
+                .arg(named(review.overlapping())));
+    }
+    if (!review.backwards().isEmpty()) {
+        warning(file, stage, page, when,
+            QStringLiteral("labels starting before the one before, running backwards in time: %1")
+                .arg(named(review.backwards())));
+    }
+    if (!review.silent().isEmpty()) {
+        warning(file, stage, page, when,
+            QStringLiteral("labels over silence in the recording (made for another take?): %1")
+                .arg(named(review.silent())));
+    }
+}
+
+// A wave file whose data ends before its header says it does plays only what it holds.
+void ContentCheck::warnAboutCutShort(const QString &recording, Finding::Stage stage, qint64 index, const QString &when)
+{
+    QFile file(ResolveOnDisk(recording));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const WaveHeader header = WaveHeader::read(file.read(WaveHeader::HeadBytes), file.size());
+    if (!header.isWave() || !header.problem().isEmpty() || !header.isCutShort())
+        return;
+    const double rate = header.sampleRate();
+    warning(literalOf(recording), stage, index, when,
+        QStringLiteral("the recording is cut short: its header promises %1 s, the file holds %2 s")
+            .arg(QString::number(double(header.promisedFrames()) / rate, 'f', 2))
+            .arg(QString::number(double(header.heldFrames()) / rate, 'f', 2)));
 }
 
 void ContentCheck::checkStartMusic()

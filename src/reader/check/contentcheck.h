@@ -75,6 +75,7 @@ private:
     void checkTitles();
     void checkPage(qint32 page);
     void checkRecording(qint32 page, qint32 story, const QString &text, Finding::Stage stage, const QString &when);
+    void warnAboutCutShort(const QString &recording, Finding::Stage stage, qint64 index, const QString &when);
     void checkStartMusic();
     void checkSplash();
     void checkGalleryItem(qint32 k);

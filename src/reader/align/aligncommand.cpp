@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reader/align/aligncommand.h"
+
+#include "platform/core/error.h"
+#include "platform/core/integer.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Lumora {
+
+namespace {
+
+constexpr int UsageFault = 2;
+
+int usage(QTextStream &err, const QString &problem)
+{
+    err << "Lumora: " << problem << '\n' << "usage: Lumora --align [FOLDER] [--story N]... [--force] [--json]\n";
+    err.flush();
+    return UsageFault;
+}
+
+QString statusName(BookAligner::Story::Status status)
+{
+    switch (status) {
+    case BookAligner::Story::Status::Aligned:
+        return QStringLiteral("aligned");
+    case BookAligner::Story::Status::Kept:
+        return QStringLiteral("kept");
+    case BookAligner::Story::Status::Failed:
+        break;
+    }
+    return QStringLiteral("error");
+}
+
+QString line(const BookAligner::Story &s)
+{
+    QString text = statusName(s.status) + QStringLiteral(": ") + s.file + QStringLiteral(": story ")
+        + QString::number(s.number) + QStringLiteral(": ");
+    if (s.status != BookAligner::Story::Status::Aligned)
+        return text + s.message;
+    text += QStringLiteral("%1 of %2 words placed in %3 s of recording, confidence %4")
+                .arg(s.placed)
+                .arg(s.words)
+                .arg(QString::number(s.seconds, 'f', 1))
+                .arg(QString::number(s.confidence, 'f', 2));
+    QStringList unplaced;
+    for (const BookAligner::Unplaced &u : s.unplaced)
+        unplaced.append(u.first == u.last ? QStringLiteral("word %1 \"%2\"").arg(u.first).arg(u.text)
+                                          : QStringLiteral("words %1–%2 \"%3\"").arg(u.first).arg(u.last).arg(u.text));
+    if (!unplaced.isEmpty())
+        text += QStringLiteral("; not found in the recording, left unmarked: ") + unplaced.join(QStringLiteral(", "));
+    return text;
+}
+
+QJsonObject storyJson(const BookAligner::Story &s)
+{
+    QJsonObject o {
+        { QStringLiteral("story"), s.number },
+        { QStringLiteral("status"), statusName(s.status) },
+        { QStringLiteral("file"), s.file },
+    };
+    if (s.status != BookAligner::Story::Status::Aligned) {
+        o.insert(QStringLiteral("message"), s.message);
+        return o;
+    }
+    QJsonArray unplaced;
+    for (const BookAligner::Unplaced &u : s.unplaced)
+        unplaced.append(QJsonObject { { QStringLiteral("first"), u.first }, { QStringLiteral("last"), u.last },
+            { QStringLiteral("text"), u.text } });
+    o.insert(QStringLiteral("words"), s.words);
+    o.insert(QStringLiteral("placed"), s.placed);
+    o.insert(QStringLiteral("seconds"), std::round(s.seconds * 1000) / 1000);
+    o.insert(QStringLiteral("confidence"), std::round(s.confidence * 100) / 100);
+    o.insert(QStringLiteral("unplaced"), unplaced);
+    if (!s.format.isEmpty())
+        o.insert(QStringLiteral("format"), s.format);
+    return o;
+}
+
+} // namespace
+
+int RunAlign(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err,
+    BookAligner::Options options)
+{
+    bool json = false;
+    bool align = false;
+    QString folder;
+    bool haveFolder = false;
+    QList<qint32> named;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (arg == QLatin1String("--align")) {
+            align = true;
+        } else if (arg == QLatin1String("--json")) {
+            json = true;
+        } else if (arg == QLatin1String("--force")) {
+            options.force = true;
+        } else if (arg == QLatin1String("--story")) {
+            if (i + 1 >= arguments.size())
+                return usage(err, QStringLiteral("--story needs a story number"));
+            const QString value = arguments[++i];
+            // Read as the page index reads a story number.
+            const std::optional<qint32> story = TryStrToInt(value.toLatin1());
+            if (!story)
+                return usage(err, QStringLiteral("--story %1: not a story number").arg(value));
+            if (!named.contains(*story))
+                named.append(*story);
+        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            return usage(err, QStringLiteral("unknown option %1").arg(arg));
+        } else if (haveFolder) {
+            return usage(err, QStringLiteral("one folder only: %1").arg(arg));
+        } else {
+            folder = arg;
+            haveFolder = true;
+        }
+    }
+    if (!align)
+        return usage(err, QStringLiteral("--align is missing"));
+    if (!haveFolder)
+        folder = programFolder;
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return usage(err, QStringLiteral("%1: no such folder").arg(folder));
+    if (!info.isDir())
+        return usage(err, QStringLiteral("%1: not a folder").arg(folder));
+
+    QList<BookAligner::Story> stories;
+    QString folderShown = folder;
+    try {
+        BookAligner aligner(folder, options);
+        folderShown = aligner.folder();
+        const QList<qint32> wanted = named.isEmpty() ? aligner.recordedStories() : named;
+        for (qint32 story : wanted) {
+            stories.append(aligner.align(story));
+            if (!json) {
+                out << line(stories.last()) << '\n';
+                out.flush();
+            }
+        }
+    } catch (const Error &e) {
+        // The page index or the titles: without them no page's text is known.
+        err << "Lumora: " << e.message() << '\n';
+        err.flush();
+        return 1;
+    }
+
+    int failed = 0, aligned = 0, kept = 0;
+    QJsonArray list;
+    for (const BookAligner::Story &s : std::as_const(stories)) {
+        failed += s.status == BookAligner::Story::Status::Failed;
+        aligned += s.status == BookAligner::Story::Status::Aligned;
+        kept += s.status == BookAligner::Story::Status::Kept;
+        list.append(storyJson(s));
+    }
+    const int status = failed > 0 ? 1 : 0;
+    if (json) {
+        const QJsonObject summary { { QStringLiteral("aligned"), aligned }, { QStringLiteral("kept"), kept },
+            { QStringLiteral("failed"), failed }, { QStringLiteral("status"), status } };
+        out << QJsonDocument(QJsonObject { { QStringLiteral("folder"), folderShown },
+                                 { QStringLiteral("stories"), list }, { QStringLiteral("summary"), summary } })
+                   .toJson(QJsonDocument::Indented);
+    } else if (stories.isEmpty()) {
+        out << "no story has a recording (voice/b<N>.wav beside a page's story)\n";
+    }
+    out.flush();
+    return status;
+}
+
+} // namespace Lumora

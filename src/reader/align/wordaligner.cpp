@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reader/align/wordaligner.h"
+
+#include "reader/align/acousticfeatures.h"
+#include "reader/align/timewarp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lumora {
+
+namespace {
+
+constexpr int EdgesPerFrame = 2; // AcousticFeatures::FrameSeconds / EdgeSeconds
+// How far from where the warp puts a word's start its edge is looked for.
+constexpr int SearchEdges = 20; // 100 ms
+// Closer than this to the warp's start, the dip between two words is taken instead.
+constexpr int DipEdges = 6; // 30 ms
+// A word shorter than this in the reference (100 ms) is too short to tell whether the
+// recording holds it.
+constexpr int MeasurableFrames = 10;
+// No word is shorter than this: the reader looks at the recording's position every 30 ms.
+constexpr int ShortestWordEdges = 8; // 40 ms
+// A pause after a word this long ends the word's label where the pause begins.
+constexpr int PauseEdges = 16; // 80 ms
+
+// The first and last of three loud frames in a row; (0, size - 1) when there are none.
+std::pair<int, int> speechSpan(const std::vector<float> &levels, float threshold)
+{
+    const int n = int(levels.size());
+    int first = -1, last = -1;
+    for (int i = 0; i + 2 < n && first < 0; ++i)
+        if (levels[size_t(i)] > threshold && levels[size_t(i + 1)] > threshold && levels[size_t(i + 2)] > threshold)
+            first = i;
+    for (int i = n - 1; i >= 2 && last < 0; --i)
+        if (levels[size_t(i)] > threshold && levels[size_t(i - 1)] > threshold && levels[size_t(i - 2)] > threshold)
+            last = i;
+    if (first < 0 || last < first)
+        return { 0, std::max(0, n - 1) };
+    return { first, last };
+}
+
+struct RefWord
+{
+    int start = 0; // frames
+    int end = 0;
+};
+
+// The reference's words in frames: each from its first loud frame at or after the word
+// event (the library marks a word where the pause before it begins) to the pause after it.
+std::vector<RefWord> referenceWords(
+    const SpeechReference::Speech &reference, const std::vector<float> &levels, float threshold, int speechEnd)
+{
+    const size_t n = reference.wordStarts.size();
+    const double perFrame = reference.sampleRate * AcousticFeatures::FrameSeconds;
+    const int frames = int(levels.size());
+    std::vector<int> starts(n, -1);
+    for (size_t k = 0; k < n; ++k)
+        if (reference.wordStarts[k] >= 0)
+            starts[k] = std::min(frames - 1, int(double(reference.wordStarts[k]) / perFrame));
+    // Words the library gave no event share the time between their neighbours.
+    for (size_t k = 0; k < n; ++k) {
+        if (starts[k] >= 0)
+            continue;
+        size_t next = k;
+        while (next < n && starts[next] < 0)
+            ++next;
+        const int from = k > 0 ? starts[k - 1] : 0;
+        const int to = next < n ? starts[next] : speechEnd;
+        for (size_t m = k; m < next; ++m)
+            starts[m] = from + int(double(to - from) * double(m - k + 1) / double(next - k + 1));
+        k = next - 1;
+    }
+    std::vector<RefWord> words(n);
+    for (size_t k = 0; k < n; ++k) {
+        const int limit = k + 1 < n ? std::max(starts[k], starts[k + 1]) : std::max(starts[k], speechEnd + 1);
+        int s = starts[k];
+        while (s < limit - 1 && levels[size_t(s)] <= threshold)
+            ++s;
+        int e = limit;
+        while (e > s + 1 && levels[size_t(e - 1)] <= threshold)
+            --e;
+        words[k] = { s, std::max(e, s + 1) };
+    }
+    return words;
+}
+
+// Silent runs of the speech band within [from, to): (first quiet edge, first loud edge).
+std::vector<std::pair<int, int>> quietRuns(const std::vector<float> &levels, float threshold, int from, int to)
+{
+    std::vector<std::pair<int, int>> runs;
+    from = std::max(from, 0);
+    to = std::min(to, int(levels.size()));
+    int i = from;
+    while (i < to) {
+        if (levels[size_t(i)] > threshold) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < int(levels.size()) && levels[size_t(j)] <= threshold)
+            ++j;
+        int b = i;
+        while (b > 0 && levels[size_t(b - 1)] <= threshold)
+            --b;
+        runs.push_back({ b, j });
+        i = j;
+    }
+    return runs;
+}
+
+// Where word starts near edge t, between the limits: the end of the nearest pause, or the
+// quietest moment close to t.
+int settleStart(const std::vector<float> &levels, float threshold, int t, int low, int high)
+{
+    const int n = int(levels.size());
+    low = std::clamp(low, 0, n - 1);
+    high = std::clamp(high, low, n - 1);
+    t = std::clamp(t, low, high);
+    int best = -1;
+    for (const auto &[quiet, loud] : quietRuns(levels, threshold, low, high + 1)) {
+        if (loud > high || loud < low)
+            continue;
+        if (best < 0 || std::abs(loud - t) < std::abs(best - t))
+            best = loud;
+    }
+    if (best >= 0)
+        return best;
+    float lowest = 1e9f;
+    best = t;
+    for (int e = std::max(low, t - DipEdges); e <= std::min(high, t + DipEdges); ++e) {
+        const float a = levels[size_t(std::max(0, e - 1))];
+        const float b = levels[size_t(e)];
+        const float c = levels[size_t(std::min(n - 1, e + 1))];
+        const float smooth = (a + b + c) / 3;
+        if (smooth < lowest) {
+            lowest = smooth;
+            best = e;
+        }
+    }
+    return best;
+}
+
+// The mean distance of frames paired at random across the two sounds' speech: what
+// "unrelated" looks like for these two voices and rooms.
+float chanceDistance(
+    const AcousticFeatures &ref, std::pair<int, int> refSpan, const AcousticFeatures &rec, std::pair<int, int> recSpan)
+{
+    quint32 state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    double sum = 0;
+    constexpr int Pairs = 2000;
+    for (int p = 0; p < Pairs; ++p) {
+        const int i = refSpan.first + int(next() % quint32(refSpan.second - refSpan.first + 1));
+        const int j = recSpan.first + int(next() % quint32(recSpan.second - recSpan.first + 1));
+        sum += AcousticFeatures::distance(ref, i, rec, j);
+    }
+    return float(sum / Pairs);
+}
+
+} // namespace
+
+WordAligner::Result WordAligner::align(
+    const std::vector<float> &recording, int sampleRate, const SpeechReference::Speech &reference)
+{
+    Result result;
+    result.seconds = sampleRate > 0 ? double(recording.size()) / sampleRate : 0;
+    const size_t n = reference.wordStarts.size();
+    result.words.resize(n);
+    if (n == 0 || recording.empty() || reference.samples.empty())
+        return result;
+
+    const AcousticFeatures ref(reference.samples.data(), reference.samples.size(), reference.sampleRate);
+    const AcousticFeatures rec(recording.data(), recording.size(), sampleRate);
+    const float refThreshold = AcousticFeatures::speechThreshold(ref.frameLevels());
+    const float recThreshold = AcousticFeatures::speechThreshold(rec.frameLevels());
+    const auto refSpan = speechSpan(ref.frameLevels(), refThreshold);
+    const auto recSpan = speechSpan(rec.frameLevels(), recThreshold);
+    const std::vector<RefWord> words = referenceWords(reference, ref.frameLevels(), refThreshold, refSpan.second);
+
+    const int refBegin = std::min(refSpan.first, words.front().start);
+    const int refEnd = std::max(refSpan.second, words.back().end - 1);
+    const int refLength = refEnd - refBegin + 1;
+    const int recLength = recSpan.second - recSpan.first + 1;
+    const double pace = double(recLength) / refLength;
+    // The path may stray from the straight line by a quarter of the speech and a second and
+    // a half, up to twelve seconds; never less than the line climbs in three frames.
+    const int halfBand = std::max(std::min(150 + std::max(refLength, recLength) / 4, 1200), int(3 * pace) + 150);
+    const float chance = chanceDistance(ref, refSpan, rec, recSpan);
+    // Speech left out at the ends costs as much as speech matched with something unlike it.
+    std::vector<float> leftOut(size_t(rec.frames()));
+    for (int j = 0; j < rec.frames(); ++j)
+        leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
+    const TimeWarp warp(ref, refBegin, refEnd, rec, recSpan.first, recSpan.second, halfBand, leftOut);
+    // Where the warp puts each word, in the recording's frames, and how well it matches.
+    struct Mapped
+    {
+        int start = 0;
+        int end = 0;
+        float distance = 0;
+    };
+    std::vector<Mapped> mapped(n);
+    for (size_t k = 0; k < n; ++k) {
+        const RefWord &w = words[k];
+        mapped[k].start = warp.matchOf(w.start).first;
+        mapped[k].end = warp.matchOf(w.end - 1).last + 1;
+        double sum = 0;
+        for (int i = w.start; i < w.end; ++i)
+            sum += warp.matchOf(i).distance;
+        mapped[k].distance = float(sum / std::max(1, w.end - w.start));
+    }
+
+    // How much of each word the warp squeezed out, and how alike its frames are.
+    std::vector<double> expected(n), squeezed(n);
+    for (size_t k = 0; k < n; ++k) {
+        const int refFrames = words[k].end - words[k].start;
+        const int recFrames = mapped[k].end - mapped[k].start;
+        expected[k] = pace * refFrames;
+        squeezed[k] = std::max(0.0, expected[k] - recFrames);
+        Word &word = result.words[k];
+        // Matched frames of the same words lie at about four fifths of the unrelated
+        // distance, and rarely beyond nine tenths.
+        word.match = std::clamp((1.0 - double(mapped[k].distance) / chance) / 0.2, 0.0, 1.0);
+        word.placed = mapped[k].start >= 0;
+        // A word said at a pace far from the page's own is matched with something else:
+        // a recording of another text bends the warp all over.
+        const bool measurable = refFrames >= MeasurableFrames;
+        if (measurable && std::abs(std::log(std::max(1, recFrames) / expected[k])) > std::log(1.5))
+            word.match = 0;
+    }
+    // Left out: where words in a row come out short (read words keep more than half their
+    // length at the recording's pace: the sample book's narrations, never under 0.48), the
+    // warp has squeezed out what the recording does not hold, spread over the words around
+    // it. The longest words whose length that explains are the ones missing; the others
+    // keep their places.
+    for (size_t k = 0; k < n;) {
+        const auto shortWord
+            = [&](size_t q) { return expected[q] >= MeasurableFrames * pace && squeezed[q] > 0.3 * expected[q]; };
+        if (!shortWord(k)) {
+            ++k;
+            continue;
+        }
+        size_t end = k;
+        double missing = 0;
+        while (end < n && (shortWord(end) || expected[end] < MeasurableFrames * pace)) {
+            missing += squeezed[end];
+            ++end;
+        }
+        std::vector<size_t> candidates;
+        for (size_t q = k; q < end; ++q)
+            if (expected[q] >= MeasurableFrames * pace)
+                candidates.push_back(q);
+        std::sort(candidates.begin(), candidates.end(), [&](size_t a, size_t b) { return expected[a] > expected[b]; });
+        bool left = false;
+        for (size_t q : candidates) {
+            if (missing < 0.5 * expected[q])
+                continue;
+            result.words[q].placed = false;
+            missing -= expected[q];
+            left = true;
+        }
+        // The warp's word edges in such a stretch lean on the missing word's frames: the
+        // words said share the stretch by their lengths instead.
+        if (left) {
+            double total = 0;
+            for (size_t q = k; q < end; ++q)
+                total += result.words[q].placed ? expected[q] : 0;
+            const int from = mapped[k].start;
+            const double scale = total > 0 ? (mapped[end - 1].end - from) / total : 0;
+            double cursor = from;
+            for (size_t q = k; q < end; ++q) {
+                if (!result.words[q].placed)
+                    continue;
+                mapped[q].start = int(cursor);
+                cursor += expected[q] * scale;
+                mapped[q].end = int(cursor);
+            }
+        }
+        k = end;
+    }
+
+    // Each start settled at the nearest pause's end or dip, within halfway to its
+    // neighbours; then each end at the pause after the word, or the next word's start.
+    const std::vector<float> &edges = rec.edgeLevels();
+    const float edgeThreshold = AcousticFeatures::speechThreshold(edges);
+    const int lastEdge = int(edges.size()) - 1;
+    std::vector<int> start(n, -1), end(n, -1);
+    for (size_t k = 0; k < n; ++k) {
+        if (!result.words[k].placed)
+            continue;
+        const int t = mapped[k].start * EdgesPerFrame;
+        int low = t - SearchEdges, high = t + SearchEdges;
+        for (size_t p = k; p-- > 0;)
+            if (result.words[p].placed) {
+                low = std::max(low, (mapped[p].start * EdgesPerFrame + t) / 2 + 1);
+                break;
+            }
+        for (size_t q = k + 1; q < n; ++q)
+            if (result.words[q].placed) {
+                high = std::min(high, (mapped[q].start * EdgesPerFrame + t) / 2);
+                break;
+            }
+        start[k] = settleStart(edges, edgeThreshold, t, low, high);
+    }
+    // In order, and each word long enough to be seen lit.
+    int previous = -ShortestWordEdges;
+    for (size_t k = 0; k < n; ++k) {
+        if (start[k] < 0)
+            continue;
+        start[k] = std::max(start[k], previous + ShortestWordEdges);
+        previous = start[k];
+    }
+    for (size_t k = 0; k < n; ++k) {
+        if (start[k] < 0)
+            continue;
+        int next = -1;
+        for (size_t q = k + 1; q < n && next < 0; ++q)
+            next = start[q];
+        const int mappedEnd = std::clamp(mapped[k].end * EdgesPerFrame, start[k] + 1, lastEdge + 1);
+        int e = next >= 0 ? next : mappedEnd;
+        // The word's sound ends at the first long pause after its start.
+        for (const auto &[quiet, loud] : quietRuns(edges, edgeThreshold, start[k] + 1, e)) {
+            if (quiet > start[k] && loud - quiet >= PauseEdges) {
+                e = quiet;
+                break;
+            }
+        }
+        if (next < 0 && e == mappedEnd) {
+            // The last word: to the pause after it, however far the warp ended.
+            for (const auto &[quiet, loud] : quietRuns(edges, edgeThreshold, start[k] + 1, lastEdge + 1))
+                if (quiet > start[k] && loud - quiet >= PauseEdges) {
+                    e = quiet;
+                    break;
+                }
+        }
+        end[k] = std::max(e, start[k] + ShortestWordEdges);
+    }
+
+    double matched = 0;
+    for (size_t k = 0; k < n; ++k) {
+        Word &word = result.words[k];
+        if (!word.placed)
+            continue;
+        word.start = start[k] * AcousticFeatures::EdgeSeconds;
+        word.end = std::min(end[k] * AcousticFeatures::EdgeSeconds, result.seconds);
+        ++result.placed;
+        matched += word.match;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        if (result.words[k].placed)
+            continue;
+        if (!result.unplaced.isEmpty() && result.unplaced.last().last == int(k) - 1)
+            result.unplaced.last().last = int(k);
+        else
+            result.unplaced.append({ int(k), int(k) });
+    }
+    result.confidence = matched / double(n);
+    return result;
+}
+
+} // namespace Lumora

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program's --align: usage faults (and the reader's own options checked before
+// anything starts), one line per story and the exit status, the JSON document, a label
+// file kept unless --force, and a write that fails part-way leaving the old file whole.
+
+#include "../check/checkfixture.h"
+#include "alignfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+using namespace Lumora::Test;
+
+namespace {
+
+struct Run
+{
+    bool finished = false;
+    int status = -1;
+    QStringList out;
+    QByteArray rawOut;
+    QString err;
+};
+
+// A hang is a failure, and so is a reader started instead of a command.
+Run lumora(const QStringList &arguments, const QString &shellPrefix = {})
+{
+    QProcess p;
+    if (shellPrefix.isEmpty())
+        p.start(QStringLiteral(LUMORA_PROGRAM), arguments);
+    else
+        p.start(QStringLiteral("/bin/sh"),
+            QStringList { QStringLiteral("-c"), shellPrefix + QStringLiteral(" exec \"$0\" \"$@\""),
+                QStringLiteral(LUMORA_PROGRAM) }
+                + arguments);
+    Run run;
+    run.finished = p.waitForFinished(60000);
+    if (!run.finished) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    run.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.rawOut = p.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A book whose story 1 has its recording.
+void record(BookFixture &book)
+{
+    AlignFixture::WriteStory(book);
+    QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")), AlignFixture::Narrate()));
+}
+
+const QByteArray OldLabels = "0.000000\t1.000000\tУтро\n";
+
+} // namespace
+
+class TestAlignCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (AlignFixture::Narrate().mono.empty())
+            QSKIP("the speech library cannot speak on this machine");
+    }
+
+    void usageFaults_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("usage");
+        const QString align = QStringLiteral("usage: Lumora --align [FOLDER] [--story N]... [--force] [--json]");
+        const QString reader = QStringLiteral("usage: Lumora ");
+        QTest::newRow("unknown option") << QStringList { "--align", "--fast", "%F" } << "Lumora: unknown option --fast"
+                                        << align;
+        QTest::newRow("story without a number")
+            << QStringList { "--align", "%F", "--story" } << "Lumora: --story needs a story number" << align;
+        QTest::newRow("story not a number") << QStringList { "--align", "%F", "--story", "nine" }
+                                            << "Lumora: --story nine: not a story number" << align;
+        QTest::newRow("two folders") << QStringList { "--align", "%F", "%F/data" } << "Lumora: one folder only: %F/data"
+                                     << align;
+        QTest::newRow("no such folder") << QStringList { "--align", "%F/nowhere" }
+                                        << "Lumora: %F/nowhere: no such folder" << align;
+        QTest::newRow("the reader's unknown option")
+            << QStringList { "--fullscreen" } << "Lumora: unknown option --fullscreen" << reader;
+        QTest::newRow("an argument to the reader")
+            << QStringList { "%F" } << "Lumora: the reader takes no arguments: %F" << reader;
+        QTest::newRow("check and align at once") << QStringList { "--check", "--align", "%F" }
+                                                 << "Lumora: --check and --align are separate commands" << reader;
+    }
+
+    void usageFaults()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        QFETCH(QString, usage);
+        BookFixture book;
+        const Run run = lumora(Expanded(arguments, book.folder()));
+        // Refused at once with exit status 2, the argument named, nothing on the output.
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(problem.replace(QStringLiteral("%F"), book.folder()) + QLatin1Char('\n')),
+            qPrintable(run.err));
+        QVERIFY2(run.err.contains(usage), qPrintable(run.err));
+    }
+
+    // --help names both commands and every option of theirs.
+    void help()
+    {
+        const Run run = lumora({ QStringLiteral("--help") });
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, 0);
+        const QString text = QString::fromUtf8(run.rawOut);
+        for (const char *option : { "--check [FOLDER] [--json]", "--align [FOLDER] [--story N]... [--force] [--json]",
+                 "--story N", "--force", "--json", "--help" })
+            QVERIFY2(text.contains(QLatin1String(option)), option);
+    }
+
+    // The labels are written once; a second run keeps them, --force writes them again.
+    void keptUnlessForced()
+    {
+        BookFixture book;
+        record(book);
+        const QString labels = book.path(QStringLiteral("voice/b1.txt"));
+        const QStringList align { QStringLiteral("--align"), book.folder() };
+
+        const Run first = lumora(align);
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.out.size(), 1);
+        QVERIFY2(first.out[0].startsWith(QStringLiteral("aligned: ./voice/b1.txt: story 1: 25 of 25 words placed in ")),
+            qPrintable(first.out[0]));
+        QVERIFY(
+            first.out[0].contains(QRegularExpression(QStringLiteral(" s of recording, confidence [01]\\.\\d\\d$"))));
+        const QByteArray written = contents(labels);
+        QCOMPARE(written.count('\n'), 25);
+
+        QFile::remove(labels);
+        book.write(QStringLiteral("voice/b1.txt"), OldLabels);
+        const Run second = lumora(align);
+        QCOMPARE(second.status, 0);
+        QCOMPARE(second.out,
+            QStringList { QStringLiteral(
+                "kept: ./voice/b1.txt: story 1: the label file exists and is kept (--force replaces it)") });
+        QCOMPARE(contents(labels), OldLabels);
+
+        const Run forced = lumora(align + QStringList { QStringLiteral("--force") });
+        QCOMPARE(forced.status, 0);
+        QCOMPARE(contents(labels), written);
+    }
+
+    // One entry per story named, in order, with the summary; any failure makes the status 1.
+    void jsonAndStatus()
+    {
+        BookFixture book;
+        record(book);
+        book.write(QStringLiteral("voice/b2.wav"), QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) + QByteArray(40, '\x7f'));
+        const Run run = lumora({ QStringLiteral("--align"), book.folder(), QStringLiteral("--story"),
+            QStringLiteral("2"), QStringLiteral("--story"), QStringLiteral("1"), QStringLiteral("--json") });
+        QCOMPARE(run.status, 1);
+        QJsonParseError error;
+        const QJsonObject doc = QJsonDocument::fromJson(run.rawOut, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray stories = doc.value(QStringLiteral("stories")).toArray();
+        QCOMPARE(stories.size(), 2);
+        const QJsonObject damaged = stories.at(0).toObject();
+        QCOMPARE(damaged.value(QStringLiteral("story")).toInt(), 2);
+        QCOMPARE(damaged.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+        QCOMPARE(damaged.value(QStringLiteral("file")).toString(), QStringLiteral("./voice/b2.wav"));
+        QVERIFY(damaged.value(QStringLiteral("message")).toString().contains(QStringLiteral("is damaged")));
+        const QJsonObject aligned = stories.at(1).toObject();
+        QCOMPARE(aligned.value(QStringLiteral("status")).toString(), QStringLiteral("aligned"));
+        QCOMPARE(aligned.value(QStringLiteral("words")).toInt(), 25);
+        QCOMPARE(aligned.value(QStringLiteral("placed")).toInt(), 25);
+        QCOMPARE(aligned.value(QStringLiteral("format")).toString(), QStringLiteral("44100 Hz, 1 channel, 16-bit"));
+        QVERIFY(aligned.value(QStringLiteral("seconds")).toDouble() > 5);
+        const QJsonObject summary = doc.value(QStringLiteral("summary")).toObject();
+        QCOMPARE(summary.value(QStringLiteral("aligned")).toInt(), 1);
+        QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
+        QCOMPARE(summary.value(QStringLiteral("status")).toInt(), 1);
+    }
+
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("status");
+        // Files may grow to 512 bytes: the new labels stop part-way.
+        QTest::newRow("write refused part-way") << "trap '' XFSZ; ulimit -f 1;" << 1;
+        QTest::newRow("killed part-way") << "ulimit -f 1;" << -1;
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(QString, limit);
+        QFETCH(int, status);
+        BookFixture book;
+        record(book);
+        book.write(QStringLiteral("voice/b1.txt"), OldLabels);
+        const Run run = lumora({ QStringLiteral("--align"), book.folder(), QStringLiteral("--force") }, limit);
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, status);
+        if (status == 1)
+            QVERIFY2(run.out.value(0).startsWith(
+                         QStringLiteral("error: ./voice/b1.txt: story 1: the label file cannot be written: ")),
+                qPrintable(run.out.value(0)));
+        // The old labels are there, whole.
+        QCOMPARE(contents(book.path(QStringLiteral("voice/b1.txt"))), OldLabels);
+        if (status == 1)
+            QCOMPARE(QDir(book.path(QStringLiteral("voice"))).entryList(QDir::Files),
+                (QStringList { QStringLiteral("b1.txt"), QStringLiteral("b1.wav") }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlignCommand)
+#include "tst_aligncommand.moc"
