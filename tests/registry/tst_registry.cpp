@@ -16,8 +16,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -96,6 +98,7 @@ private slots:
     void writeFailingMidway();
     void otherProgramsSurviveASave();
     void saveTooLargeToLoadIsRefused();
+    void fullDiskDuringSaveKeepsTheHive();
     void wideHiveStaysWide();
     void damagedHiveIsSetAside_data();
     void damagedHiveIsSetAside();
@@ -349,6 +352,30 @@ void TestRegistry::saveTooLargeToLoadIsRefused()
     // The file stays as it was rather than becoming one that no longer loads.
     QCOMPARE(hiveBytes(), bytes);
     QVERIFY(m_notices.take().isEmpty());
+}
+
+void TestRegistry::fullDiskDuringSaveKeepsTheHive()
+{
+    QByteArray bytes
+        = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Morvane\\Quilleth]\r\n\"PageNum\"=dword:00000003\r\n\r\n";
+    for (int n = 0; n < 200; ++n)
+        bytes += "[HKEY_USERS\\Other\\k" + QByteArray::number(n) + "]\r\n\"Value\"=dword:00000001\r\n\r\n";
+    writeHive(bytes);
+    Registry &registry = open();
+    // The disk fills up part-way through the new file: writing past 2 KiB fails as a full
+    // disk does, with the signal that would end the process ignored.
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 2048;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = errorOf([&] { registry.writeInteger(QStringLiteral("PageNum"), 4); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(error, QStringLiteral("Failed to set data for 'PageNum'"));
+    // The hive on disk is the one before, whole, not a file cut short.
+    QCOMPARE(hiveBytes(), bytes);
 }
 
 void TestRegistry::wideHiveStaysWide()

@@ -105,7 +105,8 @@ bool WriteBmp(const QImage &image, const QString &path, int bitsPerPixel, QStrin
     if (bytes.isEmpty())
         return fail(QStringLiteral("the picture does not fit %1 bits per pixel").arg(bitsPerPixel));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered, so a write the disk refuses fails before the commit rather than in it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(file.errorString());
     return true;
 }

@@ -99,7 +99,10 @@ bool HiveFile::save(const Hive &hive)
         return false;
 
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write the disk refuses (full, or over a size limit) fails here, where it
+    // cancels the save. Buffered, the last of it fails only in commit's flush, which Qt
+    // does not count against the commit, and a file cut short would replace the hive.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
