@@ -8,6 +8,7 @@
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/speech/utterance.h"
+#include "reader/book/contentpaths.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -109,8 +110,7 @@ void ReadAloud::start(const QString &pageText, qint32 story, const QString &cont
 
 bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
 {
-    const QString base = QStringLiteral("./voice/b") + QString::number(story);
-    const QString sound = JoinPath(contentFolder, base + QStringLiteral(".wav"));
+    const QString sound = JoinPath(contentFolder, ContentPaths::Recording(story));
     if (!FileExists(sound))
         return false;
     auto player = std::make_unique<MediaPlayer>(m_engine);
@@ -128,7 +128,7 @@ bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
     }
 
     m_labels.clear();
-    const QString labels = JoinPath(contentFolder, base + QStringLiteral(".txt"));
+    const QString labels = JoinPath(contentFolder, ContentPaths::RecordingLabels(story));
     if (FileExists(labels)) {
         // Read as every text of the book is: only a regular file, and a failed read is an
         // error rather than a short text (a pipe or a device there must not hang the page).
