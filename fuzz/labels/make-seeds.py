@@ -26,7 +26,7 @@ SEEDS = {
     "sentences": track([("0", "1.5", "Туман у подножия"), ("1.6", "6.25", " ".join(WORDS[3:]))]),
     "crlf-bom": b"\xef\xbb\xbf" + track(words(), end="\r\n"),
     "cp1251": track(words(0.3), encoding="cp1251"),
-    "spectral-and-blank": track(words()[:3]) + b"\\\t100\t2000\n\n0.9\t0.9\t\n" + track(words()[3:5]),
+    "frequency-line-and-blank": track(words()[:3]) + b"\\\t100\t2000\n\n0.9\t0.9\t\n" + track(words()[3:5]),
     "case-punctuation-yo": track([("0", "1", "ТУМАН, у"), ("1", "2", "подножия!"), ("5", "6", "Жили - были ё моё"),
                                   ("6", "7", "1999")]),
     "out-of-order": track([("0", "1", "землю"), ("1", "2", "Туман")]),

@@ -88,7 +88,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 QString ProgramLogPath(const QString &program)
 {
     QString folder = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    // The base folder specification says a relative path there is invalid and is ignored.
+    // A relative path there is invalid under the XDG base-directory rules and is ignored.
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         folder = QDir::homePath() + QStringLiteral("/.local/state");
     return folder + QStringLiteral("/lumora/") + program + QStringLiteral(".log");
