@@ -6,6 +6,8 @@
 
 #include <espeak-ng/speak_lib.h>
 
+class QLibrary;
+
 namespace Lumora {
 
 #define LUMORA_ESPEAK_CALLS(X)                                                                                         \
@@ -23,5 +25,8 @@ struct EspeakCalls
 };
 
 #undef LUMORA_SPEECH_CALL
+
+// Finds every call in the opened library; the name of the first one missing, else null.
+const char *ResolveEspeakCalls(QLibrary &library, EspeakCalls &calls);
 
 } // namespace Lumora

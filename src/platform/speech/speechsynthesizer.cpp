@@ -18,15 +18,7 @@
 
 namespace Lumora {
 
-namespace {
-
-Q_LOGGING_CATEGORY(lcSpeech, "lumora.speech", QtInfoMsg)
-
-// The library hands over its sound in buffers of this many milliseconds; a cancel takes
-// effect at the next one.
-constexpr int BufferMilliseconds = 100;
-
-const char *fillEspeak(QLibrary &library, EspeakCalls &calls)
+const char *ResolveEspeakCalls(QLibrary &library, EspeakCalls &calls)
 {
 #define LUMORA_RESOLVE(name)                                                                                           \
     calls.name = reinterpret_cast<decltype(calls.name)>(library.resolve(#name));                                       \
@@ -37,12 +29,20 @@ const char *fillEspeak(QLibrary &library, EspeakCalls &calls)
     return nullptr;
 }
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcSpeech, "lumora.speech", QtInfoMsg)
+
+// The library hands over its sound in buffers of this many milliseconds; a cancel takes
+// effect at the next one.
+constexpr int BufferMilliseconds = 100;
+
 // One opened speech library, initialised once, with the voice chosen. Never destroyed:
 // the library stays open for the rest of the run, as the sound libraries do.
 struct Engine
 {
     explicit Engine(const QString &fileName)
-        : library(fileName, fillEspeak)
+        : library(fileName, ResolveEspeakCalls)
     {
     }
 

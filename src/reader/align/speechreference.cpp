@@ -15,23 +15,12 @@ namespace Lumora {
 
 namespace {
 
-const char *fillEspeak(QLibrary &library, EspeakCalls &calls)
-{
-#define LUMORA_RESOLVE(name)                                                                                           \
-    calls.name = reinterpret_cast<decltype(calls.name)>(library.resolve(#name));                                       \
-    if (!calls.name)                                                                                                   \
-        return #name;
-    LUMORA_ESPEAK_CALLS(LUMORA_RESOLVE)
-#undef LUMORA_RESOLVE
-    return nullptr;
-}
-
 // One opened and initialised library per file name, kept for the rest of the run as the
 // synthesizer keeps its own.
 struct Opened
 {
     explicit Opened(const QString &fileName)
-        : library(fileName, fillEspeak)
+        : library(fileName, ResolveEspeakCalls)
     {
     }
     DynamicLibrary<EspeakCalls> library;
