@@ -25,7 +25,7 @@ packages=(
   # headless desktops for end-to-end tests: X11, and Wayland (a headless compositor, its
   # screenshots, a virtual keyboard, the client library for the tests' virtual pointer)
   xvfb openbox xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus-x11 x11-utils libx11-dev
-  sway grim wtype libwayland-dev
+  sway grim wtype weston libwayland-dev
   # end-to-end sound checks: a private sound server with a null sink, recorded with parec
   pulseaudio pulseaudio-utils
   # benchmarks, fuzzing, sanitizers

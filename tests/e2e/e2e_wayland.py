@@ -5,12 +5,15 @@
 and a dialog may be refused the maximised state: both windows carry the menu entry's id;
 the splash is seen above the page during its time, then the page covers the output; a key
 turns the page; the print preview opens over at least half the output with the keyboard,
-Esc closes it, and the reader is back full screen with its page as before."""
+Esc closes it, and the reader is back full screen with its page as before. On weston,
+which disconnects a client whose maximised window keeps another size than the one it was
+given, the reader starts, shows its splash above the page and then covers the output."""
 
 import os
 import time
 import unittest
 
+from westondesktop import WestonDesktop
 from wldesktop import Picture, WaylandDesktop
 from xdesktop import wait_until
 
@@ -54,6 +57,40 @@ class WaylandTest(unittest.TestCase):
                      if not line.startswith("qt.qpa.wayland: Ignoring unexpected wl_keyboard.")]
             self.assertEqual(lines, [])
 
+    def test_reader_on_weston(self):
+        splash = Picture.from_file(os.path.join(DISC, "data", "FirstP.bmp"))
+        splash_box = ((WIDTH - splash.width) // 2, (HEIGHT - splash.height) // 2, splash.width, splash.height)
+        with WestonDesktop(WIDTH, HEIGHT) as desk:
+            empty = desk.grab()
+            corners = [(0, 0), (WIDTH - 40, 0), (0, HEIGHT - 40), (WIDTH - 40, HEIGHT - 40)]
+            reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
+            try:
+                def splash_on_screen():
+                    self.assertIsNone(reader.poll(), "the reader ended")
+                    shot = desk.grab()
+                    return shot.crop(*splash_box).differing(splash, 8) < splash.width * splash.height // 100
+
+                wait_until(splash_on_screen, 30, lambda: "the splash was never seen")
+                self.keep(desk, "weston-splash")
+
+                # The page alone, over the whole output: no corner of the desktop or of the
+                # shell's panel is left, and the splash has gone.
+                def page_covers_output():
+                    self.assertIsNone(reader.poll(), "the reader ended")
+                    shot = desk.grab()
+                    return (all(shot.crop(x, y, 40, 40).differing(empty.crop(x, y, 40, 40), 4) > 1200
+                                for x, y in corners)
+                            and shot.crop(*splash_box).differing(splash, 8) > splash.width * splash.height // 2)
+
+                wait_until(page_covers_output, 30, lambda: "the page does not cover the output")
+                self.keep(desk, "weston-page")
+            finally:
+                reader.kill()
+                reader.wait(10)
+                output = reader.stdout.read().decode(errors="replace")
+                reader.stdout.close()
+            self.assertEqual(output, "")
+
     def run_reader(self, desk, splash):
         # Centred on the output, as on any desktop.
         splash_box = ((WIDTH - splash.width) // 2, (HEIGHT - splash.height) // 2, splash.width, splash.height)
@@ -72,7 +109,10 @@ class WaylandTest(unittest.TestCase):
         self.keep(desk, "splash")
         self.assertEqual(desk.window("Зорелия")["app_id"], APP_ID)
 
-        # Then the splash goes and the page covers the whole output.
+        # Then the splash goes (the page may cover the output already under it) and the page
+        # covers the whole output.
+        wait_until(lambda: desk.grab().crop(*splash_box).differing(splash, 8) > splash.width * splash.height // 2,
+                   30, lambda: "the splash is still there")
         wait_until(lambda: (lambda w: w and w["fullscreen"] and w["rect"] == (0, 0, WIDTH, HEIGHT))(
             desk.window("Зорелия")), 30, lambda: f"the page does not cover the output: {desk.windows()}")
         first = desk.wait_settled()

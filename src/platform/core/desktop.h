@@ -25,6 +25,9 @@ public:
     // time if it never does), so that moving the window next does not undo it.
     virtual void hideTaskbar() = 0;
     virtual void showTaskbar() = 0;
+    // Holds the window at the size it has now, a single fixed border; it keeps the state it
+    // asked for wherever the desktop can honour that state at a fixed size.
+    virtual void fixWindowSize(QWidget *window);
     // Fonts made available to this process only; a missing file is not reported.
     virtual void addFontResource(const QString &path) = 0;
     virtual void removeFontResource(const QString &path) = 0;

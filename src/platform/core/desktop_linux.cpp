@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -101,6 +102,26 @@ public:
         // left there too.
         if (QWindow *window = m_window->windowHandle(); window && (window->windowStates() & Qt::WindowFullScreen))
             window->setWindowStates(window->windowStates() & ~Qt::WindowFullScreen);
+    }
+
+    // A Wayland compositor sizes a maximised window itself and ends the connection of a
+    // client whose window then has another size; a window of fixed size asks for the full
+    // screen there instead, which it takes on showing in any case. Resizing a window drops
+    // the maximised state from the widget but not from its window-system window, which
+    // still asks for it when it is shown, so both are looked at.
+    void fixWindowSize(QWidget *window) override
+    {
+        Desktop::fixWindowSize(window);
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return;
+        QWindow *handle = window->windowHandle();
+        const bool maximized = (window->windowState() & Qt::WindowMaximized)
+            || (handle && (handle->windowStates() & Qt::WindowMaximized));
+        if (!maximized)
+            return;
+        window->setWindowState((window->windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+        if (handle)
+            handle->setWindowStates((handle->windowStates() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     }
 
     void addFontResource(const QString &path) override

@@ -32,7 +32,7 @@ void TFmMain::Start()
     }
     // A single fixed border: the window keeps the size the start-up gave it, centred on
     // the desktop.
-    setFixedSize(size());
+    desktop().fixWindowSize(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
