@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Lumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The reader from the disc folder at three screen sizes: the splash picture comes up centred and
+"""The reader from the disc folder at three screen sizes, and at 3840 x 2160 with a scale factor of 2: the splash picture comes up centred and
 unscaled above the main window, which paints under it, and once it has gone the window covers the whole screen with
 its frame corners in the corners of the spread: the whole of a landscape screen, the 5:4 band across the middle of a
 portrait one, with the window's background above and below it. Screenshots of both go to the artifacts folder."""
@@ -135,6 +135,35 @@ class ScreensTest(unittest.TestCase):
 
     def test_1080x1920(self):
         self.run_at(1080, 1920)
+
+    def page_at(self, width, height, scale, tag):
+        """The reader's first page on a screen of that size at that scale factor, kept as a
+        screenshot; the window must cover the screen."""
+        with XDesktop(width, height) as desk:
+            desk.env["QT_SCALE_FACTOR"] = str(scale)
+            reader = desk.run([os.path.join(DISC, "Lumora")], cwd="/")
+            try:
+                window = desk.wait_reader()
+                self.assertEqual(desk.geometry(window), (0, 0, width, height))
+                shot = desk.screenshot(os.path.join(ARTIFACTS, f"screens-{tag}-page.png"))
+            except BaseException:
+                reader.kill()
+                reader.wait(10)
+                raise
+            status, output = desk.close_reader(reader, window)
+            self.assertEqual(status, 1, output)
+            return shot
+
+    def test_3840x2160_at_scale_2(self):
+        # At twice the pixels and a scale factor of 2 the page is the 1920 x 1080 page in
+        # proportion: brought down to half its size it is that page, but for the finer
+        # drawing of its text and pictures.
+        fine = self.page_at(3840, 2160, 2, "3840x2160-scale-2")
+        plain = self.page_at(1920, 1080, 1, "1920x1080")
+        result = subprocess.run(["compare", "-metric", "PSNR", "(", fine, "-resize", "50%", ")", plain, "null:"],
+                                capture_output=True, timeout=120)
+        similarity = float(result.stderr.decode().split()[0])
+        self.assertGreater(similarity, 24.0)
 
 
 if __name__ == "__main__":
