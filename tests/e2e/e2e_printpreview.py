@@ -76,47 +76,41 @@ class PrintPreviewTest(unittest.TestCase):
             column = pixels(shot, panel_left + left + w - 2, panel_top + top, 1, h)
             self.assertEqual(set(column), {PAPER}, name)
 
-    def preview_round_trip(self, width, height, closing):
+    def preview_round_trip(self, desk, window, width, height, closing):
         tag = f"preview-{width}x{height}-{closing}"
-        with XDesktop(width, height) as desk:
-            reader, window = self.start(desk)
-            try:
-                before_geometry = desk.geometry(window)
-                before_state = wm_state(desk, window)
-                before = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-before.png"))
+        before_geometry = desk.geometry(window)
+        before_state = wm_state(desk, window)
+        before = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-before.png"))
 
-                desk.click(210 + 19, height - 50 + 19)  # "Печать"
-                time.sleep(0.6)
-                panel_left, panel_top = width // 2 - 204, height // 2 - 50
-                panel = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-panel.png"))
-                self.assert_on_paper(panel, panel_left, panel_top,
-                                     {"CBTextP": (93, 99, 220, 22), "CBPicP": (93, 140, 252, 21)})
+        desk.click(210 + 19, height - 50 + 19)  # "Печать"
+        time.sleep(0.6)
+        panel_left, panel_top = width // 2 - 204, height // 2 - 50
+        panel = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-panel.png"))
+        self.assert_on_paper(panel, panel_left, panel_top,
+                             {"CBTextP": (93, 99, 220, 22), "CBPicP": (93, 140, 252, 21)})
 
-                desk.click(panel_left + 230 + 92, panel_top + 192 + 20)  # "Печать/Просмотр"
-                preview = desk.wait_window("^Просмотр печати$", timeout=30)
-                time.sleep(1.0)
-                desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-preview.png"))
-                if closing == "escape":
-                    desk.key("Escape", window=preview)
-                elif closing == "close-button":
-                    # The preview opens maximized: its title bar's close button is in the
-                    # screen's top right-hand corner.
-                    desk.click(width - 10, 10)
-                else:
-                    self.print_to_pdf(desk)
-                desk.wait_no_window("^Просмотр печати$", timeout=30)
+        desk.click(panel_left + 230 + 92, panel_top + 192 + 20)  # "Печать/Просмотр"
+        preview = desk.wait_window("^Просмотр печати$", timeout=30)
+        time.sleep(1.0)
+        desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-preview.png"))
+        if closing == "escape":
+            desk.key("Escape", window=preview)
+        elif closing == "close-button":
+            # The preview opens maximized: its title bar's close button is in the
+            # screen's top right-hand corner.
+            desk.click(width - 10, 10)
+        else:
+            self.print_to_pdf(desk)
+        desk.wait_no_window("^Просмотр печати$", timeout=30)
 
-                desk.click(8 + 92 + panel_left, panel_top + 192 + 20)  # "Закрыть"
-                settle(lambda: desk.geometry(window) == before_geometry and wm_state(desk, window) == before_state,
-                       20)
-                time.sleep(1.0)
-                after = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-after.png"))
-                # The whole screen back, as it was before the preview.
-                self.assertEqual(desk.geometry(window), before_geometry)
-                self.assertEqual(wm_state(desk, window), before_state)
-                self.assertEqual(differing_pixels(before, after), 0)
-            finally:
-                self.finish(desk, reader, window)
+        desk.click(8 + 92 + panel_left, panel_top + 192 + 20)  # "Закрыть"
+        settle(lambda: desk.geometry(window) == before_geometry and wm_state(desk, window) == before_state, 20)
+        time.sleep(1.0)
+        after = desk.screenshot(os.path.join(ARTIFACTS, f"{tag}-after.png"))
+        # The whole screen back, as it was before the preview.
+        self.assertEqual(desk.geometry(window), before_geometry)
+        self.assertEqual(wm_state(desk, window), before_state)
+        self.assertEqual(differing_pixels(before, after), 0)
 
     def print_to_pdf(self, desk):
         """Prints from the preview's toolbar through the print dialog, whose printer is a PDF
@@ -130,37 +124,34 @@ class PrintPreviewTest(unittest.TestCase):
         pages = subprocess.run(["pdfinfo", target], capture_output=True, text=True, timeout=30).stdout
         self.assertRegex(pages, r"Pages:\s+1\b")
 
-    def test_settings_check_boxes_on_paper(self):
-        for width, height in ((1280, 1024), (1024, 768)):
-            with self.subTest(size=f"{width}x{height}"), XDesktop(width, height) as desk:
-                reader, window = self.start(desk)
-                try:
-                    desk.click(170 + 20, height - 50 + 19)  # "Дополнительные настройки"
-                    time.sleep(0.6)
-                    shot = desk.screenshot(os.path.join(ARTIFACTS, f"settings-panel-{width}x{height}.png"))
-                    self.assert_on_paper(shot, width // 2 - 204, height // 2 - 95,
-                                         {"NoMusic": (21, 172, 356, 21), "PageMem": (21, 208, 396, 17)})
-                    desk.click(width // 2 - 204 + 144 + 82, height // 2 - 95 + 256 + 21)  # "Закрыть"
-                finally:
-                    self.finish(desk, reader, window)
+    def settings_check_boxes_on_paper(self, desk, width, height):
+        desk.click(170 + 20, height - 50 + 19)  # "Дополнительные настройки"
+        time.sleep(0.6)
+        shot = desk.screenshot(os.path.join(ARTIFACTS, f"settings-panel-{width}x{height}.png"))
+        self.assert_on_paper(shot, width // 2 - 204, height // 2 - 95,
+                             {"NoMusic": (21, 172, 356, 21), "PageMem": (21, 208, 396, 17)})
+        desk.click(width // 2 - 204 + 144 + 82, height // 2 - 95 + 256 + 21)  # "Закрыть"
+        time.sleep(0.6)
 
-    def test_escape_1280x1024(self):
-        self.preview_round_trip(1280, 1024, "escape")
+    def run_at(self, width, height):
+        # One reader a screen size: the settings panel, then the preview closed each way in
+        # turn, each time from the page as the one before left it.
+        with XDesktop(width, height) as desk:
+            reader, window = self.start(desk)
+            try:
+                with self.subTest(check="settings panel"):
+                    self.settings_check_boxes_on_paper(desk, width, height)
+                for closing in ("escape", "close-button", "pdf"):
+                    with self.subTest(closing=closing):
+                        self.preview_round_trip(desk, window, width, height, closing)
+            finally:
+                self.finish(desk, reader, window)
 
-    def test_close_button_1280x1024(self):
-        self.preview_round_trip(1280, 1024, "close-button")
+    def test_1280x1024(self):
+        self.run_at(1280, 1024)
 
-    def test_after_printing_1280x1024(self):
-        self.preview_round_trip(1280, 1024, "pdf")
-
-    def test_escape_1024x768(self):
-        self.preview_round_trip(1024, 768, "escape")
-
-    def test_close_button_1024x768(self):
-        self.preview_round_trip(1024, 768, "close-button")
-
-    def test_after_printing_1024x768(self):
-        self.preview_round_trip(1024, 768, "pdf")
+    def test_1024x768(self):
+        self.run_at(1024, 768)
 
 
 if __name__ == "__main__":
