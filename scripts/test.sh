@@ -38,13 +38,16 @@ else
 fi
 
 echo "== build and test"
-cmake -S . -B build -G Ninja
+# The usual optimised build without debugging information, which would nearly double the
+# compile time and is not needed to run the tests; the sanitizer build keeps line tables
+# for its reports.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 echo "== sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLUMORA_SANITIZE=ON \
-  -DLUMORA_BOOK=OFF -DLUMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  -DLUMORA_BOOK=OFF -DLUMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only"
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
