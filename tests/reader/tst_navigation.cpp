@@ -188,6 +188,47 @@ private slots:
         QVERIFY(h.recorder.errors.isEmpty());
     }
 
+    // A tap is a click: on a toolbar button it opens the button's panel, on the page text
+    // or the picture it leaves the page as it is. (The arrows lie past the right edge of
+    // the test screen.)
+    void tap_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("about button") << "SBAbout"
+                                      << "PnlAbout";
+        QTest::newRow("music button") << "SBMus"
+                                      << "PnlMus";
+        QTest::newRow("settings button") << "SBSet"
+                                         << "SettingsPan";
+        QTest::newRow("page text") << "Text" << QString();
+        QTest::newRow("picture") << "Img" << QString();
+    }
+
+    void tap()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, panel);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.book().setCurrentPage(2);
+        QWidget *box = w.findChild<QWidget *>(target);
+        QVERIFY(box);
+        const QPoint at = box->mapTo(&w, box->rect().center());
+        QVERIFY(w.rect().contains(at));
+        static QPointingDevice *screen = QTest::createTouchDevice();
+        QTest::touchEvent(&w, screen).press(0, at, &w);
+        QTest::touchEvent(&w, screen).release(0, at, &w);
+        for (const char *name : { "PnlAbout", "PnlMus", "SettingsPan" }) {
+            const bool shown = !w.findChild<QWidget *>(QLatin1String(name))->isHidden();
+            QCOMPARE(shown, panel == QLatin1String(name));
+        }
+        QCOMPARE(w.book().CurrentPage(), 2);
+        QVERIFY(h.recorder.errors.isEmpty());
+    }
+
     void escapeOnThePageAsksToClose()
     {
         ReaderHarness h;
