@@ -6,8 +6,6 @@
 
 #include <QFileInfo>
 
-#include <cstring>
-
 namespace Lumora {
 
 namespace {
@@ -22,15 +20,6 @@ int usage(QTextStream &err, const QString &problem)
 }
 
 } // namespace
-
-bool WantsContentCheck(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0)
-            return true;
-    }
-    return false;
-}
 
 int RunContentCheck(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err)
 {

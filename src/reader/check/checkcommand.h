@@ -12,9 +12,6 @@
 
 namespace Lumora {
 
-// True when the arguments (the program's name first) ask for the check.
-bool WantsContentCheck(int argc, char **argv);
-
 int RunContentCheck(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err);
 
 } // namespace Lumora
