@@ -14,6 +14,8 @@ packages=(
   libfluidsynth-dev libsndfile1-dev libsdl2-dev timgm6mb-soundfont
   # reading aloud: speech synthesis (opened at run time) and its voices, Russian among them
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
+  # the book maker's recording played slower or faster, its pitch kept (time-stretching)
+  librubberband-dev
   # word labels for the book maker's recordings (Lumora --align): signal transforms
   libfftw3-dev
   # fonts shipped with the sample book, and the tool that renames them

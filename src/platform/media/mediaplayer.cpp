@@ -79,7 +79,8 @@ void MediaPlayer::open()
             m_device = Device::Midi;
         } else {
             file.close();
-            m_voice = m_engine->addSampled(SampledSound::decode(path, name));
+            m_sound = SampledSound::decode(path, name);
+            m_voice = m_engine->addSampled(m_sound);
             m_device = Device::Sampled;
         }
         if (m_volume != 1.0f)
@@ -113,6 +114,7 @@ void MediaPlayer::close()
         return;
     m_engine->remove(m_voice);
     m_voice = 0;
+    m_sound.reset();
     m_device = Device::None;
 }
 

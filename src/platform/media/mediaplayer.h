@@ -37,6 +37,7 @@
 namespace Lumora {
 
 class AudioEngine;
+class SampledSound;
 
 class MediaPlayer : public QObject
 {
@@ -80,6 +81,8 @@ public:
     static bool isMidiFileName(const QString &fileName);
 
     AudioEngine &engine() const { return *m_engine; }
+    // The decoded sound of an open sampled device (for playing parts of it); null otherwise.
+    std::shared_ptr<const SampledSound> sampledSound() const { return m_sound; }
 
 signals:
     // Emitted by every play() on an open device, whether or not the sound was already on.
@@ -89,6 +92,7 @@ private:
     std::shared_ptr<AudioEngine> m_engine;
     QString m_fileName;
     quint64 m_voice = 0;
+    std::shared_ptr<const SampledSound> m_sound;
     Device m_device = Device::None;
     float m_volume = 1.0f;
 };
