@@ -37,17 +37,25 @@ private slots:
     void labelsThatDoNotFitAreIgnored();
     void damagedRecordingFallsBackToVoice();
     void missingLibrary();
+    void recordingAtAPace_data();
+    void recordingAtAPace();
+    void saysOneWord_data();
+    void saysOneWord();
+    void readsFromAWordToASentenceEnd();
 
 private:
     struct Run
     {
         QList<TextSpan> marked; // in order, without the clearing marks
+        QList<qint64> markedAt; // the frame of sound each mark came at
         std::vector<float> sound;
         int finished = 0;
     };
     // Plays until reading ends, pulling the engine in timer-sized steps and polling after
     // each, as the window's timer would; stops after maxSeconds of sound.
-    Run readToEnd(ReadAloud &reader, double maxSeconds = 60);
+    // pauseMicroseconds: the wait before each pull, so that a producer on its own thread
+    // stays ahead.
+    Run readToEnd(ReadAloud &reader, double maxSeconds = 60, int pauseMicroseconds = 500);
     QString folder() const { return m_dir->path(); }
     QString voicePath(const QString &name) const { return QDir(folder()).filePath(QStringLiteral("VOICE/") + name); }
 
@@ -91,20 +99,22 @@ void TestReadAloud::cleanup()
     m_dir.reset();
 }
 
-TestReadAloud::Run TestReadAloud::readToEnd(ReadAloud &reader, double maxSeconds)
+TestReadAloud::Run TestReadAloud::readToEnd(ReadAloud &reader, double maxSeconds, int pauseMicroseconds)
 {
     Run run;
     QObject context;
     connect(&reader, &ReadAloud::highlight, &context, [&run](int start, int length) {
-        if (length > 0)
+        if (length > 0) {
             run.marked.append({ start, length });
+            run.markedAt.append(qint64(run.sound.size() / 2));
+        }
     });
     connect(&reader, &ReadAloud::finished, &context, [&run] { ++run.finished; });
     const int step = Audio::SampleRate * ReadAloud::PollMilliseconds / 1000;
     while (reader.isReading() && double(run.sound.size() / 2) < maxSeconds * Audio::SampleRate) {
         // The synthesizer runs ahead of real time; here the pull may outrun it, which
         // only inserts silence, so give it a moment now and then.
-        QThread::usleep(500);
+        QThread::usleep(pauseMicroseconds);
         const std::vector<float> buffer = m_engine->pull(step);
         run.sound.insert(run.sound.end(), buffer.begin(), buffer.end());
         reader.poll();
@@ -321,6 +331,94 @@ void TestReadAloud::missingLibrary()
     reader.start(OtherPage, 1, folder());
     QTRY_VERIFY((reader.poll(), !reader.isReading()));
     QCOMPARE(finished.size(), 0);
+}
+
+// The recording played slower or faster: it lasts 1 / pace as long, and each label's mark
+// comes when its word is heard at that pace, on the word it names.
+void TestReadAloud::recordingAtAPace_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::newRow("three quarters") << 94;
+    QTest::newRow("as made") << SpeechSynthesizer::DefaultRate;
+    QTest::newRow("half as fast again") << 188;
+}
+
+void TestReadAloud::recordingAtAPace()
+{
+    QFETCH(int, rate);
+    QVERIFY(VoiceFixture::makeVoice(Page, voicePath(QStringLiteral("b7.wav")), voicePath(QStringLiteral("b7.txt")),
+        VoiceFixture::Labels::Words, 250));
+    QFile file(voicePath(QStringLiteral("b7.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const VoiceLabels expected = MatchVoiceLabels(file.readAll(), Page);
+    QVERIFY(expected.problem.isEmpty());
+
+    ReadAloud reader(m_engine);
+    reader.setRate(rate);
+    const double pace = reader.recordingPace();
+    reader.start(Page, 7, folder());
+    QVERIFY(reader.isPlayingRecording());
+    // Pulled at a sixth of real time: the stretcher, well ahead, leaves no gap in the sound.
+    QThread::msleep(50);
+    const Run run = readToEnd(reader, 60, 5000);
+    QCOMPARE(run.finished, 1);
+    QList<TextSpan> spans;
+    for (const VoiceLabel &label : expected.labels)
+        spans.append(label.span);
+    QCOMPARE(run.marked, spans);
+    // Each mark within two polls (and the stretcher's smearing) of its word at this pace.
+    const double slack = 2.0 * Audio::SampleRate * ReadAloud::PollMilliseconds / 1000 + 0.02 * Audio::SampleRate;
+    for (int i = 0; i < spans.size(); ++i) {
+        const double due = double(expected.labels[i].startFrame) / pace;
+        QVERIFY2(std::abs(double(run.markedAt[i]) - due) <= slack,
+            qPrintable(QStringLiteral("word %1 marked at %2, due at %3").arg(i).arg(run.markedAt[i]).arg(due)));
+    }
+    // The sound heard is the recording's length over the pace, within 2 % (and the last poll).
+    const double length = double(expected.labels.last().endFrame) / pace;
+    const double heard = double(run.sound.size() / 2);
+    QVERIFY2(std::abs(heard - length) <= 0.02 * length + slack,
+        qPrintable(QStringLiteral("%1 against %2").arg(heard).arg(length)));
+}
+
+// A word said alone: its own span of the recording when a label marks it alone, else the
+// voice; marked while it sounds, and nothing else.
+void TestReadAloud::saysOneWord_data()
+{
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("labels mark words: the recording") << int(VoiceFixture::Labels::Words) << true;
+    QTest::newRow("labels mark sentences: the voice") << int(VoiceFixture::Labels::Sentences) << false;
+}
+
+void TestReadAloud::saysOneWord()
+{
+    QFETCH(int, labels);
+    QFETCH(bool, recording);
+    QVERIFY(VoiceFixture::makeVoice(Page, voicePath(QStringLiteral("b7.wav")), voicePath(QStringLiteral("b7.txt")),
+        VoiceFixture::Labels(labels), 250));
+    const TextSpan word = TextWords(Page).at(4); // "старухой"
+    ReadAloud reader(m_engine);
+    reader.sayWord(Page, 7, folder(), word);
+    QCOMPARE(reader.isPlayingRecording(), recording);
+    const Run run = readToEnd(reader, 5);
+    QCOMPARE(run.marked, QList<TextSpan> { word });
+    QCOMPARE(run.finished, 1);
+    // One word's length of sound: well under the page's.
+    const double seconds = double(run.sound.size() / 2) / Audio::SampleRate;
+    QVERIFY2(seconds > 0.2 && seconds < 2.0, qPrintable(QString::number(seconds)));
+}
+
+// Reading from a word in the middle to the end of its sentence says those words only.
+void TestReadAloud::readsFromAWordToASentenceEnd()
+{
+    const QList<TextSpan> words = TextWords(Page);
+    ReadAloud reader(m_engine);
+    const int from = words.at(3).start; // "со"
+    const int to = words.at(4).end(); // "старухой"
+    reader.start(Page, 1, folder(), from, to);
+    const Run run = readToEnd(reader);
+    QCOMPARE(run.marked, words.mid(3, 2));
+    QCOMPARE(run.finished, 1);
 }
 
 QTEST_GUILESS_MAIN(TestReadAloud)

@@ -7,11 +7,15 @@
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/media/sampledsound.h"
+#include "platform/media/soundspanplayer.h"
 #include "platform/speech/utterance.h"
 #include "reader/book/contentpaths.h"
 
 #include <QFile>
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -39,6 +43,7 @@ ReadAloud::ReadAloud(std::shared_ptr<AudioEngine> engine, Options options, QObje
 ReadAloud::~ReadAloud()
 {
     halt();
+    m_source.reset();
     duck(false);
     // The synthesizer goes before the engine it streams into.
     m_synthesizer.reset();
@@ -94,12 +99,34 @@ void ReadAloud::duck(bool ducked)
     }
 }
 
-void ReadAloud::start(const QString &pageText, qint32 story, const QString &contentFolder)
+double ReadAloud::recordingPace() const
+{
+    return double(m_rate) / SpeechSynthesizer::DefaultRate;
+}
+
+void ReadAloud::start(const QString &pageText, qint32 story, const QString &contentFolder, int from, int to)
+{
+    const int size = int(pageText.size());
+    const int begin = std::clamp(from, 0, size);
+    const int end = to < 0 ? size : std::clamp(to, begin, size);
+    this->begin(pageText, story, contentFolder, { begin, end - begin }, Span::Reading);
+}
+
+void ReadAloud::sayWord(const QString &pageText, qint32 story, const QString &contentFolder, TextSpan word)
+{
+    const int size = int(pageText.size());
+    const int begin = std::clamp(word.start, 0, size);
+    const int end = std::clamp(word.end(), begin, size);
+    this->begin(pageText, story, contentFolder, { begin, end - begin }, Span::Word);
+}
+
+void ReadAloud::begin(const QString &pageText, qint32 story, const QString &contentFolder, TextSpan span, Span kind)
 {
     halt();
     m_text = pageText;
-    if (!startRecording(story, contentFolder))
-        startVoice();
+    m_span = span;
+    if (!startRecording(story, contentFolder, span, kind))
+        startVoice(span);
     duck(true);
     m_timer.start();
     if (!m_reading) {
@@ -108,9 +135,13 @@ void ReadAloud::start(const QString &pageText, qint32 story, const QString &cont
     }
 }
 
-bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
+bool ReadAloud::openRecording(qint32 story, const QString &contentFolder)
 {
     const QString sound = JoinPath(contentFolder, ContentPaths::Recording(story));
+    if (m_source && m_sourceFile == sound && m_sourceText == m_text)
+        return true;
+    m_source.reset();
+    m_labels.clear();
     if (!FileExists(sound))
         return false;
     auto player = std::make_unique<MediaPlayer>(m_engine);
@@ -126,8 +157,9 @@ bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
         }
         return false;
     }
+    if (!player->sampledSound())
+        return false;
 
-    m_labels.clear();
     const QString labels = JoinPath(contentFolder, ContentPaths::RecordingLabels(story));
     if (FileExists(labels)) {
         // Read as every text of the book is: only a regular file, and a failed read is an
@@ -141,14 +173,50 @@ bool ReadAloud::startRecording(qint32 story, const QString &contentFolder)
             qCWarning(lcReadAloud).noquote() << e.message() << "- the recording plays unmarked";
         }
     }
-    m_recording = std::move(player);
+    m_source = std::move(player);
+    m_sourceFile = sound;
+    m_sourceText = m_text;
+    return true;
+}
+
+bool ReadAloud::startRecording(qint32 story, const QString &contentFolder, TextSpan span, Span kind)
+{
+    if (!openRecording(story, contentFolder))
+        return false;
+    const auto sound = m_source->sampledSound();
+    qint64 from = 0;
+    qint64 to = sound->frames();
+    const bool whole = kind == Span::Reading && span.start == 0 && span.end() >= int(m_text.size());
+    if (!whole) {
+        // Only labels place a part of the page in the recording.
+        const VoiceLabel *first = nullptr;
+        const VoiceLabel *last = nullptr;
+        for (const VoiceLabel &label : std::as_const(m_labels)) {
+            if (label.span.length == 0)
+                continue;
+            if (kind == Span::Word) {
+                if (label.span == span)
+                    first = last = &label;
+            } else if (label.span.end() > span.start && label.span.start < span.end()) {
+                if (!first)
+                    first = &label;
+                last = &label;
+            }
+        }
+        if (!first)
+            return false;
+        from = first->startFrame;
+        to = last->endFrame;
+    }
+    m_recording = std::make_unique<SoundSpanPlayer>(m_engine, sound, from, to, recordingPace());
     m_recording->play();
     return true;
 }
 
-void ReadAloud::startVoice()
+void ReadAloud::startVoice(TextSpan span)
 {
-    m_utterance = m_synthesizer->speak(m_text, m_rate);
+    m_voiceOffset = span.start;
+    m_utterance = m_synthesizer->speak(m_text.mid(span.start, span.length), m_rate);
 }
 
 void ReadAloud::halt()
@@ -161,7 +229,7 @@ void ReadAloud::halt()
     m_recording.reset();
     m_words.clear();
     m_heard = 0;
-    m_labels.clear();
+    m_voiceOffset = 0;
     mark({});
 }
 
@@ -197,7 +265,8 @@ void ReadAloud::poll()
         const qint64 position = m_recording->positionFrames();
         TextSpan span;
         for (const VoiceLabel &label : std::as_const(m_labels))
-            if (label.startFrame <= position && position < label.endFrame)
+            if (label.startFrame <= position && position < label.endFrame
+                && label.startFrame >= m_recording->fromFrame() && label.startFrame < m_recording->toFrame())
                 span = label.span;
         mark(span);
         if (!m_recording->isPlaying())
@@ -221,8 +290,11 @@ void ReadAloud::poll()
     const AudioEngine::DeviceStatus status = m_engine->status(device);
     while (m_heard < m_words.size() && m_words[m_heard].frame <= status.position)
         ++m_heard;
-    if (m_heard > 0)
-        mark(m_words[m_heard - 1].span);
+    if (m_heard > 0) {
+        TextSpan span = m_words[m_heard - 1].span;
+        span.start += m_voiceOffset;
+        mark(span);
+    }
     if (complete && status.ended && !status.playing)
         end(true);
 }

@@ -34,6 +34,7 @@ namespace Lumora {
 
 class AudioEngine;
 class MediaPlayer;
+class SoundSpanPlayer;
 class Utterance;
 
 class ReadAloud : public QObject
@@ -60,19 +61,30 @@ public:
     // The same, waiting for the answer.
     SpeechSynthesizer::Availability availability();
 
-    // Starts reading pageText (title and text, as shown) for the page of story; while
-    // reading already, the old page stops and the new one is read. contentFolder is the
-    // book's content folder.
-    void start(const QString &pageText, qint32 story, const QString &contentFolder);
+    // Starts reading pageText (title and text, as shown) for the page of story, from UTF-16
+    // position from up to position to (-1: the end); while reading already, what was read
+    // stops first. contentFolder is the book's content folder. The book maker's recording
+    // reads the whole page, or from the label holding `from` to the one holding the last
+    // word before `to` when its labels fit the text; a part of a page whose recording has
+    // no labels is read by the voice.
+    void start(const QString &pageText, qint32 story, const QString &contentFolder, int from = 0, int to = -1);
+    // Says one word of pageText: the recording's span when a label marks that word alone,
+    // else the voice. The word is marked while it sounds; finished() follows.
+    void sayWord(const QString &pageText, qint32 story, const QString &contentFolder, TextSpan word);
     // Stops at once; no finished().
     void stop();
     bool isReading() const { return m_reading; }
+    // The span of the text being read or said (the last one, once reading has ended).
+    TextSpan span() const { return m_span; }
     // True while the book maker's recording is being played rather than the voice.
     bool isPlayingRecording() const { return m_recording != nullptr; }
 
     // Words per minute of the voice, from the next page on; clamped to the synthesizer's range.
+    // The recording follows at the same pace: DefaultRate plays it as made, and any other
+    // rate plays it that much slower or faster, its pitch kept.
     void setRate(int wordsPerMinute);
     int rate() const { return m_rate; }
+    double recordingPace() const;
 
     // The background music, which steps back while reading; nullptr for none.
     void setMusicPlayer(MediaPlayer *music);
@@ -94,8 +106,13 @@ signals:
     void errorText(const QString &text);
 
 private:
-    bool startRecording(qint32 story, const QString &contentFolder);
-    void startVoice();
+    enum class Span { Reading, Word };
+    void begin(const QString &pageText, qint32 story, const QString &contentFolder, TextSpan span, Span kind);
+    bool startRecording(qint32 story, const QString &contentFolder, TextSpan span, Span kind);
+    // Opens the page's recording and its labels, once per page; false when there is none
+    // or it cannot be played.
+    bool openRecording(qint32 story, const QString &contentFolder);
+    void startVoice(TextSpan span);
     // Silences whatever plays, keeping the reading state.
     void halt();
     // Ends reading; finished() only when the end of the page was reached.
@@ -113,14 +130,21 @@ private:
 
     bool m_reading = false;
     QString m_text;
+    TextSpan m_span;
     TextSpan m_marked;
 
     std::shared_ptr<Utterance> m_utterance;
+    int m_voiceOffset = 0; // where the utterance's text begins in m_text
     std::vector<Utterance::Word> m_words;
     size_t m_heard = 0; // words whose frame has been reached
 
-    std::unique_ptr<MediaPlayer> m_recording;
+    // The page's recording, opened once, its labels matched to m_text, and the span of it
+    // that plays.
+    std::unique_ptr<MediaPlayer> m_source;
+    QString m_sourceFile;
+    QString m_sourceText;
     QList<VoiceLabel> m_labels;
+    std::unique_ptr<SoundSpanPlayer> m_recording;
     QSet<QString> m_reportedRecordings;
 };
 
