@@ -47,6 +47,18 @@ private slots:
         row("Ч", 0x0427, Qt::NoModifier, K::ReadAloud, D::None);
         row("ч", 0x0447, Qt::NoModifier, K::ReadAloud, D::None);
         row("Alt+ч", 0x0447, Qt::AltModifier, K::None, D::None);
+        // The sentence keys, in the Latin and the Russian layout, and never a page key.
+        row("R", Qt::Key_R, Qt::NoModifier, K::ReplaySentence, D::None);
+        row("К", 0x041A, Qt::NoModifier, K::ReplaySentence, D::None);
+        row("к", 0x043A, Qt::ShiftModifier, K::ReplaySentence, D::None);
+        row("Ctrl+R", Qt::Key_R, Qt::ControlModifier, K::None, D::None);
+        row("[", Qt::Key_BracketLeft, Qt::NoModifier, K::PreviousSentence, D::None);
+        row("Х", 0x0425, Qt::NoModifier, K::PreviousSentence, D::None);
+        row("х", 0x0445, Qt::NoModifier, K::PreviousSentence, D::None);
+        row("]", Qt::Key_BracketRight, Qt::NoModifier, K::NextSentence, D::None);
+        row("Ъ", 0x042A, Qt::NoModifier, K::NextSentence, D::None);
+        row("ъ", 0x044A, Qt::NoModifier, K::NextSentence, D::None);
+        row("Alt+]", Qt::Key_BracketRight, Qt::AltModifier, K::None, D::None);
         row("A", Qt::Key_A, Qt::NoModifier, K::None, D::None);
     }
 

@@ -53,15 +53,32 @@ void Memo::loadFromFile(const QString &formedPath)
 
 void Memo::setMark(int start, int length, const QColor &color)
 {
+    setMarks({ { start, length, color } });
+}
+
+void Memo::setMarks(const QList<Mark> &marks)
+{
     const int size = document()->characterCount() - 1;
-    const int from = qBound(0, start, size);
-    const int to = qBound(from, int(qMin<qint64>(qint64(from) + qMax(0, length), size)), size);
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(document());
-    mark.cursor.setPosition(from);
-    mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
-    mark.format.setBackground(color);
-    setExtraSelections({ mark });
+    QList<QTextEdit::ExtraSelection> selections;
+    int from = 0;
+    int to = 0;
+    for (const Mark &each : marks) {
+        from = qBound(0, each.start, size);
+        to = qBound(from, int(qMin<qint64>(qint64(from) + qMax(0, each.length), size)), size);
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(document());
+        mark.cursor.setPosition(from);
+        mark.cursor.setPosition(to, QTextCursor::KeepAnchor);
+        mark.format.setBackground(each.color);
+        selections.append(mark);
+    }
+    setExtraSelections(selections);
+    if (marks.isEmpty())
+        return;
+    // A selection the user has made with the mouse stays where it is, and so does the
+    // view: scrolling to the mark would move the cursor and drop the selection.
+    if (textCursor().hasSelection())
+        return;
     // The end first, then the start: a mark taller than the box shows from its start.
     QTextCursor at(document());
     at.setPosition(to);
@@ -70,6 +87,35 @@ void Memo::setMark(int start, int length, const QColor &color)
     at.setPosition(from);
     setTextCursor(at);
     ensureCursorVisible();
+}
+
+int Memo::characterAt(const QPoint &point) const
+{
+    const QTextCursor near = cursorForPosition(point);
+    const int position = near.position();
+    const int size = document()->characterCount() - 1;
+    // The character to either side of the nearest cursor place may be the one under point.
+    for (const int candidate : { position, position - 1 }) {
+        if (candidate < 0 || candidate >= size)
+            continue;
+        const QChar c = document()->characterAt(candidate);
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n'))
+            continue;
+        QTextCursor left(document());
+        left.setPosition(candidate);
+        QTextCursor right(document());
+        right.setPosition(candidate + 1);
+        const QRect a = cursorRect(left);
+        QRect b = cursorRect(right);
+        // A character at the end of a wrapped line: its right edge is on the next line.
+        if (b.top() != a.top())
+            b = QRect(a.left() + fontMetrics().horizontalAdvance(c), a.top(), 1, a.height());
+        const int x0 = qMin(a.left(), b.left());
+        const int x1 = qMax(a.left(), b.left());
+        if (point.x() >= x0 && point.x() < x1 && point.y() >= a.top() && point.y() <= a.bottom())
+            return candidate;
+    }
+    return -1;
 }
 
 void Memo::clearMark()

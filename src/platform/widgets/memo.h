@@ -53,8 +53,22 @@ public:
     // "\n") with a background colour, and scrolls as little as needed to bring the mark into
     // view; a range outside the text is cut to it. Setting new content clears the mark.
     void setMark(int start, int length, const QColor &color);
+    // Several marks at once, drawn in order (a later one over an earlier one); the view
+    // scrolls to bring the last of them into view, unless the user has text selected.
+    struct Mark
+    {
+        int start = 0;
+        int length = 0;
+        QColor color;
+    };
+    void setMarks(const QList<Mark> &marks);
     void clearMark();
     bool hasMark() const { return !extraSelections().isEmpty(); }
+
+    // The position in the text (the lines joined by "\n") of the character drawn under
+    // point, in the viewport's coordinates; -1 when point is on none (a margin, the space
+    // after a line's end, below the text).
+    int characterAt(const QPoint &point) const;
 
     // The width at which lines wrap: the memo's width less its frame, scroll bar and margins.
     int wrapWidth() const;

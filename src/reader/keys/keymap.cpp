@@ -46,6 +46,17 @@ const KeyRow kKeys[] = {
     { Qt::Key_X,         CtrlAltMeta, Scope::Window, KeyCommand::ReadAloud },
     { 0x0427,            CtrlAltMeta, Scope::Window, KeyCommand::ReadAloud },
     { 0x0447,            CtrlAltMeta, Scope::Window, KeyCommand::ReadAloud },
+    // Listening sentence by sentence: "R" (repeat) carries "К"; the bracket keys, arrows
+    // of a kind on either side of the Enter key, carry "Х" and "Ъ".
+    { Qt::Key_R,            CtrlAltMeta, Scope::Window, KeyCommand::ReplaySentence },
+    { 0x041A,               CtrlAltMeta, Scope::Window, KeyCommand::ReplaySentence },
+    { 0x043A,               CtrlAltMeta, Scope::Window, KeyCommand::ReplaySentence },
+    { Qt::Key_BracketLeft,  CtrlAltMeta, Scope::Window, KeyCommand::PreviousSentence },
+    { 0x0425,               CtrlAltMeta, Scope::Window, KeyCommand::PreviousSentence },
+    { 0x0445,               CtrlAltMeta, Scope::Window, KeyCommand::PreviousSentence },
+    { Qt::Key_BracketRight, CtrlAltMeta, Scope::Window, KeyCommand::NextSentence },
+    { 0x042A,               CtrlAltMeta, Scope::Window, KeyCommand::NextSentence },
+    { 0x044A,               CtrlAltMeta, Scope::Window, KeyCommand::NextSentence },
 };
 // clang-format on
 

@@ -5,6 +5,8 @@
 // command. The window's own keys (the page keys and reading aloud) and the keys of the
 // panels' push buttons (the default and the cancel button) are all looked up here; a new
 // key is one row. Page keys act only where the mode lets them; the window decides that.
+// Letter keys have a row for each layout: Qt gives a Cyrillic key code for the same key
+// pressed with the Russian layout.
 
 #include "platform/widgets/dialogkeys.h"
 
@@ -20,6 +22,9 @@ enum class KeyCommand {
     LastPage,
     Exit, // as the Exit button and a close request: the close confirmation
     ReadAloud,
+    ReplaySentence, // the sentence being read, or the last one read, again
+    PreviousSentence,
+    NextSentence,
     DialogDefault, // the showing panel's default button
     DialogCancel, // its cancel button
 };

@@ -7,10 +7,23 @@
 // turns to the next until the last page's end. An overlay stops it; the contents list only
 // pauses it, since a pick there is a page turn. Without a voice the button is disabled and
 // its hint gives the reason. The voice's pace follows the book's stored "SpeechRate".
+//
+// While reading, the sentence being read has a light mark and the word heard a stronger
+// one. A click on a word of the page text says that word when reading is off, and moves
+// the reading there when it is on; a click elsewhere (a margin, a drag that selects) is
+// left to the text box. The replay key reads the sentence being read (or the last one read)
+// again, the step keys the sentence before or after it, turning the page past either end.
+// With the stored "SentencePause" on, reading waits after each sentence, the next one
+// marked as waiting, until the read key, a click on the page text or the next-sentence key.
+// Off reading, replay and step say the one sentence and stop.
 
+#include "platform/speech/speechtext.h"
 #include "reader/book/bookobserver.h"
 
+#include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -55,6 +68,15 @@ public:
     void SBReadClick();
     // The read-aloud key: works exactly where its button does.
     void ReadKeyPressed();
+    // The replay and the two step keys, where the read-aloud key works.
+    void ReplayKeyPressed();
+    void StepKeyPressed(int direction); // -1 the sentence before, +1 the one after
+    // A click on the page text at position (in its text; -1 off any character).
+    void TextClicked(int position);
+    // Reading waits after a sentence for the reader to go on.
+    bool isWaiting() const { return m_waiting; }
+    // The sentence marked as read or waiting, by its place in the page text; -1 for none.
+    int currentSentence() const { return m_sentence; }
     void StartReading();
     void StopReading();
     bool isReadingOn() const { return m_readingOn; }
@@ -66,8 +88,25 @@ public:
     void PageAboutToShow();
     void PageShown();
 
+    // The colours of the marks on the cream page.
+    static QColor WordColor();
+    static QColor SentenceColor();
+    static QColor WaitingColor();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    enum class After { NextPage, Stop };
     void storedValueChanged(const QString &name, qint32 value) override;
+    bool keysAct() const;
+    void refreshSentences();
+    // Reads from position of the page text (its title first when withTitle) to the end of
+    // the page, or to the end of the sentence with the pause on or when once.
+    void ReadFrom(int position, bool withTitle, bool once = false);
+    void GoOn();
+    void Step(int direction);
+    void showMarks(int wordStart, int wordLength);
     void SpeechAvailable(bool available, const QString &reason);
     void PauseReading();
     void PageReadToEnd();
@@ -82,6 +121,15 @@ private:
     bool m_readingOn = false;
     bool m_resumeOnShow = false;
     int m_titleLength = 0;
+    QList<TextSpan> m_sentences;
+    int m_sentence = -1; // the sentence being read, or waiting, or read last
+    int m_readTo = -1; // the end of what is being read, in the page text; -1 the page's end
+    bool m_once = false; // a word or a sentence said off reading
+    bool m_wordOnly = false; // a word said alone: no sentence mark
+    bool m_waiting = false;
+    int m_stepOnShow = 0; // the sentence to say once the page turned by a step is shown
+    QPoint m_pressedAt;
+    bool m_pressed = false;
 };
 
 } // namespace Lumora

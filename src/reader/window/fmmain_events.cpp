@@ -170,6 +170,15 @@ void TFmMain::RunKeyCommand(KeyCommand command)
     case KeyCommand::ReadAloud:
         m_reading->ReadKeyPressed();
         break;
+    case KeyCommand::ReplaySentence:
+        m_reading->ReplayKeyPressed();
+        break;
+    case KeyCommand::PreviousSentence:
+        m_reading->StepKeyPressed(-1);
+        break;
+    case KeyCommand::NextSentence:
+        m_reading->StepKeyPressed(1);
+        break;
     case KeyCommand::None:
     case KeyCommand::DialogDefault:
     case KeyCommand::DialogCancel:
