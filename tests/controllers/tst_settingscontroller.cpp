@@ -14,6 +14,7 @@
 #include "reader/settings/settingsstore.h"
 
 #include <QMap>
+#include <QSlider>
 #include <QtTest>
 
 using namespace Lumora;
@@ -55,6 +56,7 @@ struct Rig
     SettingsController controller { f.book, panel, store, errors };
 
     CheckBox *box(const char *name) { return panel.findChild<CheckBox *>(QLatin1String(name)); }
+    QSlider *pace() { return panel.findChild<QSlider *>(QStringLiteral("PaceBar")); }
 };
 
 } // namespace
@@ -113,8 +115,10 @@ private slots:
         r.box("PageMem")->setChecked(true);
         r.f.book.setCurrentPage(2);
         r.f.book.setStoredValue(QStringLiteral("SpeechRate"), 150);
+        r.box("SentencePause")->setChecked(true);
         r.controller.SaveSettings();
-        QCOMPARE(r.store.written, (QStringList { "SavePage", "PageNum", "Music", "SpeechRate" }));
+        QCOMPARE(r.store.written, (QStringList { "SavePage", "PageNum", "Music", "SpeechRate", "SentencePause" }));
+        QCOMPARE(r.store.values.value("SentencePause"), 1);
         QCOMPARE(r.store.values.value("SavePage"), 1);
         QCOMPARE(r.store.values.value("PageNum"), 2);
         QCOMPARE(r.store.values.value("Music"), 0);
@@ -129,6 +133,40 @@ private slots:
         QVERIFY(r.box("NoMusic")->isChecked());
         r.box("NoMusic")->setChecked(false);
         QVERIFY(!r.f.book.NoMusic());
+    }
+
+    void paceSlider_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("step");
+        QTest::newRow("the voice's own pace is the middle") << 125 << 2;
+        QTest::newRow("slowest") << 94 << 0;
+        QTest::newRow("fastest") << 188 << 4;
+        QTest::newRow("between steps: the nearer") << 140 << 2;
+        QTest::newRow("below the slowest step") << 80 << 0;
+        QTest::newRow("above the fastest step") << 400 << 4;
+    }
+
+    // The pace slider shows the stored pace by its nearest step; a pace set by hand
+    // between the steps is kept until the slider moves, which stores its step's pace.
+    void paceSlider()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, step);
+        Rig r;
+        QCOMPARE(r.pace()->minimum(), 0);
+        QCOMPARE(r.pace()->maximum(), 4);
+        QCOMPARE(r.pace()->value(), 2);
+        r.store.values.insert(QStringLiteral("SpeechRate"), stored);
+        r.controller.LoadSettings();
+        QCOMPARE(r.pace()->value(), step);
+        QCOMPARE(r.f.book.SpeechRate(), stored);
+        const int other = step == 0 ? 1 : step - 1;
+        r.pace()->setValue(other);
+        const qint32 paces[] = { 94, 109, 125, 156, 188 };
+        QCOMPARE(r.f.book.SpeechRate(), paces[other]);
+        r.pace()->setValue(step);
+        QCOMPARE(r.f.book.SpeechRate(), paces[step]);
     }
 
     // A damaged store is said once per open; a failed save on closing is reported and the

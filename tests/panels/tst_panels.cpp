@@ -11,6 +11,7 @@
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/combobox.h"
 #include "platform/widgets/memo.h"
+#include "platform/widgets/textlabel.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QtTest>
 
 #include <map>
@@ -114,7 +116,8 @@ private slots:
         QTest::newRow("settings") << "settings"
                                   << "SettingsPan"
                                   << QStringList { "Image2", "Image3", "Label1", "Label2", "Bevel1", "Bevel2",
-                                         "PageMem", "BitBtn7", "NoMusic", "Button1", "Button2" };
+                                         "PageMem", "BitBtn7", "NoMusic", "Button1", "Button2", "LbPace", "PaceBar",
+                                         "SentencePause" };
         QTest::newRow("print") << "print"
                                << "PnlPrint"
                                << QStringList { "Image4", "Image5", "Label3", "ImEmpty", "Bevel3", "Bevel4", "CBTextP",
@@ -267,6 +270,28 @@ private slots:
         const SignalLog log(panel.get());
         button->click();
         QCOMPARE(log.fired(), command.isEmpty() ? QStringList() : QStringList { command });
+    }
+
+    // The reading-aloud controls take the free corners beside "Закрыть": inside the
+    // panel's frame, over none of the controls the form has (the background aside), each
+    // with a name a screen reader says.
+    void settingsAddsTakeFreeSpace()
+    {
+        SettingsPanel panel;
+        const QRect inside = QRect(QPoint(0, 0), panel.size()).adjusted(4, 4, -4, -4);
+        const QStringList form { "Image3", "Label1", "Label2", "Bevel1", "Bevel2", "PageMem", "BitBtn7", "NoMusic",
+            "Button1", "Button2" };
+        for (QWidget *added : { static_cast<QWidget *>(panel.LbPace), static_cast<QWidget *>(panel.PaceBar),
+                 static_cast<QWidget *>(panel.SentencePause) }) {
+            QVERIFY2(inside.contains(added->geometry()), qPrintable(added->objectName()));
+            for (const QString &name : form) {
+                const auto *old = panel.findChild<QWidget *>(name);
+                QVERIFY2(!old->geometry().intersects(added->geometry()),
+                    qPrintable(added->objectName() + QStringLiteral(" over ") + name));
+            }
+        }
+        QVERIFY(!panel.PaceBar->accessibleName().isEmpty());
+        QVERIFY(!panel.SentencePause->accessibleName().isEmpty());
     }
 
     // The switches report their new state.

@@ -12,6 +12,8 @@
 #include "reader/look/describe.h"
 #include "reader/look/palette.h"
 
+#include <QSlider>
+
 namespace Lumora {
 
 SettingsPanel::SettingsPanel(QWidget *parent)
@@ -43,10 +45,30 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     Button2->setText(QStringLiteral("Крупнее"));
     Button2->setFont(PixelFont(QStringLiteral("Verdana"), 17));
     Button2->setCursor(Qt::PointingHandCursor);
+    // Reading aloud, in the two free corners beside "Закрыть", clear of every control above.
+    LbPace = MakeLabel(this, "LbPace", { 16, 244, 124, 20 }, QStringLiteral("Темп чтения"), TimesFont(17), false,
+        Qt::AlignHCenter | Qt::AlignTop, NavyColor());
+    PaceBar = Make<QSlider>(this, "PaceBar", { 20, 266, 116, 28 });
+    PaceBar->setOrientation(Qt::Horizontal);
+    PaceBar->setRange(0, 4);
+    PaceBar->setValue(2);
+    PaceBar->setPageStep(1);
+    PaceBar->setTickPosition(QSlider::TicksBelow);
+    PaceBar->setTickInterval(1);
+    PaceBar->setCursor(Qt::PointingHandCursor);
+    PaceBar->setAccessibleName(QStringLiteral("Темп чтения вслух"));
+    PaceBar->setAccessibleDescription(QStringLiteral("Влево медленнее, вправо быстрее"));
+    PaceBar->setToolTip(QStringLiteral("Темп чтения вслух: влево медленнее, вправо быстрее"));
+    SentencePause
+        = MakeCheckBox(this, "SentencePause", { 316, 250, 128, 42 }, QStringLiteral("Пауза после\nпредложения"), false);
+    SentencePause->setFont(TimesFont(17));
+    SentencePause->setAccessibleName(QStringLiteral("Пауза после каждого предложения"));
     setTabOrder(PageMem, BitBtn7);
     setTabOrder(BitBtn7, NoMusic);
     setTabOrder(NoMusic, Button1);
     setTabOrder(Button1, Button2);
+    setTabOrder(Button2, PaceBar);
+    setTabOrder(PaceBar, SentencePause);
 
     connect(BitBtn7, &QAbstractButton::clicked, this, &SettingsPanel::closeRequested);
     connect(Button1, &QAbstractButton::clicked, this, &SettingsPanel::smallerRequested);

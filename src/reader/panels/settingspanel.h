@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel: the text size ("Мельче", "Крупнее"), the two stored switches
-// (remember the page, no music at start) and "Закрыть".
+// (remember the page, no music at start) and "Закрыть"; in the corners beside "Закрыть",
+// the pace of reading aloud (a slider of five steps) and the pause after each sentence.
 
 #include "platform/widgets/panel.h"
+
+class QSlider;
 
 namespace Lumora {
 
@@ -29,6 +32,9 @@ public:
     BitBtn *BitBtn7 = nullptr;
     CheckBox *NoMusic = nullptr;
     Button *Button1 = nullptr, *Button2 = nullptr;
+    TextLabel *LbPace = nullptr;
+    QSlider *PaceBar = nullptr;
+    CheckBox *SentencePause = nullptr;
 
 signals:
     void closeRequested(); // "Закрыть"

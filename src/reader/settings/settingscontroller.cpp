@@ -10,6 +10,8 @@
 #include "reader/settings/settingsstore.h"
 #include "reader/settings/storedvalues.h"
 
+#include <QAbstractSlider>
+
 #include <algorithm>
 
 namespace Lumora {
@@ -40,6 +42,16 @@ SettingsController::SettingsController(
             box->setChecked(m_book.StoredValue(name) != 0);
             connect(box, &QAbstractButton::toggled, this, [this, name](bool on) { m_book.setStoredValue(name, on); });
         }
+        if (QAbstractSlider *slider = sliderOf(name)) {
+            const std::span<const qint32> steps = row.steps;
+            slider->setRange(0, int(steps.size()) - 1);
+            slider->setValue(NearestStep(steps, m_book.StoredValue(name)));
+            // A stored value between the steps (set by hand) stays until the slider moves.
+            connect(slider, &QAbstractSlider::valueChanged, this, [this, name, steps](int step) {
+                if (step >= 0 && step < int(steps.size()) && NearestStep(steps, m_book.StoredValue(name)) != step)
+                    m_book.setStoredValue(name, steps[size_t(step)]);
+            });
+        }
     }
     m_book.addObserver(this);
 }
@@ -52,8 +64,17 @@ SettingsController::~SettingsController()
 CheckBox *SettingsController::checkBoxOf(const QString &name) const
 {
     for (const StoredValueRow &row : StoredValueRows()) {
-        if (row.control && name == QLatin1String(row.name))
+        if (row.control && row.kind == Kind::Switch && name == QLatin1String(row.name))
             return m_panel.findChild<CheckBox *>(QLatin1String(row.control));
+    }
+    return nullptr;
+}
+
+QAbstractSlider *SettingsController::sliderOf(const QString &name) const
+{
+    for (const StoredValueRow &row : StoredValueRows()) {
+        if (row.control && !row.steps.empty() && name == QLatin1String(row.name))
+            return m_panel.findChild<QAbstractSlider *>(QLatin1String(row.control));
     }
     return nullptr;
 }
@@ -62,6 +83,11 @@ void SettingsController::storedValueChanged(const QString &name, qint32 value)
 {
     if (CheckBox *box = checkBoxOf(name))
         box->setChecked(value != 0);
+    if (QAbstractSlider *slider = sliderOf(name)) {
+        for (const StoredValueRow &row : StoredValueRows())
+            if (name == QLatin1String(row.name))
+                slider->setValue(NearestStep(row.steps, value));
+    }
 }
 
 void SettingsController::openStore()

@@ -4,8 +4,8 @@
 // The settings panel and the values kept between runs. Loading reads each stored value into
 // the book (the remembered page last, and only when the page is remembered and the book has
 // it: the book then shows it); saving writes the book's values. The panel's check boxes
-// show the book's switches and set them; its two text-size buttons change the book's text
-// size in steps of 4 points, within 11 and 19.
+// show the book's switches and set them, its pace slider the stored pace by its steps; its two text-size buttons change
+// the book's text size in steps of 4 points, within 11 and 19.
 //
 // Each load and save first opens the store; a damaged store was set aside and a fresh one
 // started, which the error box says once. The store's errors reach the caller.
@@ -13,6 +13,8 @@
 #include "reader/book/bookobserver.h"
 
 #include <QObject>
+
+class QAbstractSlider;
 
 namespace Lumora {
 
@@ -43,6 +45,7 @@ private:
     void storedValueChanged(const QString &name, qint32 value) override;
     void openStore();
     CheckBox *checkBoxOf(const QString &name) const;
+    QAbstractSlider *sliderOf(const QString &name) const;
 
     Book &m_book;
     SettingsPanel &m_panel;

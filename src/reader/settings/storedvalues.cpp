@@ -4,6 +4,7 @@
 
 #include "platform/speech/speechsynthesizer.h"
 
+#include <cstdlib>
 #include <limits>
 
 namespace Lumora {
@@ -14,14 +15,21 @@ using K = StoredValueRow::Kind;
 constexpr qint32 Lowest = std::numeric_limits<qint32>::min();
 constexpr qint32 Highest = std::numeric_limits<qint32>::max();
 
+// The pace control's five steps, in words a minute, from slower to faster: three quarters,
+// seven eighths, the voice's own, five quarters and half as fast again. A book maker's
+// recording plays at the same fraction of its own pace.
+constexpr qint32 kPaceSteps[] = { 94, 109, SpeechSynthesizer::DefaultRate, 156, 188 };
+
 // clang-format off
 const StoredValueRow kRows[] = {
-    // name          kind       default                          range                                                          check box
+    // name          kind       default                          range                                                          control, steps
     { "SavePage",   K::Switch, 0,                               0,                               1,                               "PageMem" },
     { "PageNum",    K::Page,   1,                               Lowest,                          Highest,                         nullptr },
     { "Music",      K::Switch, 0,                               0,                               1,                               "NoMusic" },
     // The voice's words a minute.
-    { "SpeechRate", K::Number, SpeechSynthesizer::DefaultRate, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate, nullptr },
+    { "SpeechRate", K::Number, SpeechSynthesizer::DefaultRate, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate, "PaceBar", kPaceSteps },
+    // Reading waits after each sentence.
+    { "SentencePause", K::Switch, 0,                           0,                               1,                               "SentencePause" },
 };
 // clang-format on
 
@@ -30,6 +38,15 @@ const StoredValueRow kRows[] = {
 std::span<const StoredValueRow> StoredValueRows()
 {
     return kRows;
+}
+
+int NearestStep(std::span<const qint32> steps, qint32 value)
+{
+    int nearest = 0;
+    for (int i = 1; i < int(steps.size()); ++i)
+        if (std::abs(qint64(steps[i]) - value) < std::abs(qint64(steps[nearest]) - value))
+            nearest = i;
+    return nearest;
 }
 
 } // namespace Lumora

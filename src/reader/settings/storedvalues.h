@@ -3,9 +3,9 @@
 #pragma once
 // The values the reader keeps between runs, one row each, in the order they are written:
 // the stored name, what kind of value it is, its default and range, and the settings
-// panel's check box that shows it (for a switch). Loading reads the rows in this order,
-// except the remembered page, which is read last because it depends on the switch before
-// it. A new stored value is one row here and, for a switch, its check box on the panel.
+// panel's control that shows it (a check box for a switch, a slider for a number). Loading reads the rows in this
+// order, except the remembered page, which is read last because it depends on the switch before it. A new stored value
+// is one row here and, for a switch, its check box on the panel.
 
 #include <QtGlobal>
 
@@ -26,9 +26,14 @@ struct StoredValueRow
     qint32 defaultValue;
     qint32 minimum;
     qint32 maximum;
-    const char *control; // the settings panel's check box, or null
+    const char *control; // the settings panel's check box (a switch) or slider (a number), or null
+    // For a number shown on a slider: the values of its steps, from its left end.
+    std::span<const qint32> steps = {};
 };
 
 std::span<const StoredValueRow> StoredValueRows();
+
+// The step of steps nearest to value (the first of two as near).
+int NearestStep(std::span<const qint32> steps, qint32 value);
 
 } // namespace Lumora
