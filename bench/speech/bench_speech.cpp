@@ -12,6 +12,12 @@
 //     shows what the output's buffer period alone adds.
 //   ReadingCpu: the process's processor time while a page is read to its end, against the
 //     wall time it takes (in cores).
+//   WordFirstSound: a word of the page clicked (sayWord) to its first non-silent sample
+//     leaving the mixer, against
+//   LibraryWord: the speech library alone synthesizing that word.
+//   StretchCpu: the book maker's recording (the sample book's, else a voice-like sound of
+//     the benchmark's own) played at 0.75 pace, time-stretched as it plays, in cores; and
+//     PlainCpu, the same recording played as made, for what the stretching adds.
 // The figures and their ratios are printed after the table.
 
 #include "platform/core/cp1251.h"
@@ -19,6 +25,7 @@
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/sampledsound.h"
+#include "platform/media/soundspanplayer.h"
 #include "platform/speech/speechsynthesizer.h"
 #include "reader/book/book.h"
 #include "reader/readaloud/readaloud.h"
@@ -80,6 +87,8 @@ QString FirstSentenceOf(const QString &page)
 
 const QString Page = SamplePage();
 const QString FirstSentence = FirstSentenceOf(Page);
+// A word in the page's first sentence, as a child would click it.
+const TextSpan ClickedWord = TextWords(Page).value(3);
 
 std::shared_ptr<AudioEngine> engine;
 QTemporaryDir *contentDir = nullptr;
@@ -99,6 +108,11 @@ std::vector<double> firstQueuedTimes;
 std::vector<double> soundFirstTimes;
 double readingCores = 0;
 double readingSeconds = 0;
+std::vector<double> wordFirstTimes;
+std::vector<double> libraryWordTimes;
+double stretchCores = 0;
+double plainCores = 0;
+double stretchSeconds = 0;
 
 void FirstSound(benchmark::State &state)
 {
@@ -211,6 +225,103 @@ void ReadingCpu(benchmark::State &state)
     }
 }
 
+void WordFirstSound(benchmark::State &state)
+{
+    ReadAloud reader(engine);
+    for (auto _ : state) {
+        firstSound = 0;
+        const auto start = Clock::now();
+        reader.sayWord(Page, 1, contentDir->path(), ClickedWord);
+        while (firstSound.load() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const double seconds
+            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - start.time_since_epoch()).count();
+        state.SetIterationTime(seconds);
+        wordFirstTimes.push_back(seconds);
+        reader.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+}
+
+void LibraryWord(benchmark::State &state)
+{
+    const QByteArray utf8 = Page.mid(ClickedWord.start, ClickedWord.length).toUtf8();
+    espeak_SetSynthCallback(countingCallback);
+    espeak_SetParameter(espeakRATE, SpeechSynthesizer::DefaultRate, 0);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        espeak_Synth(
+            utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        libraryWordTimes.push_back(seconds);
+    }
+}
+
+// The sample book's recording, or ten seconds of a voice-like sound: a buzz of harmonics
+// under a syllable-rate swell, its pitch gliding.
+std::shared_ptr<const SampledSound> Recording()
+{
+#ifdef LUMORA_SAMPLE_BOOK
+    try {
+        return SampledSound::decode(
+            QStringLiteral(LUMORA_SAMPLE_BOOK "/voice/b90.wav"), QStringLiteral("./voice/b90.wav"));
+    } catch (const Error &e) {
+        std::fprintf(stderr, "no recording (%s): a sound of the benchmark's own is played\n", qPrintable(e.message()));
+    }
+#endif
+    std::vector<float> stereo(size_t(10) * 44100 * 2);
+    double phase = 0;
+    for (size_t i = 0; i < stereo.size() / 2; ++i) {
+        const double t = double(i) / 44100;
+        phase += 2 * M_PI * (140 + 30 * std::sin(2 * M_PI * 0.5 * t)) / 44100;
+        double v = 0;
+        for (int h = 1; h <= 12; ++h)
+            v += std::sin(h * phase) / h;
+        const float s = float(0.15 * v * (0.5 + 0.5 * std::sin(2 * M_PI * 4 * t)));
+        stereo[2 * i] = stereo[2 * i + 1] = s;
+    }
+    return SampledSound::fromSamples(std::move(stereo));
+}
+
+// Plays seconds of the recording at pace, through the silent output in real time; the
+// process's processor time over the wall time.
+double PlaybackCores(const std::shared_ptr<const SampledSound> &sound, double pace, double seconds)
+{
+    const qint64 frames = std::min<qint64>(sound->frames(), qint64(seconds * pace * 44100));
+    const double cpu = processCpuSeconds();
+    const auto start = Clock::now();
+    {
+        SoundSpanPlayer player(engine, sound, 0, frames, pace);
+        player.play();
+        while (player.isPlaying())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    stretchSeconds = wall;
+    return (processCpuSeconds() - cpu) / wall;
+}
+
+void StretchCpu(benchmark::State &state)
+{
+    const auto sound = Recording();
+    for (auto _ : state) {
+        stretchCores = PlaybackCores(sound, 0.75, 8.0);
+        state.SetIterationTime(stretchSeconds);
+        state.counters["cores"] = stretchCores;
+    }
+}
+
+void PlainCpu(benchmark::State &state)
+{
+    const auto sound = Recording();
+    for (auto _ : state) {
+        plainCores = PlaybackCores(sound, 1.0, 8.0);
+        state.SetIterationTime(stretchSeconds);
+        state.counters["cores"] = plainCores;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -262,6 +373,16 @@ int main(int argc, char **argv)
         ->Iterations(30)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadingCpu", ReadingCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("WordFirstSound", WordFirstSound)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LibraryWord", LibraryWord)
+        ->UseManualTime()
+        ->Iterations(30)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StretchCpu", StretchCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("PlainCpu", PlainCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
@@ -284,6 +405,16 @@ int main(int argc, char **argv)
         "first sentence: %s\n", qPrintable(QString(FirstSentence).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     if (readingSeconds > 0)
         std::printf("reading a page of %.1f s used %.3f of a core (goal < 0.1)\n", readingSeconds, readingCores);
+    const double word = mean(wordFirstTimes);
+    const double libraryWord = mean(libraryWordTimes);
+    if (word > 0 && libraryWord > 0)
+        std::printf("a word clicked to its first sound: %.1f ms; the library's own time for the word: %.1f ms; "
+                    "ratio %.2f (goal <= 1.2)\n",
+            word * 1e3, libraryWord * 1e3, word / libraryWord);
+    std::printf("word clicked: %s\n", qPrintable(Page.mid(ClickedWord.start, ClickedWord.length)));
+    if (stretchCores > 0)
+        std::printf(
+            "the recording at 0.75 pace used %.3f of a core (goal < 0.1); as made %.3f\n", stretchCores, plainCores);
     engine->shutdown();
     return 0;
 }
