@@ -87,8 +87,9 @@ QString FirstSentenceOf(const QString &page)
 
 const QString Page = SamplePage();
 const QString FirstSentence = FirstSentenceOf(Page);
-// A word in the page's first sentence, as a child would click it.
-const TextSpan ClickedWord = TextWords(Page).value(3);
+// A word in the page's first sentence, as a child would click it (the sample book's
+// "Ясноречье", the one the end-to-end test clicks).
+const TextSpan ClickedWord = TextWords(Page).value(6);
 
 std::shared_ptr<AudioEngine> engine;
 QTemporaryDir *contentDir = nullptr;
@@ -411,6 +412,14 @@ int main(int argc, char **argv)
         std::printf("a word clicked to its first sound: %.1f ms; the library's own time for the word: %.1f ms; "
                     "ratio %.2f (goal <= 1.2)\n",
             word * 1e3, libraryWord * 1e3, word / libraryWord);
+    if (word > 0 && libraryWord > 0 && !soundFirstTimes.empty()) {
+        // The output takes a buffer every 11.6 ms: a sound waits for the next one however
+        // soon it is ready, which the sound in memory measures.
+        const double sound = mean(soundFirstTimes);
+        std::printf("a word clicked against the library's time for it plus a sound in memory's way out of the mixer "
+                    "(%.1f ms): ratio %.2f\n",
+            sound * 1e3, word / (libraryWord + sound));
+    }
     std::printf("word clicked: %s\n", qPrintable(Page.mid(ClickedWord.start, ClickedWord.length)));
     if (stretchCores > 0)
         std::printf(
