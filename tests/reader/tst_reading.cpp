@@ -11,6 +11,7 @@
 #include "platform/widgets/memo.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/media/readingcontroller.h"
 #include "reader/readaloud/readaloud.h"
 
 #include <QAbstractButton>
@@ -59,9 +60,13 @@ public:
 private:
     void record()
     {
-        const QList<QTextEdit::ExtraSelection> marks = m_text->extraSelections();
-        if (!marks.isEmpty() && (m_words.isEmpty() || m_words.last() != marks.first().cursor.selectedText()))
-            m_words << marks.first().cursor.selectedText();
+        // The word's mark, not its sentence's paler one.
+        for (const QTextEdit::ExtraSelection &mark : m_text->extraSelections()) {
+            if (mark.format.background().color() != ReadingController::WordColor())
+                continue;
+            if (m_words.isEmpty() || m_words.last() != mark.cursor.selectedText())
+                m_words << mark.cursor.selectedText();
+        }
     }
     Memo *m_text;
     QStringList m_words;
@@ -139,7 +144,7 @@ private slots:
         QTest::newRow("Russian Ч") << 0x0427 << 0 << false << true;
         QTest::newRow("with Shift") << int(Qt::Key_X) << int(Qt::ShiftModifier) << false << true;
         QTest::newRow("with Ctrl") << int(Qt::Key_X) << int(Qt::ControlModifier) << false << false;
-        QTest::newRow("another letter") << int(Qt::Key_R) << 0 << false << false;
+        QTest::newRow("another letter") << int(Qt::Key_A) << 0 << false << false;
         QTest::newRow("in the contents list") << int(Qt::Key_X) << 0 << true << false;
     }
 
@@ -160,6 +165,39 @@ private slots:
             w.FormKeyDown(key, Qt::KeyboardModifiers(modifiers));
             QVERIFY(!readAloud(w).isReading());
         }
+    }
+
+    // The sentence keys reach reading through the window's key handler, in both layouts,
+    // where the read-aloud button shows; the contents list holds them back.
+    void sentenceKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("contentsOpen");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("R") << int(Qt::Key_R) << false << true;
+        QTest::newRow("Russian К") << 0x041A << false << true;
+        QTest::newRow("]") << int(Qt::Key_BracketRight) << false << true;
+        QTest::newRow("Russian Ъ") << 0x042A << false << true;
+        QTest::newRow("[") << int(Qt::Key_BracketLeft) << false << true;
+        QTest::newRow("R in the contents list") << int(Qt::Key_R) << true << false;
+        QTest::newRow("] in the contents list") << int(Qt::Key_BracketRight) << true << false;
+    }
+
+    void sentenceKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, contentsOpen);
+        QFETCH(bool, reads);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        if (contentsOpen)
+            w.control<SpeedButton>("SBContent")->click();
+        w.FormKeyDown(key, {});
+        QCOMPARE(readAloud(w).isReading(), reads);
+        // Off reading, a sentence is said and the button stays up.
+        QVERIFY(!readButton(w).isChecked());
+        QCOMPARE(w.book().CurrentPage(), 1);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
     }
 
     // A page turn while reading reads the new page: by button, by key, by the contents list.
