@@ -20,6 +20,8 @@
 #include "reader/readaloud/sentences.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <QtTest>
 #include <algorithm>
@@ -241,7 +243,7 @@ private slots:
             << QStringLiteral("были") << 2 << QStringLiteral("Жили-были");
         QTest::newRow("the last letter of a word") << QStringLiteral("говорит") << 6 << QStringLiteral("говорит");
         QTest::newRow("a word after a line break") << QStringLiteral("Пошла") << 1 << QStringLiteral("Пошла");
-        QTest::newRow("a word after a wrap") << QStringLiteral("Намела") << 0 << QStringLiteral("Намела");
+        QTest::newRow("the word a line wraps to") << QStringLiteral("wrap") << 1 << QStringLiteral("wrap");
         QTest::newRow("the margin") << QStringLiteral("margin") << 0 << QString();
         QTest::newRow("past a line's end") << QStringLiteral("end of line") << 0 << QString();
         QTest::newRow("the space between words") << QStringLiteral(" со ") << 0 << QString();
@@ -271,6 +273,14 @@ private slots:
                 point = r.pointOf(end - 1) + QPoint(60, 0);
                 // Still on the same line, past its end.
                 QCOMPARE(r.text.characterAt(point), -1);
+            } else if (where == QLatin1String("wrap")) {
+                // The first word of the first line's second row, wherever the box wraps it.
+                const QTextLayout *layout = r.text.document()->firstBlock().layout();
+                QVERIFY(layout->lineCount() > 1);
+                const int start = layout->lineAt(1).textStart();
+                const TextSpan word = TextWords(page.mid(start)).first();
+                said = page.mid(start + word.start, word.length);
+                point = r.pointOf(start + word.start + nth);
             } else {
                 point = r.pointOf(int(page.indexOf(where)) + nth);
             }
