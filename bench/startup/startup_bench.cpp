@@ -80,6 +80,23 @@ bool pictureGone(const Desktop &desktop, std::chrono::seconds timeout)
     return true;
 }
 
+// The process's peak memory once it has not grown for half a second (at most 5 s on).
+long settledPeakKiB(const StartedProgram &run)
+{
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    long peak = run.peakKiB();
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end && std::chrono::steady_clock::now() - since < 500ms) {
+        std::this_thread::sleep_for(50ms);
+        const long now = run.peakKiB();
+        if (now != peak) {
+            peak = now;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    return peak;
+}
+
 void StartToSplash(benchmark::State &state, Program program, const Desktop *desktop)
 {
     QTemporaryDir home;
@@ -108,9 +125,9 @@ void StartToSplash(benchmark::State &state, Program program, const Desktop *desk
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(onScreen - start).count());
-        // Let the start settle (the reader's music begins with the splash) before the peak.
-        std::this_thread::sleep_for(300ms);
-        peakMiB += double(run.peakKiB()) / 1024.0;
+        // The peak is read once the start has settled: whatever a program still loads after
+        // its splash is on screen (the reader's music begins with the splash) counts too.
+        peakMiB += double(settledPeakKiB(run)) / 1024.0;
         ++runs;
     }
     if (runs > 0)
