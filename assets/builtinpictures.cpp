@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/builtinpictures.h"
 
+#include "platform/bitmap/bitmap.h"
+
 #include <QDir>
-#include <QImageReader>
+#include <QFile>
 
 // The resources live in a static library: referencing the initialiser keeps them linked in.
 static void initBuiltinResources()
@@ -27,8 +29,13 @@ QImage BuiltinPicture(const QString &name)
     initBuiltinResources();
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return QImage();
-    QImageReader reader(BuiltinPicturePath(name), "bmp");
-    return reader.read();
+    // The window builds dozens of controls from these at start: they are decoded by the
+    // program's own bitmap decoder, straight from the resource's bytes, rather than through
+    // the image reader's format lookup.
+    QFile file(BuiltinPicturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return DecodeBitmap(file.readAll());
 }
 
 QStringList BuiltinPictureNames()

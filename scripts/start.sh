@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build -j"$(nproc)"
+# Only what starting the book needs: the two programs and the sample book laid out beside
+# them. The tests and benchmarks are left to scripts/test.sh, which builds everything.
+cmake --build build -j"$(nproc)" --target Lumora Porchlet lumora_book
 if [ -x build/disc/Porchlet ]; then
   exec build/disc/Porchlet
 fi

@@ -13,18 +13,20 @@ extern char **environ;
 
 namespace Lumora::Bench {
 
-StartedProgram::StartedProgram(const std::vector<std::string> &args, const std::string &home)
+StartedProgram::StartedProgram(
+    const std::vector<std::string> &args, const std::string &home, const std::string &display)
 {
-    // The same environment for every program measured: the benchmark's display, a fresh
+    // The same environment for every program measured: the display given, a fresh
     // home without stored settings, and the silent sound output of headless runs.
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string entry(*e);
         const std::string name = entry.substr(0, entry.find('='));
         if (name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_RUNTIME_DIR" && name != "QT_QPA_PLATFORM"
-            && name != "SDL_AUDIODRIVER")
+            && name != "SDL_AUDIODRIVER" && name != "DISPLAY")
             env.push_back(entry);
     }
+    env.push_back("DISPLAY=" + display);
     env.push_back("HOME=" + home);
     env.push_back("XDG_CONFIG_HOME=" + home + "/config");
     env.push_back("XDG_RUNTIME_DIR=" + home);

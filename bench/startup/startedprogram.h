@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One run of a program under test on the benchmark's X display: started at construction with
+// One run of a program under test on one of the benchmark's X displays: started at construction with
 // a private home and configuration folder, killed and reaped at destruction.
 
 #include <string>
@@ -13,7 +13,8 @@ namespace Lumora::Bench {
 class StartedProgram
 {
 public:
-    StartedProgram(const std::vector<std::string> &args, const std::string &home);
+    // display: the X display it runs on.
+    StartedProgram(const std::vector<std::string> &args, const std::string &home, const std::string &display);
     ~StartedProgram();
     StartedProgram(const StartedProgram &) = delete;
     StartedProgram &operator=(const StartedProgram &) = delete;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the splash picture on screen, under a private Xvfb desktop with openbox:
-// the reader against a minimal Qt program that shows the same picture, and against a Qt
-// program with as many controls as the reader's main window. Each run also records the
-// process's peak resident memory. After the usual table the ratios of the medians follow.
+// the reader against a Qt program with as many controls as the reader's main window (the
+// goal is held against it) and, for reference, a minimal Qt program that shows the same
+// picture. Each run also records the process's peak resident memory. The reader and the
+// 98-control program run again on a 3840 x 2160 desktop beside the 1280 x 1024 one, for the
+// memory a large screen costs. After the usual table the ratios of the medians follow.
 
 #include "screenprobe.h"
 #include "startedprogram.h"
@@ -17,8 +19,10 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Lumora::Bench;
@@ -26,7 +30,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string ReaderPath = STARTUP_BENCH_READER;
+// The reader built beside the benchmark, or another build's given as --reader=PATH (to compare
+// two builds on the same book, each in a run of its own).
+std::string ReaderPath = STARTUP_BENCH_READER;
 
 std::string folderOf(const std::string &path)
 {
@@ -35,9 +41,16 @@ std::string folderOf(const std::string &path)
 
 enum class Program { Reader, PictureBaseline, WidgetsBaseline };
 
+// A private desktop of one size and the probe that looks at it.
+struct Desktop
+{
+    std::string name; // "1280x1024"
+    const XSession *session = nullptr;
+    const ScreenProbe *probe = nullptr;
+};
+
 struct Setup
 {
-    const ScreenProbe *probe = nullptr;
     QImage picture;
     std::string picturePath;
 };
@@ -56,10 +69,10 @@ std::vector<std::string> commandFor(Program program)
     return {};
 }
 
-bool pictureGone(std::chrono::seconds timeout)
+bool pictureGone(const Desktop &desktop, std::chrono::seconds timeout)
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (TheSetup.probe->showsCentred(TheSetup.picture)) {
+    while (desktop.probe->showsCentred(TheSetup.picture)) {
         if (std::chrono::steady_clock::now() > end)
             return false;
         std::this_thread::sleep_for(5ms);
@@ -67,25 +80,42 @@ bool pictureGone(std::chrono::seconds timeout)
     return true;
 }
 
-void StartToSplash(benchmark::State &state, Program program)
+// The process's peak memory once it has not grown for half a second (at most 5 s on).
+long settledPeakKiB(const StartedProgram &run)
+{
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    long peak = run.peakKiB();
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end && std::chrono::steady_clock::now() - since < 500ms) {
+        std::this_thread::sleep_for(50ms);
+        const long now = run.peakKiB();
+        if (now != peak) {
+            peak = now;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    return peak;
+}
+
+void StartToSplash(benchmark::State &state, Program program, const Desktop *desktop)
 {
     QTemporaryDir home;
     double peakMiB = 0;
     int runs = 0;
     for (auto _ : state) {
-        if (!pictureGone(10s)) {
+        if (!pictureGone(*desktop, 10s)) {
             state.SkipWithError("the picture of an earlier run is still on screen");
             break;
         }
         const auto start = std::chrono::steady_clock::now();
-        StartedProgram run(commandFor(program), home.path().toStdString());
+        StartedProgram run(commandFor(program), home.path().toStdString(), desktop->session->display());
         if (!run.started()) {
             state.SkipWithError("the program could not be started");
             break;
         }
         bool shown = false;
         auto now = start;
-        while (!(shown = TheSetup.probe->showsCentred(TheSetup.picture)) && run.running() && now - start < 60s) {
+        while (!(shown = desktop->probe->showsCentred(TheSetup.picture)) && run.running() && now - start < 60s) {
             std::this_thread::sleep_for(2ms);
             now = std::chrono::steady_clock::now();
         }
@@ -95,48 +125,69 @@ void StartToSplash(benchmark::State &state, Program program)
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(onScreen - start).count());
-        // Let the start settle (the reader's music begins with the splash) before the peak.
-        std::this_thread::sleep_for(300ms);
-        peakMiB += double(run.peakKiB()) / 1024.0;
+        // The peak is read once the start has settled: whatever a program still loads after
+        // its splash is on screen (the reader's music begins with the splash) counts too.
+        peakMiB += double(settledPeakKiB(run)) / 1024.0;
         ++runs;
     }
     if (runs > 0)
         state.counters["peak_MiB"] = peakMiB / runs;
 }
 
-void registerAll()
+// "StartToSplash/<program>" on the usual desktop, "StartToSplash@<size>/<program>" on the
+// large one.
+void registerAll(const Desktop &usual, const Desktop &large)
 {
     const struct
     {
         const char *name;
         Program program;
-    } programs[] = { { "Lumora", Program::Reader }, { "QtPicture", Program::PictureBaseline },
-        { "QtWidgets98", Program::WidgetsBaseline } };
+        bool onLarge;
+    } programs[] = { { "Lumora", Program::Reader, true }, { "QtPicture", Program::PictureBaseline, false },
+        { "QtWidgets98", Program::WidgetsBaseline, true } };
     for (const auto &p : programs) {
-        benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program)
+        benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program, &usual)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(2)
             ->Repetitions(5);
+        if (!p.onLarge || !large.probe)
+            continue;
+        benchmark::RegisterBenchmark(
+            ("StartToSplash@" + large.name + "/" + p.name).c_str(), StartToSplash, p.program, &large)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(3);
     }
 }
 
-// Medians per program, then the two ratios the start is judged by.
+// Medians per desktop and program, then the ratios the start is judged by.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    explicit RatioReporter(std::string usual, std::string large)
+        : m_usual(std::move(usual))
+        , m_large(std::move(large))
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
+            // "StartToSplash[@<desktop>]/<program>/..."
             const std::string name = run.benchmark_name();
-            const size_t a = name.find('/') + 1;
-            const std::string program = name.substr(a, name.find('/', a) - a);
-            m_seconds[program] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const size_t slash = name.find('/');
+            const size_t at = name.find('@');
+            const std::string desktop = at < slash ? name.substr(at + 1, slash - at - 1) : m_usual;
+            const std::string program = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
+            Median &m = m_medians[desktop][program];
+            m.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto peak = run.counters.find("peak_MiB");
             if (peak != run.counters.end())
-                m_peakMiB[program] = peak->second.value;
+                m.peakMiB = peak->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -145,27 +196,57 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nMedians, same run:\n");
-        for (const auto &[program, seconds] : m_seconds)
-            std::printf("  %-12s start to picture %7.1f ms, peak %6.1f MiB\n", program.c_str(), seconds * 1000,
-                m_peakMiB[program]);
-        ratio("start to splash picture", m_seconds, "Lumora", "QtPicture", "1.2");
-        ratio("peak memory", m_peakMiB, "Lumora", "QtWidgets98", "1.5");
+        for (const auto &[desktop, programs] : m_medians) {
+            for (const auto &[program, m] : programs)
+                std::printf("  %-10s %-12s start to picture %7.1f ms, peak %6.1f MiB\n", desktop.c_str(),
+                    program.c_str(), m.seconds * 1000, m.peakMiB);
+        }
+        const auto seconds = [](const Median &m) { return m.seconds; };
+        const auto peak = [](const Median &m) { return m.peakMiB; };
+        ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), seconds,
+            "Lumora / QtWidgets98", "(goal <= 1.2x)");
+        ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtPicture"), seconds,
+            "Lumora / QtPicture", "(the bare picture program, for reference)");
+        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98",
+            "(goal <= 1.3x)");
+        const std::string large = "Lumora " + m_large + " / " + m_usual;
+        ratio("peak memory", find(m_large, "Lumora"), find(m_usual, "Lumora"), peak, large.c_str(), "(goal <= 1.3x)");
+        const std::string plain = "QtWidgets98 " + m_large + " / " + m_usual;
+        ratio("peak memory", find(m_large, "QtWidgets98"), find(m_usual, "QtWidgets98"), peak, plain.c_str(),
+            "(the plain program's own growth, for reference)");
+        ratio("peak memory", find(m_large, "Lumora"), find(m_large, "QtWidgets98"), peak,
+            ("Lumora / QtWidgets98 at " + m_large).c_str(), "");
         std::fflush(stdout);
     }
 
 private:
-    static void ratio(const char *what, const std::map<std::string, double> &values, const char *measured,
-        const char *baseline, const char *goal)
+    struct Median
     {
-        const auto m = values.find(measured);
-        const auto b = values.find(baseline);
-        if (m == values.end() || b == values.end() || b->second <= 0)
-            return;
-        std::printf("  %-24s %s / %s = %.2fx (goal <= %sx)\n", what, measured, baseline, m->second / b->second, goal);
+        double seconds = 0;
+        double peakMiB = 0;
+    };
+
+    const Median *find(const std::string &desktop, const char *program) const
+    {
+        const auto d = m_medians.find(desktop);
+        if (d == m_medians.end())
+            return nullptr;
+        const auto p = d->second.find(program);
+        return p == d->second.end() ? nullptr : &p->second;
     }
 
-    std::map<std::string, double> m_seconds;
-    std::map<std::string, double> m_peakMiB;
+    template <typename Value>
+    static void ratio(const char *what, const Median *measured, const Median *baseline, Value value, const char *which,
+        const char *goal)
+    {
+        if (!measured || !baseline || value(*baseline) <= 0)
+            return;
+        std::printf("  %-24s %s = %.2fx %s\n", what, which, value(*measured) / value(*baseline), goal);
+    }
+
+    const std::string m_usual;
+    const std::string m_large;
+    std::map<std::string, std::map<std::string, Median>> m_medians;
 };
 
 } // namespace
@@ -174,7 +255,14 @@ int main(int argc, char **argv)
 {
     // Repetitions of the three programs are shuffled so that a change in the machine's load
     // falls on all of them alike.
-    std::vector<char *> args(argv, argv + argc);
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--reader=", 0) == 0)
+            ReaderPath = arg.substr(9);
+        else
+            args.push_back(argv[i]);
+    }
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     args.push_back(interleave.data());
     int count = int(args.size());
@@ -188,7 +276,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no splash picture at %s (build the sample book)\n", TheSetup.picturePath.c_str());
         return 1;
     }
+    // Both desktops are up for the whole run, so their repetitions interleave too.
     XSession session(1280, 1024);
+    XSession largeSession(3840, 2160);
     if (session.display().empty()) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
@@ -198,12 +288,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open display %s\n", session.display().c_str());
         return 1;
     }
-    TheSetup.probe = &probe;
-    std::printf("Xvfb %s at %dx%d with openbox; splash picture %dx%d\n", session.display().c_str(), session.width(),
-        session.height(), TheSetup.picture.width(), TheSetup.picture.height());
+    const Desktop usual { "1280x1024", &session, &probe };
+    std::unique_ptr<ScreenProbe> largeProbe;
+    if (!largeSession.display().empty())
+        largeProbe = std::make_unique<ScreenProbe>(largeSession.display());
+    const Desktop large { "3840x2160", &largeSession, largeProbe && largeProbe->isOpen() ? largeProbe.get() : nullptr };
+    std::printf("Xvfb %s at %dx%d and %s at %dx%d with openbox; splash picture %dx%d\n", session.display().c_str(),
+        session.width(), session.height(), largeSession.display().c_str(), largeSession.width(), largeSession.height(),
+        TheSetup.picture.width(), TheSetup.picture.height());
+    if (!large.probe)
+        std::fprintf(stderr, "the %s desktop did not start; its runs are left out\n", large.name.c_str());
 
-    registerAll();
-    RatioReporter reporter;
+    registerAll(usual, large);
+    RatioReporter reporter(usual.name, large.name);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

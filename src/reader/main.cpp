@@ -4,9 +4,11 @@
 // size once, builds the main window and the splash and runs their start-up. Everything
 // else lives in the reader library.
 
+#include "platform/bitmap/picturepreload.h"
 #include "platform/core/desktop.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/fontwarmup.h"
+#include "platform/core/paths.h"
 #include "platform/core/programlog.h"
 #include "platform/core/runtimefolder.h"
 #include "platform/media/audioengine.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTextStream>
 
 #include <cstdio>
@@ -87,6 +90,16 @@ int main(int argc, char *argv[])
     Lumora::ReaderServices services;
     services.executablePath = QApplication::applicationFilePath();
     services.screenSize = Lumora::ReadScreenSize();
+    // The decoration and the splash picture are decoded on a worker thread while the window
+    // builds its controls; each start-up step that reads one takes it from there.
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QList<Lumora::PicturePreload::Job> pictures
+            = Lumora::DecorationJobs(services.screenSize, screen ? screen->devicePixelRatio() : 1.0);
+        pictures.append({ Lumora::TFmLoad::PicturePath(services.executablePath), QSize() });
+        services.pictures
+            = std::make_shared<Lumora::PicturePreload>(Lumora::FolderOf(services.executablePath), pictures);
+    }
     services.desktop = desktop.get();
     services.errorBox = &errorBox;
     services.settings = &settings;
@@ -97,7 +110,9 @@ int main(int argc, char *argv[])
     Lumora::TFmMain FmMain(services);
     FmMain.Start();
     Lumora::TFmLoad FmLoad(errorBox, &FmMain);
-    FmLoad.Start(services.executablePath);
+    FmLoad.Start(services.executablePath, services.pictures.get());
+    // What the start did not take (it stopped at an error) goes now.
+    services.pictures.reset();
     FmMain.setSplash(&FmLoad);
     FmMain.show();
     app.exec();

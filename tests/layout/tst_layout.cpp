@@ -542,6 +542,50 @@ private slots:
         QCOMPARE(w.book().PageCount(), 0);
     }
 
+    // Decoration read ahead on a worker thread gives the start that reading each file at its
+    // step gives: the same pictures in the same boxes, and the same error at the same step.
+    void readAheadDecoration_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is removed
+        QTest::newRow("whole tree") << QString() << QByteArray();
+        QTest::newRow("missing background") << "data/bg.bmp" << QByteArray();
+        QTest::newRow("damaged top edge") << "data/Top.bmp" << QByteArray("BM no bitmap");
+        QTest::newRow("missing lower ornament") << "data/rushb.bmp" << QByteArray();
+    }
+
+    void readAheadDecoration()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        ReaderHarness inPlace;
+        ReaderHarness readAhead;
+        for (ReaderHarness *h : { &inPlace, &readAhead }) {
+            if (file.isEmpty())
+                continue;
+            if (bytes.isEmpty())
+                h->book.remove(file);
+            else
+                h->book.write(file, bytes);
+        }
+        // Reading ahead begins at once, as the program begins it before building the window.
+        readAhead.services.pictures = std::make_shared<PicturePreload>(
+            readAhead.book.folder(), DecorationJobs(readAhead.services.screenSize, 1.0));
+        TFmMain &a = inPlace.start();
+        TFmMain &b = readAhead.start();
+        QCOMPARE(readAhead.recorder.errors, inPlace.recorder.errors);
+        for (const char *name : { "ImBG", "ImGreen", "ImTopMiddle", "ImMiddleBottom", "ImMiddle", "ImTop", "ImBottom",
+                 "ImLeft", "ImRight", "ImTopLeft", "ImTopRight", "ImBottomLeft", "ImBottomRight", "ImRushT", "ImRushTT",
+                 "ImRushB", "ImRushBT" }) {
+            const PictureBox *pa = a.control<PictureBox>(name);
+            const PictureBox *pb = b.control<PictureBox>(name);
+            QVERIFY2(pa->picture() == pb->picture(), name);
+            QCOMPARE(pb->geometry(), pa->geometry());
+        }
+        // The pass let go of what it read ahead.
+        QCOMPARE(readAhead.services.pictures.use_count(), 1);
+    }
+
     // On a screen too small for the spread, widths and heights that would be negative are 0
     // and everything built on them follows; the start-up goes on.
     void tinyScreens_data()

@@ -179,9 +179,11 @@ struct OpenFile
     BitmapFormat format;
     std::vector<uchar> buffer;
 
-    explicit OpenFile(const QString &formedPath)
+    // A relative formedPath is looked up in folder when one is given.
+    explicit OpenFile(const QString &formedPath, const QString &folder = QString())
     {
-        const QString actual = ResolveOnDisk(formedPath);
+        const QString actual = ResolveOnDisk(
+            folder.isEmpty() || QFileInfo(formedPath).isAbsolute() ? formedPath : JoinPath(folder, formedPath));
         const QFileInfo info(actual);
         // Only regular files: opening a pipe or device named like a picture could block.
         file.setFileName(actual);
@@ -227,6 +229,12 @@ QImage LoadBitmap(const QString &formedPath)
 QImage LoadBitmapScaled(const QString &formedPath, QSize target)
 {
     OpenFile open(formedPath);
+    return decodeScaled(open.format, target, MaxBitmapPixels, open);
+}
+
+QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSize target)
+{
+    OpenFile open(formedPath, folder);
     return decodeScaled(open.format, target, MaxBitmapPixels, open);
 }
 

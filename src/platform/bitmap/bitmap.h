@@ -33,6 +33,10 @@ QImage LoadBitmap(const QString &formedPath);
 // A target with no area, or with more than MaxBitmapPixels, gives the picture unscaled.
 QImage LoadBitmapScaled(const QString &formedPath, QSize target);
 
+// As LoadBitmapScaled, with a relative formedPath looked up in folder rather than in the
+// current directory; errors still name formedPath as given. Safe on any thread.
+QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSize target);
+
 // The decoders behind the loaders, on a whole file's bytes. A null image when the bytes
 // are not a valid bitmap or the picture has more than maxPixels pixels.
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels = MaxBitmapPixels);

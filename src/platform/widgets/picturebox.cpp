@@ -50,20 +50,32 @@ void PictureBox::clearPicture()
 
 void PictureBox::loadFromFile(const QString &formedPath)
 {
+    loadFromFile(formedPath, size());
+}
+
+void PictureBox::loadFromFile(const QString &formedPath, QSize shownAt)
+{
     // A stretched, opaque box only ever shows its picture at its own size, so it reads the
     // file straight to that size and never holds the full-size picture (a page picture or
     // a screen-sized background would otherwise be kept twice). The loaders raise before
     // anything here changes, so a failed load keeps the picture.
     // On a high-density screen it reads straight to the screen's pixels, so the picture is
     // scaled once from its source and never enlarged again when drawn.
-    if (m_stretch && !m_transparent && !m_autoSize && width() > 0 && height() > 0) {
-        const qreal ratio = devicePixelRatioF();
-        QImage picture = LoadBitmapScaled(formedPath, devicePixels(size()));
-        picture.setDevicePixelRatio(ratio);
-        setPicture(picture);
-    } else {
+    const QSize kept = keptSizeFor(shownAt);
+    if (kept.isEmpty()) {
         setPicture(LoadBitmap(formedPath));
+        return;
     }
+    QImage picture = LoadBitmapScaled(formedPath, kept);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    setPicture(picture);
+}
+
+QSize PictureBox::keptSizeFor(QSize shownAt) const
+{
+    if (!m_stretch || m_transparent || m_autoSize || shownAt.width() <= 0 || shownAt.height() <= 0)
+        return QSize();
+    return devicePixels(shownAt);
 }
 
 void PictureBox::pictureChanged()

@@ -28,6 +28,14 @@ public:
     // or "Bitmap image is not valid"; the picture on show stays when it raises. A stretched
     // box without transparency or auto-size keeps the picture at its own size.
     void loadFromFile(const QString &formedPath);
+    // As loadFromFile, for a box about to take the size shownAt: a box that keeps its picture
+    // at the size it shows it reads the file straight to that size, so the picture is scaled
+    // once, from its source, and never again when drawn.
+    void loadFromFile(const QString &formedPath, QSize shownAt);
+    // The size, in the screen's device pixels, at which this box keeps a picture it shows at
+    // shownAt: shownAt itself for a stretched, opaque box without auto-size; empty for the
+    // others, which keep the picture at its own size.
+    QSize keptSizeFor(QSize shownAt) const;
 
     void setStretch(bool on);
     bool stretch() const { return m_stretch; }

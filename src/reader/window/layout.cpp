@@ -24,6 +24,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 namespace Lumora {
 
 QSize ReadScreenSize()
@@ -32,12 +36,63 @@ QSize ReadScreenSize()
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
+QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
+{
+    // The window takes the screen's size, and the stretched pieces are kept at their boxes'
+    // sizes in device pixels; the rest at their own sizes. A piece listed here at another
+    // size than its box ends up with is simply read again at its step.
+    const ScreenLayout l = ScreenLayoutFor(screen);
+    const auto stretched = [devicePixelRatio](QSize box) {
+        box = box.expandedTo(QSize(0, 0));
+        return box.isEmpty() ? QSize() : (QSizeF(box) * devicePixelRatio).toSize();
+    };
+    return {
+        { ContentPaths::Background(), stretched(screen) },
+        { ContentPaths::GreenMark(), QSize() },
+        { ContentPaths::HorizontalRule(), stretched(l.upperRule.size()) },
+        { ContentPaths::HorizontalRule(), stretched(l.lowerRule.size()) },
+        { ContentPaths::VerticalRule(), stretched(l.verticalRule.size()) },
+        { ContentPaths::FrameTop(), stretched(l.frameTop.size()) },
+        { ContentPaths::FrameBottom(), stretched(l.frameBottom.size()) },
+        { ContentPaths::FrameLeft(), stretched(l.frameLeft.size()) },
+        { ContentPaths::FrameRight(), stretched(l.frameRight.size()) },
+        { ContentPaths::CornerTopLeft(), QSize() },
+        { ContentPaths::CornerTopRight(), QSize() },
+        { ContentPaths::CornerBottomLeft(), QSize() },
+        { ContentPaths::CornerBottomRight(), QSize() },
+        { ContentPaths::OrnamentTop(), QSize() },
+        { ContentPaths::OrnamentBottom(), QSize() },
+        { ContentPaths::OrnamentTop(), QSize() },
+        { ContentPaths::OrnamentBottom(), QSize() },
+    };
+}
+
 // A friend of the window: the pass places its private controls, every number taken from the
 // screen layout of its client area.
 struct LayoutPass
 {
     TFmMain &w;
     const ScreenLayout l;
+    PicturePreload *preload;
+
+    // Reads a picture into a box that is about to show it at shownAt: from the pictures read
+    // ahead when they hold it, else from the file.
+    void load(PictureBox *box, const QString &formedPath, QSize shownAt) const
+    {
+        shownAt = shownAt.expandedTo(QSize(0, 0));
+        if (preload) {
+            if (std::optional<QImage> picture = preload->take(formedPath, box->keptSizeFor(shownAt))) {
+                if (!picture->isNull() && !box->keptSizeFor(shownAt).isEmpty())
+                    picture->setDevicePixelRatio(box->devicePixelRatioF());
+                box->setPicture(*picture);
+                return;
+            }
+        }
+        box->loadFromFile(formedPath, shownAt);
+    }
+
+    // A box that keeps the picture at its own size.
+    void load(PictureBox *box, const QString &formedPath) const { load(box, formedPath, box->size()); }
 
     static void setWidth(QWidget *c, qint32 v) { SetWidth(c, v < 0 ? 0 : v); }
 
@@ -72,7 +127,7 @@ struct LayoutPass
 
     void LayoutGreenMark()
     {
-        w.ImGreen->loadFromFile(ContentPaths::GreenMark());
+        load(w.ImGreen, ContentPaths::GreenMark());
         SetTop(w.ImGreen, l.greenMark.y());
         SetLeft(w.ImGreen, l.greenMark.x());
     }
@@ -88,11 +143,12 @@ struct LayoutPass
 
     void LayoutRules()
     {
-        w.ImTopMiddle->loadFromFile(ContentPaths::HorizontalRule());
+        // Each stretched piece is read for the box it is about to take, not the design box.
+        load(w.ImTopMiddle, ContentPaths::HorizontalRule(), l.upperRule.size());
         sizeThenTopLeft(w.ImTopMiddle, l.upperRule);
-        w.ImMiddleBottom->loadFromFile(ContentPaths::HorizontalRule());
+        load(w.ImMiddleBottom, ContentPaths::HorizontalRule(), l.lowerRule.size());
         sizeThenTopLeft(w.ImMiddleBottom, l.lowerRule);
-        w.ImMiddle->loadFromFile(ContentPaths::VerticalRule());
+        load(w.ImMiddle, ContentPaths::VerticalRule(), l.verticalRule.size());
         sizeThenTopLeft(w.ImMiddle, l.verticalRule);
     }
 
@@ -115,22 +171,22 @@ struct LayoutPass
 
     void LayoutFrame()
     {
-        w.ImTop->loadFromFile(ContentPaths::FrameTop());
+        load(w.ImTop, ContentPaths::FrameTop(), l.frameTop.size());
         leftTopThenSize(w.ImTop, l.frameTop);
-        w.ImBottom->loadFromFile(ContentPaths::FrameBottom());
+        load(w.ImBottom, ContentPaths::FrameBottom(), l.frameBottom.size());
         leftTopThenSize(w.ImBottom, l.frameBottom);
-        w.ImLeft->loadFromFile(ContentPaths::FrameLeft());
+        load(w.ImLeft, ContentPaths::FrameLeft(), l.frameLeft.size());
         leftTopThenSize(w.ImLeft, l.frameLeft);
-        w.ImRight->loadFromFile(ContentPaths::FrameRight());
+        load(w.ImRight, ContentPaths::FrameRight(), l.frameRight.size());
         leftTopThenSize(w.ImRight, l.frameRight);
 
-        w.ImTopLeft->loadFromFile(ContentPaths::CornerTopLeft());
+        load(w.ImTopLeft, ContentPaths::CornerTopLeft());
         placeCorner(w.ImTopLeft, Qt::TopLeftCorner);
-        w.ImTopRight->loadFromFile(ContentPaths::CornerTopRight());
+        load(w.ImTopRight, ContentPaths::CornerTopRight());
         placeCorner(w.ImTopRight, Qt::TopRightCorner);
-        w.ImBottomLeft->loadFromFile(ContentPaths::CornerBottomLeft());
+        load(w.ImBottomLeft, ContentPaths::CornerBottomLeft());
         placeCorner(w.ImBottomLeft, Qt::BottomLeftCorner);
-        w.ImBottomRight->loadFromFile(ContentPaths::CornerBottomRight());
+        load(w.ImBottomRight, ContentPaths::CornerBottomRight());
         placeCorner(w.ImBottomRight, Qt::BottomRightCorner);
     }
 
@@ -146,10 +202,11 @@ struct LayoutPass
     void LayoutOrnaments()
     {
         ReaderState &s = w.state();
-        w.ImRushT->loadFromFile(ContentPaths::OrnamentTop());
-        w.ImRushB->loadFromFile(ContentPaths::OrnamentBottom());
-        w.ImRushTT->loadFromFile(ContentPaths::OrnamentTop());
-        w.ImRushBT->loadFromFile(ContentPaths::OrnamentBottom());
+        // Each ornament shows twice; both boxes of one are drawn from one picture.
+        load(w.ImRushT, ContentPaths::OrnamentTop());
+        load(w.ImRushB, ContentPaths::OrnamentBottom());
+        load(w.ImRushTT, ContentPaths::OrnamentTop());
+        load(w.ImRushBT, ContentPaths::OrnamentBottom());
         for (PictureBox *p : { w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT })
             p->setAutoSize(false);
 
@@ -243,8 +300,11 @@ void TFmMain::LayoutMainWindow()
     m_state.AreaWidth = width();
     m_state.AreaHeight = height();
 
-    LayoutPass pass { *this, ScreenLayoutFor(QSize(m_state.AreaWidth, m_state.AreaHeight)) };
-    ImBG->loadFromFile(ContentPaths::Background());
+    // The pictures read ahead serve this pass only; whatever it leaves, it releases.
+    const std::shared_ptr<PicturePreload> preload = std::exchange(m_services.pictures, nullptr);
+    LayoutPass pass { *this, ScreenLayoutFor(QSize(m_state.AreaWidth, m_state.AreaHeight)), preload.get() };
+    // The background fills the client area, which is the area just read back.
+    pass.load(ImBG, ContentPaths::Background(), QSize(m_state.AreaWidth, m_state.AreaHeight));
     pass.LayoutToolbar();
     pass.LayoutGreenMark();
     pass.LayoutRules();

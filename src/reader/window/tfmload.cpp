@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/window/tfmload.h"
 
+#include "platform/bitmap/picturepreload.h"
 #include "platform/core/error.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/guard.h"
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
 
 namespace Lumora {
 
@@ -47,18 +50,28 @@ TFmLoad::TFmLoad(ErrorBox &errorBox, QWidget *parent)
     m_timer->start();
 }
 
-void TFmLoad::Start(const QString &executablePath)
+void TFmLoad::Start(const QString &executablePath, PicturePreload *preload)
 {
     try {
-        loadPicture(executablePath);
+        loadPicture(executablePath, preload);
     } catch (const Error &e) {
         m_errorBox.show(e.message());
     }
 }
 
-void TFmLoad::loadPicture(const QString &executablePath)
+QString TFmLoad::PicturePath(const QString &executablePath)
 {
-    m_picture->loadFromFile(JoinPath(FolderOf(executablePath), QStringLiteral("\\data\\FirstP.bmp")));
+    return JoinPath(FolderOf(executablePath), QStringLiteral("\\data\\FirstP.bmp"));
+}
+
+void TFmLoad::loadPicture(const QString &executablePath, PicturePreload *preload)
+{
+    const QString path = PicturePath(executablePath);
+    // The picture box sizes itself to the picture, so it keeps the picture at its own size.
+    if (std::optional<QImage> picture = preload ? preload->take(path, QSize()) : std::nullopt)
+        m_picture->setPicture(*picture);
+    else
+        m_picture->loadFromFile(path);
     // The picture box has sized itself to the picture; the window follows it.
     resize(m_picture->size());
 }

@@ -20,6 +20,7 @@ namespace Lumora {
 
 class ErrorBox;
 class PictureBox;
+class PicturePreload;
 
 class TFmLoad : public QDialog
 {
@@ -29,8 +30,12 @@ public:
     // Errors of its start and of its two commands are shown in errorBox.
     explicit TFmLoad(ErrorBox &errorBox, QWidget *parent = nullptr);
 
-    // Loads the picture; the program does so right after the main window's start-up.
-    void Start(const QString &executablePath);
+    // Loads the picture; the program does so right after the main window's start-up. When
+    // pictures were read ahead and hold it, the picture (or its error) comes from there.
+    void Start(const QString &executablePath, PicturePreload *preload = nullptr);
+
+    // The splash picture's path as the splash forms it.
+    static QString PicturePath(const QString &executablePath);
 
     // The timer's ticks so far (SplashTicks).
     qint32 splashTicks() const { return m_splashTicks; }
@@ -52,7 +57,7 @@ protected:
 
 private:
     // FormCreate: the picture and the size it gives the window.
-    void loadPicture(const QString &executablePath);
+    void loadPicture(const QString &executablePath, PicturePreload *preload);
 
     ErrorBox &m_errorBox;
     PictureBox *m_picture = nullptr;
