@@ -115,23 +115,30 @@ double stretchCores = 0;
 double plainCores = 0;
 double stretchSeconds = 0;
 
-void FirstSound(benchmark::State &state)
+// Times each start to the first sample leaving the mixer, then stops and lets the mixer run
+// dry of the stopped sound before the next start.
+template <typename Start>
+void TimeFirstSound(benchmark::State &state, ReadAloud &reader, std::vector<double> &times, Start start)
 {
-    ReadAloud reader(engine);
     for (auto _ : state) {
         firstSound = 0;
-        const auto start = Clock::now();
-        reader.start(Page, 1, contentDir->path());
+        const auto begun = Clock::now();
+        start();
         while (firstSound.load() == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         const double seconds
-            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - start.time_since_epoch()).count();
+            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - begun.time_since_epoch()).count();
         state.SetIterationTime(seconds);
-        firstSoundTimes.push_back(seconds);
+        times.push_back(seconds);
         reader.stop();
-        // Let the mixer run dry of the stopped page before the next start.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
+}
+
+void FirstSound(benchmark::State &state)
+{
+    ReadAloud reader(engine);
+    TimeFirstSound(state, reader, firstSoundTimes, [&] { reader.start(Page, 1, contentDir->path()); });
 }
 
 void FirstQueued(benchmark::State &state)
@@ -229,19 +236,7 @@ void ReadingCpu(benchmark::State &state)
 void WordFirstSound(benchmark::State &state)
 {
     ReadAloud reader(engine);
-    for (auto _ : state) {
-        firstSound = 0;
-        const auto start = Clock::now();
-        reader.sayWord(Page, 1, contentDir->path(), ClickedWord);
-        while (firstSound.load() == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        const double seconds
-            = std::chrono::duration<double>(Clock::duration(firstSound.load()) - start.time_since_epoch()).count();
-        state.SetIterationTime(seconds);
-        wordFirstTimes.push_back(seconds);
-        reader.stop();
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+    TimeFirstSound(state, reader, wordFirstTimes, [&] { reader.sayWord(Page, 1, contentDir->path(), ClickedWord); });
 }
 
 void LibraryWord(benchmark::State &state)
