@@ -28,8 +28,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextStream>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+
+namespace {
+
+// The sound starts when the splash has painted, or this long after the window is shown.
+constexpr std::chrono::milliseconds SoundStartAtLatest { 1500 };
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -83,9 +92,13 @@ int main(int argc, char *argv[])
     Lumora::MessageErrorBox errorBox;
     Lumora::RegistrySettingsStore settings;
     Lumora::ReportPreview printPreview;
-    // Made before the window, so the SoundFont starts loading while the window is built. It
-    // stops its output when main returns, before the libraries under it go.
-    const auto audio = std::make_shared<Lumora::AudioEngine>();
+    // Made before the window, which opens and plays its sounds in the start-up; the output
+    // and the SoundFont start once the splash is on screen (below), so that they do not
+    // compete with the start for the processor. It stops its output when main returns,
+    // before the libraries under it go.
+    Lumora::AudioEngine::Options audioOptions;
+    audioOptions.startWhenTold = true;
+    const auto audio = std::make_shared<Lumora::AudioEngine>(audioOptions);
 
     Lumora::ReaderServices services;
     services.executablePath = QApplication::applicationFilePath();
@@ -114,6 +127,11 @@ int main(int argc, char *argv[])
     // What the start did not take (it stopped at an error) goes now.
     services.pictures.reset();
     FmMain.setSplash(&FmLoad);
+    // Queued, so that the splash's first frame reaches the screen before the sound starts;
+    // should the splash never paint, the sound starts a little later all the same.
+    QObject::connect(
+        &FmLoad, &Lumora::TFmLoad::firstPainted, &FmLoad, [audio] { audio->start(); }, Qt::QueuedConnection);
+    QTimer::singleShot(SoundStartAtLatest, &app, [audio] { audio->start(); });
     FmMain.show();
     app.exec();
     audio->shutdown();

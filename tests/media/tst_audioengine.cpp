@@ -49,6 +49,8 @@ private slots:
     void rendersSampleBookPieces();
     void mixIsClipped();
     void silentOutputKeepsRealTime();
+    void heldEngineSoundsOnlyOnceStarted();
+    void heldEngineShutDownUnstarted();
     void streamIsResampledSeamlessly_data();
     void streamIsResampledSeamlessly();
     void streamLeavesNoMirrorImage();
@@ -259,6 +261,46 @@ void TestAudioEngine::silentOutputKeepsRealTime()
     // 100 ms of sound cannot be used up faster than in 100 ms less the one buffer that may
     // be taken at once.
     QVERIFY2(clock.elapsed() >= 85, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestAudioEngine::heldEngineSoundsOnlyOnceStarted()
+{
+    // A program with its first window to show holds the output back; what it plays
+    // meanwhile waits at its start and sounds whole once the output runs.
+    AudioEngine::Options options;
+    options.soundFontFolders = {};
+    options.startWhenTold = true;
+    auto engine = std::make_shared<AudioEngine>(options);
+    const QString tenth = path(QStringLiteral("held.wav"));
+    QVERIFY(writeSound(tenth, 44100, 1, 4410, [](int, int) { return 0.1f; }));
+    MediaPlayer player(engine);
+    player.setFileName(tenth);
+    player.open();
+    player.play();
+    QTest::qWait(300);
+    QVERIFY(player.isPlaying());
+    QCOMPARE(player.positionFrames(), qint64(0));
+
+    engine->start();
+    engine->start(); // a second call changes nothing
+    QCOMPARE(engine->waitUntilStarted(), QStringLiteral("silent"));
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    QCOMPARE(player.positionFrames(), qint64(4410));
+}
+
+void TestAudioEngine::heldEngineShutDownUnstarted()
+{
+    // Shut down before it was told to start: nothing waits for a SoundFont that will
+    // never load, and starting afterwards opens nothing.
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Silent;
+    options.startWhenTold = true;
+    AudioEngine engine(options);
+    QCOMPARE(engine.soundFontState(), AudioEngine::SoundFontState::Loading);
+    engine.shutdown();
+    QVERIFY(!engine.waitForSoundFont());
+    engine.start();
+    QCOMPARE(engine.soundFontState(), AudioEngine::SoundFontState::Failed);
 }
 
 void TestAudioEngine::streamIsResampledSeamlessly_data()

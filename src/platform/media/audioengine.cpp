@@ -105,10 +105,20 @@ AudioEngine::AudioEngine(Options options)
     m_outputStarted = m_options.output == Output::Manual;
     if (m_outputStarted)
         m_outputName = QStringLiteral("manual");
-    if (!m_outputStarted || m_soundFontState == SoundFontState::Loading) {
-        const QString applicationName = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
-        m_worker = std::thread([this, applicationName] { startUp(applicationName); });
-    }
+    if (!m_options.startWhenTold)
+        start();
+}
+
+void AudioEngine::start()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_workerStarted || m_shutDown)
+        return;
+    m_workerStarted = true;
+    if (m_outputStarted && m_soundFontState != SoundFontState::Loading)
+        return;
+    const QString applicationName = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    m_worker = std::thread([this, applicationName] { startUp(applicationName); });
 }
 
 AudioEngine::~AudioEngine()
@@ -164,7 +174,11 @@ void AudioEngine::shutdown()
         if (m_shutDown)
             return;
         m_shutDown = true;
+        // Held back and never started: nothing will load the SoundFont now.
+        if (!m_workerStarted && m_soundFontState == SoundFontState::Loading)
+            m_soundFontState = SoundFontState::Failed;
     }
+    m_changed.notify_all();
     if (m_worker.joinable())
         m_worker.join();
     // Not under the lock: closing waits for a mix in progress, which takes the lock.
@@ -173,6 +187,7 @@ void AudioEngine::shutdown()
 
 QString AudioEngine::waitUntilStarted()
 {
+    start();
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_outputStarted || m_shutDown; });
     return m_outputName;
@@ -180,6 +195,7 @@ QString AudioEngine::waitUntilStarted()
 
 bool AudioEngine::waitForSoundFont()
 {
+    start();
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_soundFontState != SoundFontState::Loading; });
     return m_soundFontState == SoundFontState::Ready;

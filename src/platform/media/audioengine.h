@@ -7,9 +7,11 @@
 // card opens; in Manual mode nothing pulls but the caller (tests drive time with pull()).
 //
 // Start-up is kept off the caller's path: the constructor only scans for a SoundFont and
-// starts a worker thread, which opens the output and then loads the SoundFont. A MIDI
-// device may be opened and played while the SoundFont still loads; it stands at its start
-// until the synthesizer is ready (or, should the load fail, runs on in silence).
+// starts a worker thread, which opens the output and then loads the SoundFont. A program
+// that has its first window to show may hold that worker back until start(): devices can
+// be opened and played meanwhile, and sound once it runs. A MIDI device may be opened and
+// played while the SoundFont still loads; it stands at its start until the synthesizer is
+// ready (or, should the load fail, runs on in silence).
 //
 // Besides whole sounds and MIDI pieces, a device may be a stream: a producer thread appends
 // mono samples at its own rate as they are made, and the mixer resamples and plays them as
@@ -53,6 +55,8 @@ public:
     {
         Output output = Output::Automatic;
         QStringList soundFontFolders = defaultSoundFontFolders();
+        // The output and the SoundFont wait for start() (or for a wait below).
+        bool startWhenTold = false;
     };
 
     struct DeviceStatus
@@ -77,10 +81,14 @@ public:
     void pull(float *out, int frames);
     std::vector<float> pull(int frames);
 
+    // Starts the output and the SoundFont load that the options held back; after the
+    // first call, and after shutdown(), it changes nothing.
+    void start();
     // Stops the output and the worker thread; devices stay open but no longer advance.
     void shutdown();
 
     // Blocks until the output runs; its name then is "SDL <driver>", "silent" or "manual".
+    // Both waits start what the options held back.
     QString waitUntilStarted();
     // Blocks until the SoundFont load has ended; true when the synthesizer is ready.
     bool waitForSoundFont();
@@ -140,6 +148,7 @@ private:
     QString m_soundFontError;
     QString m_outputName;
     bool m_outputStarted = false;
+    bool m_workerStarted = false;
     bool m_shutDown = false;
     MixObserver m_observer;
     std::vector<float> m_scratch;

@@ -63,16 +63,9 @@ DynamicLibrary<SdlCalls> &sdlLibrary()
 
 void StartLoadingSoundLibraries()
 {
-    // The objects exist before the thread starts, so that it never races to create them.
-    auto &fluid = fluidSynthLibrary();
+    // The object exists before the thread starts, so that it never races to create it.
     auto &sound = sndfileLibrary();
-    auto &output = sdlLibrary();
-    std::thread([&fluid, &sound, &output] {
-        // libsndfile first: the click sound is the first sound the reader opens.
-        sound.load();
-        output.load();
-        fluid.load();
-    }).detach();
+    std::thread([&sound] { sound.load(); }).detach();
 }
 
 const FluidSynthCalls &fluidSynth()
