@@ -25,20 +25,20 @@ QImage sample()
 }
 
 // What loading the picture in place would give: the picture, or the error's message.
-QString loadThere(const QString &path, QSize kept, QImage *picture)
+QString loadThere(const QString &path, QSize kept, bool shrinkOnly, QImage *picture)
 {
     try {
-        *picture = LoadBitmapScaled(path, kept);
+        *picture = shrinkOnly ? LoadBitmapShrunk(path, kept) : LoadBitmapScaled(path, kept);
     } catch (const Error &e) {
         return e.message();
     }
     return QString();
 }
 
-QString take(PicturePreload &preload, const QString &path, QSize kept, std::optional<QImage> *picture)
+QString take(PicturePreload &preload, const QString &path, QSize kept, bool shrinkOnly, std::optional<QImage> *picture)
 {
     try {
-        *picture = preload.take(path, kept);
+        *picture = preload.take(path, kept, shrinkOnly);
     } catch (const Error &e) {
         return e.message();
     }
@@ -74,22 +74,26 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("kept");
-        QTest::newRow("own size, letter case ignored") << "./data/pic.BMP" << QSize();
-        QTest::newRow("shrunk") << "./data/Pic.bmp" << QSize(10, 6);
-        QTest::newRow("enlarged one way") << "./data/Pic.bmp" << QSize(80, 10);
-        QTest::newRow("missing") << "./data/gone.bmp" << QSize();
-        QTest::newRow("damaged") << "./data/bad.bmp" << QSize(10, 6);
+        QTest::addColumn<bool>("shrinkOnly");
+        QTest::newRow("own size, letter case ignored") << "./data/pic.BMP" << QSize() << false;
+        QTest::newRow("shrunk") << "./data/Pic.bmp" << QSize(10, 6) << false;
+        QTest::newRow("enlarged one way") << "./data/Pic.bmp" << QSize(80, 10) << false;
+        QTest::newRow("only shrunk, the other way kept") << "./data/Pic.bmp" << QSize(80, 10) << true;
+        QTest::newRow("missing") << "./data/gone.bmp" << QSize() << false;
+        QTest::newRow("damaged") << "./data/bad.bmp" << QSize(10, 6) << false;
+        QTest::newRow("damaged, only shrunk") << "./data/bad.bmp" << QSize(80, 10) << true;
     }
 
     void sameAsReadingItThere()
     {
         QFETCH(QString, path);
         QFETCH(QSize, kept);
+        QFETCH(bool, shrinkOnly);
         QImage expected;
-        const QString expectedError = loadThere(path, kept, &expected);
-        PicturePreload preload(m_dir.path(), { { path, kept } });
+        const QString expectedError = loadThere(path, kept, shrinkOnly, &expected);
+        PicturePreload preload(m_dir.path(), { { path, kept, shrinkOnly } });
         std::optional<QImage> taken;
-        const QString error = take(preload, path, kept, &taken);
+        const QString error = take(preload, path, kept, shrinkOnly, &taken);
         QCOMPARE(error, expectedError);
         if (expectedError.isEmpty()) {
             QVERIFY(taken.has_value());
@@ -117,6 +121,7 @@ private slots:
         const QString absolute = m_dir.filePath(QStringLiteral("data/Pic.bmp"));
         PicturePreload preload(m_dir.path(), { { relative, QSize(10, 6) }, { absolute, QSize() } });
         QVERIFY(!preload.take(relative, QSize(12, 6)));
+        QVERIFY(!preload.take(relative, QSize(10, 6), true));
         QVERIFY(!preload.take(QStringLiteral("./data/Other.bmp"), QSize(10, 6)));
         QTemporaryDir elsewhere;
         QVERIFY(QDir::setCurrent(elsewhere.path()));

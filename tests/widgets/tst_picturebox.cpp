@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace Lumora;
 
 namespace {
@@ -193,6 +196,53 @@ private slots:
             QCOMPARE(QColor(out.pixel(1, 1)), QColor(Red));
             QCOMPARE(QColor(out.pixel(8, 1)), QColor(Blue));
         }
+    }
+
+    // A box that enlarges its picture as it draws it keeps at most the file's own pixels on
+    // each side, and shows what a box holding the picture at its own size shows.
+    void enlargeWhenDrawn_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("larger both ways") << QSize(97, 45) << QSize(40, 20);
+        QTest::newRow("narrower, taller") << QSize(25, 51) << QSize(25, 20);
+        QTest::newRow("smaller both ways") << QSize(10, 6) << QSize(10, 6);
+        QTest::newRow("the file's size") << QSize(40, 20) << QSize(40, 20);
+    }
+
+    void enlargeWhenDrawn()
+    {
+        QFETCH(QSize, box);
+        QFETCH(QSize, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.bmp"));
+        QImage picture(40, 20, QImage::Format_RGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
+        QVERIFY(picture.save(path, "BMP"));
+        PictureBox enlarging;
+        enlarging.resize(box);
+        enlarging.setStretch(true);
+        enlarging.setEnlargeWhenDrawn(true);
+        enlarging.loadFromFile(path);
+        QCOMPARE(enlarging.picture().size(), kept);
+        PictureBox holding;
+        holding.resize(box);
+        holding.setStretch(true);
+        holding.loadFromFile(path);
+        QCOMPARE(holding.picture().size(), box);
+        const QImage shown = rendered(enlarging);
+        const QImage expected = rendered(holding);
+        int worst = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
     }
 
     // A failed load raises the loader's message and leaves the picture on show as it was.

@@ -145,18 +145,27 @@ template <typename Source> QImage shrink(const BitmapFormat &format, QSize targe
     return scaler.result();
 }
 
+// The picture shrunk to target on each side where target is smaller, kept where larger.
+template <typename Source>
+QImage decodeShrunk(const BitmapFormat &format, QSize target, qint64 maxPixels, Source &source)
+{
+    if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
+        return decodeWhole(format, source);
+    const QSize part = shrunkSize(format, target);
+    if (part == QSize(format.width, format.height))
+        return decodeWhole(format, source);
+    if (format.encoding != BitmapFormat::Encoding::Uncompressed)
+        return shrinkDecoded(decodeWhole(format, source), part);
+    return shrink(format, part, source);
+}
+
 // The picture as a stretched picture box of size target shows it.
 template <typename Source>
 QImage decodeScaled(const BitmapFormat &format, QSize target, qint64 maxPixels, Source &source)
 {
     if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
         return decodeWhole(format, source);
-    const QSize part = shrunkSize(format, target);
-    if (part == QSize(format.width, format.height))
-        return enlarge(decodeWhole(format, source), target);
-    if (format.encoding != BitmapFormat::Encoding::Uncompressed)
-        return enlarge(shrinkDecoded(decodeWhole(format, source), part), target);
-    return enlarge(shrink(format, part, source), target);
+    return enlarge(decodeShrunk(format, target, maxPixels, source), target);
 }
 
 // A whole file's bytes in memory.
@@ -236,6 +245,18 @@ QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSiz
 {
     OpenFile open(formedPath, folder);
     return decodeScaled(open.format, target, MaxBitmapPixels, open);
+}
+
+QImage LoadBitmapShrunk(const QString &formedPath, QSize target)
+{
+    OpenFile open(formedPath);
+    return decodeShrunk(open.format, target, MaxBitmapPixels, open);
+}
+
+QImage LoadBitmapShrunkIn(const QString &folder, const QString &formedPath, QSize target)
+{
+    OpenFile open(formedPath, folder);
+    return decodeShrunk(open.format, target, MaxBitmapPixels, open);
 }
 
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels)

@@ -37,6 +37,11 @@ QImage LoadBitmapScaled(const QString &formedPath, QSize target);
 // current directory; errors still name formedPath as given. Safe on any thread.
 QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSize target);
 
+// As LoadBitmapScaled without the enlarging: each side is shrunk to target's where target is
+// smaller and kept where it is larger, for a box that enlarges the picture as it draws it.
+QImage LoadBitmapShrunk(const QString &formedPath, QSize target);
+QImage LoadBitmapShrunkIn(const QString &folder, const QString &formedPath, QSize target);
+
 // The decoders behind the loaders, on a whole file's bytes. A null image when the bytes
 // are not a valid bitmap or the picture has more than maxPixels pixels.
 QImage DecodeBitmap(const QByteArray &bytes, qint64 maxPixels = MaxBitmapPixels);

@@ -32,10 +32,13 @@ void unmap(void *info)
 }
 
 // A mapping of at least `bytes`, starting on a huge-page boundary so that every whole
-// 2 MiB of it can be a huge page. Null when the system refuses it.
+// 2 MiB of it can be a huge page. A picture under 2 MiB gets one whole huge page; a larger
+// one only what it needs, its last part in small pages, so that it never holds most of a
+// huge page it does not use. Null when the system refuses it.
 Mapping *mapLarge(qint64 bytes)
 {
-    const qint64 length = (bytes + HugePage - 1) / HugePage * HugePage;
+    constexpr qint64 Page = 4096;
+    const qint64 length = bytes < HugePage ? HugePage : (bytes + Page - 1) / Page * Page;
     void *raw = mmap(nullptr, size_t(length + HugePage), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         return nullptr;

@@ -11,11 +11,13 @@ namespace Lumora {
 
 bool PicturePreload::KeyLess::operator()(const Key &a, const Key &b) const
 {
-    if (a.first != b.first)
-        return a.first < b.first;
-    if (a.second.width() != b.second.width())
-        return a.second.width() < b.second.width();
-    return a.second.height() < b.second.height();
+    if (a.formedPath != b.formedPath)
+        return a.formedPath < b.formedPath;
+    if (a.kept.width() != b.kept.width())
+        return a.kept.width() < b.kept.width();
+    if (a.kept.height() != b.kept.height())
+        return a.kept.height() < b.kept.height();
+    return a.shrinkOnly < b.shrinkOnly;
 }
 
 PicturePreload::PicturePreload(const QString &folder, const QList<Job> &jobs)
@@ -23,7 +25,7 @@ PicturePreload::PicturePreload(const QString &folder, const QList<Job> &jobs)
 {
     QList<Key> order;
     for (const Job &job : jobs) {
-        const Key key { job.formedPath, job.kept.isEmpty() ? QSize() : job.kept };
+        const Key key { job.formedPath, job.kept.isEmpty() ? QSize() : job.kept, job.shrinkOnly };
         Result &result = m_results[key];
         if (result.takers++ == 0)
             order.append(key);
@@ -42,7 +44,8 @@ void PicturePreload::run(const QList<Key> &order)
         QImage picture;
         std::exception_ptr error;
         try {
-            picture = LoadBitmapScaledIn(m_folder, key.first, key.second);
+            picture = key.shrinkOnly ? LoadBitmapShrunkIn(m_folder, key.formedPath, key.kept)
+                                     : LoadBitmapScaledIn(m_folder, key.formedPath, key.kept);
         } catch (...) {
             error = std::current_exception();
         }
@@ -55,14 +58,14 @@ void PicturePreload::run(const QList<Key> &order)
     }
 }
 
-std::optional<QImage> PicturePreload::take(const QString &formedPath, QSize kept)
+std::optional<QImage> PicturePreload::take(const QString &formedPath, QSize kept, bool shrinkOnly)
 {
     // A relative path read now would be looked up in the current directory: the picture read
     // ahead is that picture only while the current directory is the folder it was read from.
     if (!QFileInfo(formedPath).isAbsolute() && QDir::cleanPath(QDir::currentPath()) != m_folder)
         return std::nullopt;
     std::unique_lock lock(m_mutex);
-    const auto it = m_results.find(Key { formedPath, kept.isEmpty() ? QSize() : kept });
+    const auto it = m_results.find(Key { formedPath, kept.isEmpty() ? QSize() : kept, shrinkOnly });
     if (it == m_results.end() || it->second.takers == 0)
         return std::nullopt;
     m_ready.wait(lock, [&] { return it->second.done; });

@@ -25,7 +25,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <utility>
 
 namespace Lumora {
 
@@ -36,6 +35,7 @@ public:
     {
         QString formedPath;
         QSize kept; // in device pixels; empty: the picture at its own size
+        bool shrinkOnly = false; // kept at most at its own size on each side
     };
 
     // Starts reading at once, in the order given.
@@ -46,10 +46,15 @@ public:
     PicturePreload &operator=(const PicturePreload &) = delete;
 
     // The picture of that job, once per listing of the job.
-    std::optional<QImage> take(const QString &formedPath, QSize kept);
+    std::optional<QImage> take(const QString &formedPath, QSize kept, bool shrinkOnly = false);
 
 private:
-    using Key = std::pair<QString, QSize>;
+    struct Key
+    {
+        QString formedPath;
+        QSize kept;
+        bool shrinkOnly = false;
+    };
     struct KeyLess
     {
         bool operator()(const Key &a, const Key &b) const;

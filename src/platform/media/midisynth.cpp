@@ -19,6 +19,7 @@ Q_LOGGING_CATEGORY(lcSynth, "lumora.media.synth", QtInfoMsg)
 
 constexpr int ChannelsPerBlock = 16;
 constexpr int DrumChannel = 9;
+constexpr int Polyphony = 128;
 
 void logFromSynth(int level, const char *message, void *)
 {
@@ -51,6 +52,10 @@ std::unique_ptr<MidiSynth> MidiSynth::load(const QString &soundFontPath)
     fluidSynth().fluid_settings_setint(synth->m_settings, "synth.threadsafe-api", 0);
     // Pinning the samples in memory fails without privileges and gains nothing here.
     fluidSynth().fluid_settings_setint(synth->m_settings, "synth.lock-memory", 0);
+    // Each voice costs about 10 KiB whether it sounds or not. The sample book's pieces
+    // sound at most 90 at once, counting the notes still dying away; past 128 the quietest
+    // dying notes make way, which is not heard.
+    fluidSynth().fluid_settings_setint(synth->m_settings, "synth.polyphony", Polyphony);
     // Only the instruments a piece selects are read from the SoundFont, when it selects
     // them: a General MIDI SoundFont holds a hundred and more, a piece uses a handful.
     fluidSynth().fluid_settings_setint(synth->m_settings, "synth.dynamic-sample-loading", 1);

@@ -66,7 +66,7 @@ void PictureBox::loadFromFile(const QString &formedPath, QSize shownAt)
         setPicture(LoadBitmap(formedPath));
         return;
     }
-    QImage picture = LoadBitmapScaled(formedPath, kept);
+    QImage picture = m_enlargeWhenDrawn ? LoadBitmapShrunk(formedPath, kept) : LoadBitmapScaled(formedPath, kept);
     picture.setDevicePixelRatio(devicePixelRatioF());
     setPicture(picture);
 }
@@ -95,6 +95,16 @@ void PictureBox::setStretch(bool on)
     if (m_stretch == on)
         return;
     m_stretch = on;
+    update();
+}
+
+void PictureBox::setEnlargeWhenDrawn(bool on)
+{
+    if (m_enlargeWhenDrawn == on)
+        return;
+    m_enlargeWhenDrawn = on;
+    m_scaled = QPixmap();
+    m_scaledSize = QSize();
     update();
 }
 
@@ -164,10 +174,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_stretch) {
         if (!m_transparent && m_picture.size() == devicePixels(size())
-            && m_picture.devicePixelRatio() == devicePixelRatioF())
+            && m_picture.devicePixelRatio() == devicePixelRatioF()) {
             painter.drawImage(0, 0, m_picture);
-        else
+        } else if (!m_transparent && m_enlargeWhenDrawn) {
+            // Only the part being repainted is computed, the way the loader would have
+            // enlarged the whole picture.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(rect(), m_picture);
+        } else {
             painter.drawPixmap(0, 0, scaledFor(size()));
+        }
         return;
     }
     const QImage &image = drawable();

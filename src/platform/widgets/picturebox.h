@@ -39,6 +39,11 @@ public:
 
     void setStretch(bool on);
     bool stretch() const { return m_stretch; }
+    // A stretched, opaque box that keeps its picture at most at the file's own size on each
+    // side and enlarges it as it draws it, for a large picture from a small file (a
+    // background on a 4K screen): the screen's pixels are then held once, by the window.
+    void setEnlargeWhenDrawn(bool on);
+    bool enlargesWhenDrawn() const { return m_enlargeWhenDrawn; }
     void setCenter(bool on);
     bool center() const { return m_center; }
     void setTransparent(bool on);
@@ -74,6 +79,7 @@ private:
     QSize m_scaledSize;
     bool m_maskedValid = false;
     bool m_stretch = false;
+    bool m_enlargeWhenDrawn = false;
     bool m_center = false;
     bool m_transparent = false;
     bool m_autoSize = false;

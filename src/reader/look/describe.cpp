@@ -40,6 +40,7 @@ PictureBox *MakePicture(QWidget *parent, const char *name, QRect box, PictureLoo
 {
     auto *w = Make<PictureBox>(parent, name, box);
     w->setStretch(look.stretch);
+    w->setEnlargeWhenDrawn(look.enlargeWhenDrawn);
     w->setCenter(look.center);
     w->setTransparent(look.transparent);
     w->setAutoSize(look.autoSize);

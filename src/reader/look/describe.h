@@ -39,7 +39,7 @@ template <typename W> W *Make(QWidget *parent, const char *name, QRect box)
 
 struct PictureLook
 {
-    bool stretch = false, center = false, transparent = false, autoSize = false;
+    bool stretch = false, center = false, transparent = false, autoSize = false, enlargeWhenDrawn = false;
     Align align = Align::None;
     const char *builtin = nullptr;
 };

@@ -63,7 +63,8 @@ struct WindowDescription::PictureRow
 std::span<const WindowDescription::PictureRow> WindowDescription::Pictures()
 {
     static const PictureRow rows[] = {
-        { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 }, { .stretch = true, .align = Align::Client } },
+        { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 },
+            { .stretch = true, .enlargeWhenDrawn = true, .align = Align::Client } },
         { &TFmMain::ImRushT, "ImRushT", { 130, 61, 85, 23 }, { .center = true, .transparent = true } },
         { &TFmMain::ImBottom, "ImBottom", { 224, 378, 190, 11 }, { .stretch = true } },
         { &TFmMain::ImTop, "ImTop", { 142, 1, 405, 12 }, { .stretch = true } },

@@ -39,15 +39,16 @@ QSize ReadScreenSize()
 QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
 {
     // The window takes the screen's size, and the stretched pieces are kept at their boxes'
-    // sizes in device pixels; the rest at their own sizes. A piece listed here at another
-    // size than its box ends up with is simply read again at its step.
+    // sizes in device pixels (the background at most at its file's size, as its box enlarges
+    // it when drawn); the rest at their own sizes. A piece listed here at another size than
+    // its box ends up with is simply read again at its step.
     const ScreenLayout l = ScreenLayoutFor(screen);
     const auto stretched = [devicePixelRatio](QSize box) {
         box = box.expandedTo(QSize(0, 0));
         return box.isEmpty() ? QSize() : (QSizeF(box) * devicePixelRatio).toSize();
     };
     return {
-        { ContentPaths::Background(), stretched(screen) },
+        { ContentPaths::Background(), stretched(screen), true },
         { ContentPaths::GreenMark(), QSize() },
         { ContentPaths::HorizontalRule(), stretched(l.upperRule.size()) },
         { ContentPaths::HorizontalRule(), stretched(l.lowerRule.size()) },
@@ -81,7 +82,8 @@ struct LayoutPass
     {
         shownAt = shownAt.expandedTo(QSize(0, 0));
         if (preload) {
-            if (std::optional<QImage> picture = preload->take(formedPath, box->keptSizeFor(shownAt))) {
+            if (std::optional<QImage> picture
+                = preload->take(formedPath, box->keptSizeFor(shownAt), box->enlargesWhenDrawn())) {
                 if (!picture->isNull() && !box->keptSizeFor(shownAt).isEmpty())
                     picture->setDevicePixelRatio(box->devicePixelRatioF());
                 box->setPicture(*picture);
