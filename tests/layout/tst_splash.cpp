@@ -77,7 +77,11 @@ public:
         , m_window(window)
     {
         splash->installEventFilter(this);
+        // The window's own background may be left unpainted where opaque pictures cover it:
+        // a paint of any of its controls is the window painting.
         window->installEventFilter(this);
+        for (QWidget *control : window->findChildren<QWidget *>())
+            control->installEventFilter(this);
     }
 
     QStringList order;
@@ -88,10 +92,12 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        const QString who = watched == m_splash ? QStringLiteral("splash") : QStringLiteral("window");
+        // The splash is the window's child: its own controls are the splash, not the window.
+        const auto *widget = static_cast<QWidget *>(watched);
+        const QString who = widget->window() == m_window ? QStringLiteral("window") : QStringLiteral("splash");
         if (!order.contains(who))
             order << who;
-        if (watched == m_window && m_splash->isVisible() && !windowPaintedUnderSplash) {
+        if (who == QLatin1String("window") && m_splash->isVisible() && !windowPaintedUnderSplash) {
             windowPaintedUnderSplash = true;
             QMetaObject::invokeMethod(
                 m_splash, [s = m_splash] { s->closeOnClick(); }, Qt::QueuedConnection);

@@ -33,7 +33,14 @@ QImage masked(const QImage &picture)
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    updateOpaque();
+}
+
+void PictureBox::updateOpaque()
+{
+    // A stretched, opaque picture covers the whole box: what lies under it need not be
+    // painted first (a page turn would otherwise repaint the background under the page).
+    setAttribute(Qt::WA_OpaquePaintEvent, m_stretch && !m_transparent && !m_picture.isNull());
 }
 
 void PictureBox::setPicture(const QImage &picture)
@@ -84,6 +91,7 @@ void PictureBox::pictureChanged()
     m_maskedValid = false;
     m_scaled = QPixmap();
     m_scaledSize = QSize();
+    updateOpaque();
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.size());
     updateGeometry();
@@ -95,6 +103,7 @@ void PictureBox::setStretch(bool on)
     if (m_stretch == on)
         return;
     m_stretch = on;
+    updateOpaque();
     update();
 }
 
@@ -121,6 +130,7 @@ void PictureBox::setTransparent(bool on)
     if (m_transparent == on)
         return;
     m_transparent = on;
+    updateOpaque();
     m_scaled = QPixmap();
     m_scaledSize = QSize();
     update();

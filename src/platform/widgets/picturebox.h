@@ -68,6 +68,7 @@ protected:
 
 private:
     void pictureChanged();
+    void updateOpaque();
     const QImage &drawable();
     const QPixmap &scaledFor(const QSize &size);
     // A size in this box's logical pixels as the screen's device pixels.
