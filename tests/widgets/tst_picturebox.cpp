@@ -110,6 +110,16 @@ private slots:
         const QImage image = rendered(box);
         for (int i = 0; i < points.size(); ++i)
             QCOMPARE(QColor(image.pixel(points[i])), QColor(colours[i]));
+        // A box that tells the window it is opaque (nothing under it is painted) must paint
+        // every pixel; a stretched, opaque picture does, and says so.
+        bool covers = true;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                covers = covers && image.pixel(x, y) != Sentinel;
+        const bool opaque = box.testAttribute(Qt::WA_OpaquePaintEvent);
+        if (!covers)
+            QVERIFY(!opaque);
+        QCOMPARE(opaque, stretch && !transparent);
     }
 
     // The stretched picture follows the box when the box is resized (no stale cached scaling).

@@ -63,6 +63,8 @@ private slots:
         }
         const QImage shown = box->grab().toImage();
         QCOMPARE(shown.size(), QSize(200, 100));
+        // At a whole pixel ratio the picture covers the box to the last device pixel.
+        QVERIFY(box->testAttribute(Qt::WA_OpaquePaintEvent));
         int alternations = 0;
         for (int x = 1; x < shown.width(); ++x)
             alternations += qGray(shown.pixel(x, 50)) / 128 != qGray(shown.pixel(x - 1, 50)) / 128;

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace Lumora {
 
 namespace {
@@ -40,7 +42,11 @@ void PictureBox::updateOpaque()
 {
     // A stretched, opaque picture covers the whole box: what lies under it need not be
     // painted first (a page turn would otherwise repaint the background under the page).
-    setAttribute(Qt::WA_OpaquePaintEvent, m_stretch && !m_transparent && !m_picture.isNull());
+    // At a fractional device pixel ratio the picture, scaled to whole device pixels, may
+    // fall a pixel short of the box's edge, which must then show what lies under it.
+    const qreal ratio = devicePixelRatioF();
+    setAttribute(
+        Qt::WA_OpaquePaintEvent, m_stretch && !m_transparent && !m_picture.isNull() && ratio == std::floor(ratio));
 }
 
 void PictureBox::setPicture(const QImage &picture)
@@ -179,6 +185,8 @@ const QPixmap &PictureBox::scaledFor(const QSize &size)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    // The window may have moved to a screen of another pixel ratio since the last paint.
+    updateOpaque();
     if (m_picture.isNull() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
