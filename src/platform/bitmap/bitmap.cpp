@@ -237,8 +237,7 @@ QImage LoadBitmap(const QString &formedPath)
 
 QImage LoadBitmapScaled(const QString &formedPath, QSize target)
 {
-    OpenFile open(formedPath);
-    return decodeScaled(open.format, target, MaxBitmapPixels, open);
+    return LoadBitmapScaledIn(QString(), formedPath, target);
 }
 
 QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSize target)
@@ -249,8 +248,7 @@ QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSiz
 
 QImage LoadBitmapShrunk(const QString &formedPath, QSize target)
 {
-    OpenFile open(formedPath);
-    return decodeShrunk(open.format, target, MaxBitmapPixels, open);
+    return LoadBitmapShrunkIn(QString(), formedPath, target);
 }
 
 QImage LoadBitmapShrunkIn(const QString &folder, const QString &formedPath, QSize target)

@@ -82,9 +82,9 @@ struct LayoutPass
     {
         shownAt = shownAt.expandedTo(QSize(0, 0));
         if (preload) {
-            if (std::optional<QImage> picture
-                = preload->take(formedPath, box->keptSizeFor(shownAt), box->enlargesWhenDrawn())) {
-                if (!picture->isNull() && !box->keptSizeFor(shownAt).isEmpty())
+            const QSize kept = box->keptSizeFor(shownAt);
+            if (std::optional<QImage> picture = preload->take(formedPath, kept, box->enlargesWhenDrawn())) {
+                if (!picture->isNull() && !kept.isEmpty())
                     picture->setDevicePixelRatio(box->devicePixelRatioF());
                 box->setPicture(*picture);
                 return;
