@@ -278,6 +278,8 @@ QByteArray MusicPageXhtml(
     doc.pieces(frame, {});
     doc.startBox(QStringLiteral("section"), QStringLiteral("paper"), box);
     xml.writeAttribute(QStringLiteral("aria-labelledby"), QStringLiteral("heading"));
+    // A list longer than its box scrolls, and keys can reach it to scroll it.
+    xml.writeAttribute(QStringLiteral("tabindex"), QStringLiteral("0"));
     xml.writeStartElement(QStringLiteral("h1"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("heading"));
     xml.writeCharacters(heading);
@@ -310,6 +312,7 @@ QByteArray ColophonXhtml(const PageFrame &frame, const QRect &box, const QString
     doc.pieces(frame, {});
     doc.startBox(QStringLiteral("section"), QStringLiteral("paper"), box);
     xml.writeAttribute(QStringLiteral("aria-label"), heading);
+    xml.writeAttribute(QStringLiteral("tabindex"), QStringLiteral("0"));
     doc.lines(about);
     xml.writeEndElement();
     return doc.finish();
