@@ -17,9 +17,25 @@
 
 namespace Lumora {
 
-void EpubArchive::add(const QString &path, QByteArray bytes, bool compress)
+namespace {
+
+// Every entry a plain file readable by all (rw-r--r--), whatever the folder it waited in.
+constexpr zip_uint32_t ReadableFile = zip_uint32_t(0100644) << 16;
+
+} // namespace
+
+EpubArchive::EpubArchive()
+    : m_spool(QDir::temp().filePath(QStringLiteral("lumora-epub-XXXXXX")))
 {
-    m_entries.append({ path, std::move(bytes), compress });
+}
+
+void EpubArchive::add(const QString &path, const QByteArray &bytes, bool compress)
+{
+    const QString spooled = m_spool.filePath(QString::number(m_entries.size()));
+    QFile file(spooled);
+    if (!m_spool.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw Error(QStringLiteral("Cannot write %1: %2").arg(spooled, file.errorString()));
+    m_entries.append({ path, spooled, bytes.size(), compress });
 }
 
 bool EpubArchive::contains(const QString &path) const
@@ -34,7 +50,7 @@ qint64 EpubArchive::size() const
 {
     qint64 total = 0;
     for (const Entry &e : m_entries)
-        total += e.bytes.size();
+        total += e.size;
     return total;
 }
 
@@ -64,8 +80,7 @@ void EpubArchive::write(const QString &file, qint64 modifiedSeconds) const
         zip_discard(zip);
         return fail(reason);
     };
-    const auto addEntry = [&](const QString &path, const QByteArray &bytes, bool compress) {
-        zip_source_t *source = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    const auto addEntry = [&](const QString &path, zip_source_t *source, bool compress) {
         if (!source)
             throw zipFailure();
         const zip_int64_t index = zip_file_add(zip, path.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
@@ -74,13 +89,15 @@ void EpubArchive::write(const QString &file, qint64 modifiedSeconds) const
             throw zipFailure();
         }
         if (zip_set_file_compression(zip, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9) != 0
-            || zip_file_set_mtime(zip, zip_uint64_t(index), time_t(modifiedSeconds), 0) != 0)
+            || zip_file_set_mtime(zip, zip_uint64_t(index), time_t(modifiedSeconds), 0) != 0
+            || zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, ReadableFile) != 0)
             throw zipFailure();
     };
     static const QByteArray mimetype = QByteArrayLiteral("application/epub+zip");
-    addEntry(QStringLiteral("mimetype"), mimetype, false);
+    addEntry(QStringLiteral("mimetype"), zip_source_buffer(zip, mimetype.constData(), zip_uint64_t(mimetype.size()), 0),
+        false);
     for (const Entry &e : m_entries)
-        addEntry(e.path, e.bytes, e.compress);
+        addEntry(e.path, zip_source_file(zip, QFile::encodeName(e.spooled).constData(), 0, -1), e.compress);
     if (zip_close(zip) != 0)
         throw zipFailure();
 

@@ -494,8 +494,8 @@ EpubExport::EpubExport(QString folder, Options options)
 EpubExport::Result EpubExport::run(const std::function<void(const Page &)> &progress)
 {
     Result result;
-    ContentCheck check(m_folder);
-    result.findings = check.run();
+    // The check's own memory (every text, every sound it opened) is let go before the export.
+    result.findings = ContentCheck(m_folder).run();
     if (ErrorCount(result.findings) > 0)
         return result;
     // The lists the reader reads from its own folder (the gallery's, the music's) are read
