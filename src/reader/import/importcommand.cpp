@@ -3,6 +3,7 @@
 #include "reader/import/importcommand.h"
 
 #include "platform/core/paths.h"
+#include "reader/book/contentpaths.h"
 #include "reader/check/contentcheck.h"
 #include "reader/import/bookimport.h"
 
@@ -94,13 +95,21 @@ int RunImport(const QStringList &arguments, const QString &programFolder, QTextS
     if (inside(canonical(options.target), canonical(options.source))
         || inside(canonical(options.source), canonical(options.target)))
         return usage(err, QStringLiteral("the source and the book's folder lie one inside the other"));
-    // Only a book is replaced: a folder of other things is never emptied.
-    if (target.exists() && !QDir(options.target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-        && !FileExists(JoinPath(target.absoluteFilePath(), QStringLiteral("./data/pages.dat")))) {
-        return usage(err,
-            QStringLiteral("%1 holds files but no book (no data/pages.dat): import into a new or empty folder, or "
-                           "into a book's folder")
-                .arg(options.target));
+    // Only a book's content folders are replaced (the rest stays): folders of those names
+    // that hold something else are never emptied.
+    if (target.isDir() && !FileExists(JoinPath(target.absoluteFilePath(), QStringLiteral("./data/pages.dat")))) {
+        QStringList taken;
+        for (const QFileInfo &entry :
+            QDir(options.target).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+            if (ContentPaths::Folders().contains(entry.fileName().toLower()))
+                taken.append(entry.fileName() + u'/');
+        }
+        if (!taken.isEmpty()) {
+            return usage(err,
+                QStringLiteral("%1 holds %2 but no book (no data/pages.dat): import into a new folder or a book's "
+                               "folder")
+                    .arg(options.target, taken.join(QStringLiteral(", "))));
+        }
     }
     options.base = QFileInfo(options.base).absoluteFilePath();
 
