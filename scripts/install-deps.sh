@@ -18,6 +18,8 @@ packages=(
   librubberband-dev
   # word labels for the book maker's recordings (Lumora --align): signal transforms
   libfftw3-dev
+  # the book as an EPUB (Lumora --export-epub): the zip container
+  libzip-dev
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
   # installing and packaging: the Debian package's library dependencies, checks of the

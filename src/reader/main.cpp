@@ -16,7 +16,7 @@
 #include "platform/report/reportpreview.h"
 #include "reader/align/aligncommand.h"
 #include "reader/check/checkcommand.h"
-#include "reader/check/readercommand.h"
+#include "reader/command/readercommand.h"
 #include "reader/import/importcommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"

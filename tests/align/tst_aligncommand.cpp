@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("an argument to the reader")
             << QStringList { "%F" } << "Lumora: the reader takes no arguments: %F" << reader;
         QTest::newRow("check and align at once") << QStringList { "--check", "--align", "%F" }
-                                                 << "Lumora: --check, --align and --import are separate commands" << reader;
+                                                 << "Lumora: --check and --align are separate commands" << reader;
     }
 
     void usageFaults()

@@ -4,8 +4,8 @@
 
 #include "platform/core/error.h"
 #include "platform/core/integer.h"
+#include "reader/command/readercommand.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,15 +13,6 @@
 namespace Lumora {
 
 namespace {
-
-constexpr int UsageFault = 2;
-
-int usage(QTextStream &err, const QString &problem)
-{
-    err << "Lumora: " << problem << '\n' << "usage: Lumora --align [FOLDER] [--story N]... [--force] [--json]\n";
-    err.flush();
-    return UsageFault;
-}
 
 QString statusName(BookAligner::Story::Status status)
 {
@@ -86,47 +77,21 @@ QJsonObject storyJson(const BookAligner::Story &s)
 int RunAlign(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err,
     BookAligner::Options options)
 {
-    bool json = false;
-    bool align = false;
-    QString folder;
-    bool haveFolder = false;
+    CommandRun run(SyntaxOf(ReaderCommand::Kind::Align), out, err);
+    const std::optional<CommandArguments> args = run.parse(arguments, programFolder);
+    if (!args)
+        return ExitUsageFault;
+    const QString folder = args->folders.first();
+    options.force = options.force || args->has(QStringLiteral("--force"));
     QList<qint32> named;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        if (arg == QLatin1String("--align")) {
-            align = true;
-        } else if (arg == QLatin1String("--json")) {
-            json = true;
-        } else if (arg == QLatin1String("--force")) {
-            options.force = true;
-        } else if (arg == QLatin1String("--story")) {
-            if (i + 1 >= arguments.size())
-                return usage(err, QStringLiteral("--story needs a story number"));
-            const QString value = arguments[++i];
-            // Read as the page index reads a story number.
-            const std::optional<qint32> story = TryStrToInt(value.toLatin1());
-            if (!story)
-                return usage(err, QStringLiteral("--story %1: not a story number").arg(value));
-            if (!named.contains(*story))
-                named.append(*story);
-        } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return usage(err, QStringLiteral("unknown option %1").arg(arg));
-        } else if (haveFolder) {
-            return usage(err, QStringLiteral("one folder only: %1").arg(arg));
-        } else {
-            folder = arg;
-            haveFolder = true;
-        }
+    for (const QString &value : args->valuesOf(QStringLiteral("--story"))) {
+        // Read as the page index reads a story number.
+        const std::optional<qint32> story = TryStrToInt(value.toLatin1());
+        if (!story)
+            return run.usageFault(QStringLiteral("--story %1: not a story number").arg(value));
+        if (!named.contains(*story))
+            named.append(*story);
     }
-    if (!align)
-        return usage(err, QStringLiteral("--align is missing"));
-    if (!haveFolder)
-        folder = programFolder;
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return usage(err, QStringLiteral("%1: no such folder").arg(folder));
-    if (!info.isDir())
-        return usage(err, QStringLiteral("%1: not a folder").arg(folder));
 
     QList<BookAligner::Story> stories;
     QString folderShown = folder;
@@ -136,16 +101,11 @@ int RunAlign(const QStringList &arguments, const QString &programFolder, QTextSt
         const QList<qint32> wanted = named.isEmpty() ? aligner.recordedStories() : named;
         for (qint32 story : wanted) {
             stories.append(aligner.align(story));
-            if (!json) {
-                out << line(stories.last()) << '\n';
-                out.flush();
-            }
+            run.line(line(stories.last()));
         }
     } catch (const Error &e) {
         // The page index or the titles: without them no page's text is known.
-        err << "Lumora: " << e.message() << '\n';
-        err.flush();
-        return 1;
+        return run.failure(e.message());
     }
 
     int failed = 0, aligned = 0, kept = 0;
@@ -156,18 +116,14 @@ int RunAlign(const QStringList &arguments, const QString &programFolder, QTextSt
         kept += s.status == BookAligner::Story::Status::Kept;
         list.append(storyJson(s));
     }
-    const int status = failed > 0 ? 1 : 0;
-    if (json) {
-        const QJsonObject summary { { QStringLiteral("aligned"), aligned }, { QStringLiteral("kept"), kept },
-            { QStringLiteral("failed"), failed }, { QStringLiteral("status"), status } };
-        out << QJsonDocument(QJsonObject { { QStringLiteral("folder"), folderShown },
-                                 { QStringLiteral("stories"), list }, { QStringLiteral("summary"), summary } })
-                   .toJson(QJsonDocument::Indented);
-    } else if (stories.isEmpty()) {
-        out << "no story has a recording (voice/b<N>.wav beside a page's story)\n";
-    }
-    out.flush();
-    return status;
+    const int status = failed > 0 ? ExitFailed : ExitClean;
+    if (stories.isEmpty())
+        run.line(QStringLiteral("no story has a recording (voice/b<N>.wav beside a page's story)"));
+    const QJsonObject summary { { QStringLiteral("aligned"), aligned }, { QStringLiteral("kept"), kept },
+        { QStringLiteral("failed"), failed }, { QStringLiteral("status"), status } };
+    return run.finish(QJsonObject { { QStringLiteral("folder"), folderShown }, { QStringLiteral("stories"), list },
+                          { QStringLiteral("summary"), summary } },
+        status);
 }
 
 } // namespace Lumora

@@ -16,6 +16,7 @@
 #include "reader/align/speechreference.h"
 #include "reader/align/waveheader.h"
 #include "reader/align/wordaligner.h"
+#include "reader/readaloud/readaloudtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,12 +107,9 @@ BookAligner::Story BookAligner::align(qint32 number)
     // The text as the window hands it to the voice. A story without its own text shows the
     // error text instead, which is not what the book maker read.
     const QString textPath = m_book.StoryTextPath(*page);
-    QString text = FromCp1251(m_book.Title(*page));
+    QString text;
     try {
-        QStringList lines;
-        for (const QByteArray &line : LoadLines(textPath))
-            lines.append(FromCp1251(line));
-        text += QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+        text = ReadAloudText::fromContent(m_book.Title(*page), LoadLines(textPath)).text;
     } catch (const Error &e) {
         return fail(literal(textPath), ErrorBoxText(e.message()));
     }

@@ -20,6 +20,7 @@
 #include "reader/check/contentsniff.h"
 #include "reader/check/pageboxes.h"
 #include "reader/layout/screenlayout.h"
+#include "reader/readaloud/readaloudtext.h"
 #include "reader/readaloud/voicelabels.h"
 
 #include <QDir>
@@ -449,10 +450,7 @@ void ContentCheck::checkRecording(
     if (!FileExists(labels))
         return;
     markUsed(labels);
-    QStringList shown { FromCp1251(m_book.Title(page)) };
-    for (const QByteArray &line : m_texts.value(text).lines)
-        shown << FromCp1251(line);
-    const QString pageText = shown.join(QLatin1Char('\n'));
+    const QString pageText = ReadAloudText::fromContent(m_book.Title(page), m_texts.value(text).lines).text;
     VoiceLabels matched;
     try {
         matched = MatchVoiceLabels(LoadLines(labels).join('\n'), pageText);

@@ -9,6 +9,7 @@
 #include "platform/widgets/textlabel.h"
 #include "reader/book/book.h"
 #include "reader/readaloud/readaloud.h"
+#include "reader/readaloud/readaloudtext.h"
 #include "reader/readaloud/sentences.h"
 
 #include <QApplication>
@@ -192,9 +193,10 @@ void ReadingController::TextClicked(int position)
     m_once = true;
     m_wordOnly = true;
     m_readTo = word.end();
-    m_titleLength = int(m_controls.title->caption().size()) + 1;
-    m_readAloud->sayWord(m_controls.title->caption() + QLatin1Char('\n') + text,
-        m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(), { word.start + m_titleLength, word.length });
+    const ReadAloudText page = ReadAloudText::of(m_controls.title->caption(), text);
+    m_titleLength = page.titleLength;
+    m_readAloud->sayWord(page.text, m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(),
+        { word.start + m_titleLength, word.length });
 }
 
 void ReadingController::StartReading()
@@ -206,7 +208,7 @@ void ReadingController::StartReading()
 
 void ReadingController::refreshSentences()
 {
-    m_sentences = TextSentences(m_controls.text->toPlainText());
+    m_sentences = ReadAloudText::of(m_controls.title->caption(), m_controls.text->toPlainText()).pageSentences();
     if (m_sentence >= m_sentences.size())
         m_sentence = -1;
 }
@@ -217,17 +219,16 @@ void ReadingController::ReadFrom(int position, bool withTitle, bool once)
     m_waiting = false;
     m_once = once;
     m_wordOnly = false;
-    const QString title = m_controls.title->caption();
     // The title is read first; the marks fall in the page text after it.
-    m_titleLength = int(title.size()) + 1;
+    const ReadAloudText page = ReadAloudText::of(m_controls.title->caption(), m_controls.text->toPlainText());
+    m_titleLength = page.titleLength;
     m_sentence = SentenceAt(m_sentences, position);
     m_readTo = -1;
     if ((once || m_book.StoredValue(kSentencePause) != 0) && m_sentence >= 0)
         m_readTo = m_sentences[m_sentence].end();
     const int from = withTitle ? 0 : m_titleLength + position;
     const int to = m_readTo < 0 ? -1 : m_titleLength + m_readTo;
-    m_readAloud->start(title + QLatin1Char('\n') + m_controls.text->toPlainText(),
-        m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(), from, to);
+    m_readAloud->start(page.text, m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(), from, to);
     // The sentence shows at once, before its first word is heard.
     if (m_sentence >= 0)
         showMarks(m_sentences[m_sentence].start, 0);
