@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
 
     const std::unique_ptr<Lumora::Desktop> desktop = Lumora::CreateSystemDesktop();
     Lumora::MessageErrorBox errorBox;
-    Lumora::RegistrySettingsStore settings;
+    Lumora::RegistrySettingsStore settings(QFileInfo(QApplication::applicationFilePath()).absolutePath());
     Lumora::ReportPreview printPreview;
     // Made before the window, which opens and plays its sounds in the start-up; the output
     // and the SoundFont start once the splash is on screen (below), so that they do not
