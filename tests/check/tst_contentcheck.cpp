@@ -312,6 +312,16 @@ private slots:
                              "Windows-1251: line 1 reads \"РЃР¶РёРє\", meant as \"Ёжик\"",
                    "warning: ./data/cover.bmp: launcher: Cannot open file %F/data/cover.bmp. The launcher shows its "
                    "built-in cover." };
+        QTest::newRow("empty gallery list")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("fotos/list.dat"), "");
+                   for (int k = 1; k <= 3; ++k) {
+                       b.remove(QStringLiteral("fotos/f%1.bmp").arg(k));
+                       b.remove(QStringLiteral("fotos/f%1.txt").arg(k));
+                   }
+               })
+            << QStringList { "warning: ./fotos/list.dat: start-up: layout: the gallery list is empty: the gallery "
+                             "button shows the error \"Cannot open file %F/fotos/f1.bmp.\"" };
         QTest::newRow("many faults at once")
             << Setup([](BookFixture &b) {
                    b.remove(QStringLiteral("data/green.bmp"));

@@ -333,7 +333,14 @@ void ContentCheck::checkLayout()
     checkText(ContentPaths::AboutText(), false, Finding::Stage::Layout, 0, when);
     checkSound(ContentPaths::ClickSound(), Finding::Stage::Layout, 0, when);
     checkList(&Book::LoadMusicList, ContentPaths::MusicList(), Finding::Stage::Layout, when);
-    checkList(&Book::LoadGalleryList, ContentPaths::GalleryList(), Finding::Stage::Layout, when);
+    if (checkList(&Book::LoadGalleryList, ContentPaths::GalleryList(), Finding::Stage::Layout, when)
+        && m_book.galleryList().isEmpty()) {
+        // The gallery opens at its first item all the same.
+        warning(ContentPaths::GalleryList(), Finding::Stage::Layout, 0, when,
+            QStringLiteral("the gallery list is empty: the gallery button shows the error \"%1\"")
+                .arg(ErrorBoxText(
+                    QStringLiteral("Cannot open file %1").arg(ContentPaths::PhotoPicture(m_book.PhotoBase(0))))));
+    }
 }
 
 void ContentCheck::checkLists()
