@@ -36,11 +36,19 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev
   # looking at results: screenshots, PDF pages, sound files
   imagemagick poppler-utils sox
+  # checking EPUBs: epubcheck (run as java -jar on its jar) on a headless Java runtime;
+  # Ace by DAISY, which the build installs from npm into the build tree, on Node.js, run
+  # on Debian's Chromium (no browser download)
+  epubcheck default-jre-headless nodejs npm chromium
 )
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+  # A Node.js build that carries its own npm (and conflicts with Debian's npm package)
+  # already provides it.
+  [ "$p" = npm ] && dpkg-query -W -f='${Provides}' nodejs 2>/dev/null | grep -qw npm && continue
+  missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   echo "All packages are installed."

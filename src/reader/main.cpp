@@ -17,6 +17,7 @@
 #include "reader/align/aligncommand.h"
 #include "reader/check/checkcommand.h"
 #include "reader/command/readercommand.h"
+#include "reader/export/epubcommand.h"
 #include "reader/import/importcommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
@@ -61,6 +62,16 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         QTextStream err(stderr);
         return Lumora::RunAlign(QCoreApplication::arguments().mid(1),
+            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
+    }
+    if (command.kind == Lumora::ReaderCommand::Kind::ExportEpub) {
+        // As the check, which it runs first, on the offscreen platform: the page text is
+        // measured with the book's fonts, the pictures converted, and no window opens.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return Lumora::RunExportEpub(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
     if (command.kind == Lumora::ReaderCommand::Kind::Check || command.kind == Lumora::ReaderCommand::Kind::Import) {

@@ -39,6 +39,8 @@ namespace Lumora {
 
 #define LUMORA_SNDFILE_CALLS(X)                                                                                        \
     X(sf_open)                                                                                                         \
+    X(sf_open_virtual)                                                                                                 \
+    X(sf_writef_float)                                                                                                 \
     X(sf_close)                                                                                                        \
     X(sf_command)                                                                                                      \
     X(sf_error)                                                                                                        \

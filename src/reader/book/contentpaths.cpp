@@ -201,4 +201,9 @@ QString RecordingLabels(qint32 number)
     return story("./voice/b", number, ".txt");
 }
 
+QString PictureDescription(qint32 number)
+{
+    return story("./pic/b", number, ".txt");
+}
+
 } // namespace Lumora::ContentPaths

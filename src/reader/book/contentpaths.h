@@ -77,5 +77,7 @@ QString MusicFile(const QString &entry);
 // The book maker's reading of a story and its labels: "./voice/b<N>.wav" and ".txt".
 QString Recording(qint32 story);
 QString RecordingLabels(qint32 story);
+// The book maker's description of story N's picture, for those who cannot see it: "./pic/b<N>.txt".
+QString PictureDescription(qint32 story);
 
 } // namespace Lumora::ContentPaths

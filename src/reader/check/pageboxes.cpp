@@ -7,16 +7,16 @@
 
 #include <QFont>
 #include <QFontMetrics>
+
 #include <QTextLayout>
 #include <QtGlobal>
+#include <cmath>
 
 namespace Lumora {
 
 namespace {
 
-// The page text's font at the default text size and the text box's inner margin, which the
-// wrapping width leaves out with the scroll bar.
-constexpr int PageTextPixels = 15;
+// The text box's inner margin, which the wrapping width leaves out with the scroll bar.
 constexpr int PageTextMargin = 2;
 
 } // namespace
@@ -31,12 +31,24 @@ PageBoxes PageBoxesFor(QSize screen)
     return boxes;
 }
 
-PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen)
+QFont PageTextFont(int pixels)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+int PageTextRowHeight(int pixels)
+{
+    const QFontMetricsF metrics(PageTextFont(pixels));
+    return int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
+
+PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen, int pixels)
 {
     const QRect box = PageBoxesFor(screen).text;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(PageTextPixels);
-    font.setBold(true);
+    const QFont font = PageTextFont(pixels);
     const QFontMetrics metrics(font);
     const qreal width = qMax(1, box.width() - PageTextScrollBarWidth - 2 * PageTextMargin);
     PageTextFit fit;
@@ -57,7 +69,7 @@ PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen)
         }
         layout.endLayout();
     }
-    fit.visibleRows = qMax(0, box.height() - 2 * PageTextMargin) / metrics.lineSpacing();
+    fit.visibleRows = qMax(0, box.height() - 2 * PageTextMargin) / PageTextRowHeight(pixels);
     return fit;
 }
 

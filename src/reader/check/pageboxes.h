@@ -7,6 +7,7 @@
 // text is wrapped in. A test builds the real window and holds the two to the same boxes.
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -31,7 +32,15 @@ struct PageTextFit
     qint64 rows = 0;
     qint64 visibleRows = 0;
 };
-PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen);
+// The page text's size by default, in pixels.
+inline constexpr int PageTextPixels = 15;
+// pixels: the text at another size, as the export sets it on a page whose text is too long.
+PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen, int pixels = PageTextPixels);
+// The page text's font at that size, as the page text box has it.
+QFont PageTextFont(int pixels = PageTextPixels);
+// The height of one row of the page text at that size: the box sets its lines apart by the
+// font's ascent and descent, each rounded up to whole pixels, without the font's leading.
+int PageTextRowHeight(int pixels = PageTextPixels);
 // The width of the page text box's vertical scroll bar in the toolkit's own style.
 inline constexpr int PageTextScrollBarWidth = 14;
 

@@ -1,0 +1,277 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reader/export/epubpackage.h"
+
+#include "reader/export/pagedocument.h"
+
+#include <QBuffer>
+#include <QXmlStreamWriter>
+
+namespace Lumora {
+
+namespace {
+
+const QString Opf = QStringLiteral("http://www.idpf.org/2007/opf");
+const QString Dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+const QString Xhtml = QStringLiteral("http://www.w3.org/1999/xhtml");
+const QString Ops = QStringLiteral("http://www.idpf.org/2007/ops");
+
+class XmlBytes
+{
+public:
+    XmlBytes()
+        : m_buffer(&m_bytes)
+        , m_xml(&m_buffer)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(1);
+        m_xml.writeStartDocument();
+    }
+    QXmlStreamWriter &xml() { return m_xml; }
+    QByteArray finish()
+    {
+        m_xml.writeEndDocument();
+        return m_bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QXmlStreamWriter m_xml;
+};
+
+void meta(QXmlStreamWriter &xml, const QString &property, const QString &value, const QString &refines = {})
+{
+    xml.writeStartElement(QStringLiteral("meta"));
+    xml.writeAttribute(QStringLiteral("property"), property);
+    if (!refines.isEmpty())
+        xml.writeAttribute(QStringLiteral("refines"), refines);
+    xml.writeCharacters(value);
+    xml.writeEndElement();
+}
+
+void navList(QXmlStreamWriter &xml, const QList<NavEntry> &entries)
+{
+    xml.writeStartElement(QStringLiteral("ol"));
+    for (const NavEntry &e : entries) {
+        xml.writeStartElement(QStringLiteral("li"));
+        xml.writeStartElement(QStringLiteral("a"));
+        xml.writeAttribute(QStringLiteral("href"), e.href);
+        xml.writeCharacters(e.title);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
+QByteArray PackageDocument(const EpubBook &book)
+{
+    XmlBytes doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeDefaultNamespace(Opf);
+    xml.writeStartElement(Opf, QStringLiteral("package"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("3.0"));
+    xml.writeAttribute(QStringLiteral("unique-identifier"), QStringLiteral("uid"));
+    xml.writeAttribute(QStringLiteral("xml:lang"), book.language);
+    xml.writeAttribute(QStringLiteral("prefix"),
+        QStringLiteral(
+            "rendition: http://www.idpf.org/vocab/rendition/# a11y: http://www.idpf.org/epub/vocab/package/a11y/#"));
+
+    xml.writeStartElement(QStringLiteral("metadata"));
+    xml.writeNamespace(Dc, QStringLiteral("dc"));
+    xml.writeStartElement(Dc, QStringLiteral("identifier"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("uid"));
+    xml.writeCharacters(book.identifier);
+    xml.writeEndElement();
+    xml.writeTextElement(Dc, QStringLiteral("title"), book.title);
+    xml.writeTextElement(Dc, QStringLiteral("language"), book.language);
+    meta(xml, QStringLiteral("dcterms:modified"), book.modified);
+
+    // Laid out as the reader lays it out: one page at a time, on a landscape screen.
+    meta(xml, QStringLiteral("rendition:layout"), QStringLiteral("pre-paginated"));
+    meta(xml, QStringLiteral("rendition:orientation"), QStringLiteral("landscape"));
+    meta(xml, QStringLiteral("rendition:spread"), QStringLiteral("none"));
+
+    double total = 0;
+    for (const ManifestItem &item : book.items) {
+        if (item.overlaySeconds < 0)
+            continue;
+        meta(xml, QStringLiteral("media:duration"), ClockValue(item.overlaySeconds), QLatin1Char('#') + item.id);
+        total += item.overlaySeconds;
+    }
+    if (book.narrated) {
+        meta(xml, QStringLiteral("media:duration"), ClockValue(total));
+        meta(xml, QStringLiteral("media:active-class"), QStringLiteral("-epub-media-overlay-active"));
+    }
+
+    // What the book holds and how it can be read, as it is.
+    meta(xml, QStringLiteral("schema:accessMode"), QStringLiteral("textual"));
+    meta(xml, QStringLiteral("schema:accessMode"), QStringLiteral("visual"));
+    if (book.narrated)
+        meta(xml, QStringLiteral("schema:accessMode"), QStringLiteral("auditory"));
+    meta(xml, QStringLiteral("schema:accessModeSufficient"), QStringLiteral("textual,visual"));
+    if (book.picturesDescribed)
+        meta(xml, QStringLiteral("schema:accessModeSufficient"), QStringLiteral("textual"));
+    if (book.everyStoryNarrated)
+        meta(xml, QStringLiteral("schema:accessModeSufficient"), QStringLiteral("auditory,visual"));
+    QStringList features { QStringLiteral("readingOrder"), QStringLiteral("structuralNavigation"),
+        QStringLiteral("tableOfContents"), QStringLiteral("pageNavigation") };
+    if (book.narrated)
+        features.prepend(QStringLiteral("synchronizedAudioText"));
+    if (book.picturesDescribed)
+        features.append(QStringLiteral("alternativeText"));
+    for (const QString &f : features)
+        meta(xml, QStringLiteral("schema:accessibilityFeature"), f);
+    meta(xml, QStringLiteral("schema:accessibilityHazard"), QStringLiteral("none"));
+    meta(xml, QStringLiteral("schema:accessibilitySummary"), book.summary);
+    xml.writeEndElement(); // metadata
+
+    xml.writeStartElement(QStringLiteral("manifest"));
+    for (const ManifestItem &item : book.items) {
+        xml.writeEmptyElement(QStringLiteral("item"));
+        xml.writeAttribute(QStringLiteral("id"), item.id);
+        xml.writeAttribute(QStringLiteral("href"), item.href);
+        xml.writeAttribute(QStringLiteral("media-type"), item.mediaType);
+        if (!item.properties.isEmpty())
+            xml.writeAttribute(QStringLiteral("properties"), item.properties);
+        if (!item.overlay.isEmpty())
+            xml.writeAttribute(QStringLiteral("media-overlay"), item.overlay);
+    }
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("spine"));
+    for (const ManifestItem &item : book.items) {
+        if (!item.inSpine)
+            continue;
+        xml.writeEmptyElement(QStringLiteral("itemref"));
+        xml.writeAttribute(QStringLiteral("idref"), item.id);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement(); // package
+    return doc.finish();
+}
+
+QByteArray NavigationDocument(const EpubBook &book, const QString &styleHref)
+{
+    XmlBytes doc;
+    QXmlStreamWriter &xml = doc.xml();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE html>"));
+    xml.writeDefaultNamespace(Xhtml);
+    xml.writeNamespace(Ops, QStringLiteral("epub"));
+    xml.writeStartElement(Xhtml, QStringLiteral("html"));
+    xml.writeAttribute(QStringLiteral("lang"), book.language);
+    xml.writeAttribute(QStringLiteral("xml:lang"), book.language);
+    xml.writeStartElement(QStringLiteral("head"));
+    xml.writeEmptyElement(QStringLiteral("meta"));
+    xml.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
+    xml.writeTextElement(QStringLiteral("title"), book.title);
+    xml.writeEmptyElement(QStringLiteral("link"));
+    xml.writeAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+    xml.writeAttribute(QStringLiteral("href"), styleHref);
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("body"));
+    xml.writeAttribute(QStringLiteral("class"), QStringLiteral("navigation"));
+
+    xml.writeStartElement(QStringLiteral("nav"));
+    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("toc"));
+    xml.writeAttribute(QStringLiteral("role"), QStringLiteral("doc-toc"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("toc"));
+    xml.writeTextElement(QStringLiteral("h1"), QStringLiteral("Содержание"));
+    navList(xml, book.contents);
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("nav"));
+    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("page-list"));
+    xml.writeAttribute(QStringLiteral("role"), QStringLiteral("doc-pagelist"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("pages"));
+    xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("hidden"));
+    xml.writeTextElement(QStringLiteral("h2"), QStringLiteral("Страницы"));
+    navList(xml, book.pages);
+    xml.writeEndElement();
+
+    xml.writeStartElement(QStringLiteral("nav"));
+    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("landmarks"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("landmarks"));
+    xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("hidden"));
+    xml.writeTextElement(QStringLiteral("h2"), QStringLiteral("Ориентиры"));
+    xml.writeStartElement(QStringLiteral("ol"));
+    const auto landmark = [&xml](const QString &type, const NavEntry &e) {
+        if (e.href.isEmpty())
+            return;
+        xml.writeStartElement(QStringLiteral("li"));
+        xml.writeStartElement(QStringLiteral("a"));
+        xml.writeAttribute(Ops, QStringLiteral("type"), type);
+        xml.writeAttribute(QStringLiteral("href"), e.href);
+        xml.writeCharacters(e.title);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    };
+    landmark(QStringLiteral("bodymatter"), book.bodyStart);
+    landmark(QStringLiteral("appendix"), book.appendix);
+    landmark(QStringLiteral("colophon"), book.colophon);
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    xml.writeEndElement(); // body
+    xml.writeEndElement(); // html
+    return doc.finish();
+}
+
+QByteArray ContainerDocument(const QString &packagePath)
+{
+    XmlBytes doc;
+    QXmlStreamWriter &xml = doc.xml();
+    const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:container");
+    xml.writeDefaultNamespace(ns);
+    xml.writeStartElement(ns, QStringLiteral("container"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    xml.writeStartElement(QStringLiteral("rootfiles"));
+    xml.writeEmptyElement(QStringLiteral("rootfile"));
+    xml.writeAttribute(QStringLiteral("full-path"), packagePath);
+    xml.writeAttribute(QStringLiteral("media-type"), QStringLiteral("application/oebps-package+xml"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+    return doc.finish();
+}
+
+QByteArray StyleSheet(const QString &titleFontHref, const QString &textFontHref, int titlePixels, int titleLineHeight)
+{
+    // The marks of reading aloud are the reader's: the word heard in the stronger gold (the
+    // sentence's pale gold is the reader's own and has no counterpart in overlays, which
+    // mark one element at a time).
+    return QStringLiteral(
+        "@font-face { font-family: \"BookTitle\"; src: url(\"%1\"); }\n"
+        "@font-face { font-family: \"BookText\"; src: url(\"%2\"); }\n"
+        "html, body { margin: 0; padding: 0; }\n"
+        "body { width: 1024px; height: 768px; overflow: hidden; background: #fff; }\n"
+        ".spread { display: block; position: relative; width: 1024px; height: 768px; overflow: hidden; }\n"
+        ".spread > * { position: absolute; margin: 0; padding: 0; box-sizing: border-box; }\n"
+        ".spread img { display: block; }\n"
+        ".box.centred { overflow: hidden; }\n"
+        ".box.centred img { position: absolute; }\n"
+        ".title { font-family: \"BookTitle\", serif; font-weight: normal; font-size: %3px; line-height: %4px;"
+        " text-align: center; white-space: nowrap; color: #000; }\n"
+        ".text, .description, .paper { background: #ffffe1; color: #000; font-family: \"BookText\", serif;"
+        " font-weight: bold; padding: 2px; overflow: hidden; }\n"
+        ".text p, .description p, .paper p { margin: 0; white-space: pre-wrap; }\n"
+        ".description, .paper { font-size: 15px; line-height: 1.15; }\n"
+        ".paper { padding: 12px; overflow: auto; }\n"
+        ".paper h1 { font-family: \"BookTitle\", serif; font-weight: normal; font-size: %3px; margin: 0 0 12px 0;"
+        " text-align: center; }\n"
+        ".paper ol { margin: 0; padding-left: 1.5em; }\n"
+        ".paper li { margin-bottom: 10px; }\n"
+        ".caption { font-family: \"BookTitle\", serif; font-weight: normal; font-size: 22px; text-align: center;"
+        " white-space: nowrap; overflow: hidden; }\n"
+        ".pagenumber { font-family: \"BookText\", serif; font-weight: bold; font-size: 25px; text-align: left;"
+        " white-space: nowrap; color: #000; }\n"
+        ".navigation { width: auto; height: auto; overflow: visible; font-family: \"BookText\", serif; }\n"
+        ".-epub-media-overlay-active { background-color: #ffd666; }\n")
+        .arg(titleFontHref, textFontHref, QString::number(titlePixels), QString::number(titleLineHeight))
+        .toUtf8();
+}
+
+} // namespace Lumora
