@@ -5,6 +5,8 @@
 #include "assets/builtinpictures.h"
 #include "launcher/programstart.h"
 #include "launcher/questionbox.h"
+#include "platform/bitmap/bitmap.h"
+#include "platform/core/error.h"
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
 #include "platform/widgets/fonts.h"
@@ -12,6 +14,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/book/bookidentity.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -100,7 +103,9 @@ void TForm1::describe()
     SetAlign(background, Align::Client);
     picture(this, "Image2", { 8, 0, 489, 65 }, "LauncherBand", Fit::Centre, true);
 
-    auto *title = new TextLabel(QStringLiteral(" Зорелия"), this);
+    // The book's own name and cover where its identity file gives them.
+    const BookIdentity identity = BookIdentity::Read(FolderOf(m_executable));
+    auto *title = new TextLabel(identity.isEmpty() ? QStringLiteral(" Зорелия") : u' ' + identity.name, this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setGeometry(64, 56, 359, 43);
     title->setFont(PixelFont(QStringLiteral("Bookman Old Style"), 37, true, true));
@@ -120,6 +125,13 @@ void TForm1::describe()
     picture(this, "Image7", { 496, 9, 9, 408 }, "LauncherEdgeRight", Fit::Stretch, false);
     picture(this, "Image8", { 0, 0, 153, 169 }, "LauncherCorner", Fit::TopLeft, true);
     m_cover = picture(this, "Image9", { 152, 112, 201, 233 }, "LauncherCover", Fit::Stretch, false);
+    if (!identity.cover.isEmpty()) {
+        try {
+            m_cover->setPicture(LoadBitmapShrunk(identity.coverPath(FolderOf(m_executable)), QSize(402, 466)));
+        } catch (const Error &) {
+            // The built-in cover stays; the content check names the fault.
+        }
+    }
     m_cover->setCursor(Qt::PointingHandCursor);
     m_cover->setAccessibleName(QStringLiteral("Обложка"));
 

@@ -18,6 +18,7 @@
 #include "reader/check/checkcommand.h"
 #include "reader/command/readercommand.h"
 #include "reader/export/epubcommand.h"
+#include "reader/import/importcommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
@@ -73,7 +74,7 @@ int main(int argc, char *argv[])
         return Lumora::RunExportEpub(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
-    if (command.kind == Lumora::ReaderCommand::Kind::Check) {
+    if (command.kind == Lumora::ReaderCommand::Kind::Check || command.kind == Lumora::ReaderCommand::Kind::Import) {
         // The check opens no window, yet it adds the book's fonts and measures the page text
         // with them, which needs the font database of a GUI application: on the offscreen
         // platform that works with no display at all. The sound libraries open when the
@@ -82,7 +83,9 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return Lumora::RunContentCheck(QCoreApplication::arguments().mid(1),
+        const auto run
+            = command.kind == Lumora::ReaderCommand::Kind::Check ? Lumora::RunContentCheck : Lumora::RunImport;
+        return run(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
     // What the reader notes about its sound and voice goes to its log, not the terminal; a
@@ -101,7 +104,7 @@ int main(int argc, char *argv[])
 
     const std::unique_ptr<Lumora::Desktop> desktop = Lumora::CreateSystemDesktop();
     Lumora::MessageErrorBox errorBox;
-    Lumora::RegistrySettingsStore settings;
+    Lumora::RegistrySettingsStore settings(QFileInfo(QApplication::applicationFilePath()).absolutePath());
     Lumora::ReportPreview printPreview;
     // Made before the window, which opens and plays its sounds in the start-up; the output
     // and the SoundFont start once the splash is on screen (below), so that they do not

@@ -25,6 +25,18 @@ QStringList lines(const QList<Finding> &findings)
     return out;
 }
 
+// A small picture in another format, as a maker's program saves it.
+QByteArray EncodedPicture(const char *format)
+{
+    QImage image(40, 49, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 QByteArray longText(int lines)
 {
     QByteArray text;
@@ -124,11 +136,16 @@ private slots:
             << Setup([](BookFixture &b) { b.write(QStringLiteral("midi/tune2.mid"), "MThd"); })
             << QStringList { "error: ./midi/tune2.mid: music entry 2: The MIDI file \"%F/midi/tune2.mid\" is "
                              "damaged: its header is too short." };
-        QTest::newRow("music list too short for the start entry") << Setup([](BookFixture &b) {
-            b.write(QStringLiteral("midi/mus.lst"), "tune1.mid\r\ntune2.mid\r\n");
-            for (int i = 3; i <= 6; ++i)
-                b.remove(QStringLiteral("midi/tune%1.mid").arg(i));
-        }) << QStringList { "error: ./midi/: start-up: music: \"%F/midi/\" is a folder, not a sound file." };
+        QTest::newRow("music list too short for the start entry")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("midi/mus.lst"), "tune1.mid\r\ntune2.mid\r\n");
+                   for (int i = 3; i <= 6; ++i)
+                       b.remove(QStringLiteral("midi/tune%1.mid").arg(i));
+               })
+            << QStringList {
+                   "error: ./midi/mus.lst: start-up: music: \"%F/midi/\" is a folder, not a sound file. The "
+                   "music list has 2 lines, and the reader plays its fifth at start: give it at least five."
+               };
         QTest::newRow("fewer titles than pages")
             << Setup([](BookFixture &b) { b.write(QStringLiteral("label/label.dat"), "One\r\n"); })
             << QStringList { "warning: ./label/label.dat: start-up: titles: 1 titles for 3 pages: pages 2–3 show no "
@@ -223,6 +240,88 @@ private slots:
                })
             << QStringList { "warning: ./voice/b2.txt: tree: nothing reads this file (a misspelt name?)",
                    "warning: ./voice/b7.wav: tree: nothing reads this file (a misspelt name?)" };
+        QTest::newRow("page text in UTF-8")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("text/b2.txt"), QStringLiteral("Ok\r\nЁжик Тимоша\r\nпошёл\r\n").toUtf8());
+               })
+            << QStringList { "error: ./text/b2.txt: page 2: the file is UTF-8, which the reader shows as Windows-1251: "
+                             "line 2 reads \"РЃР¶РёРє РўРёРјРѕС€Р°\", meant as \"Ёжик Тимоша\"" };
+        QTest::newRow("titles in UTF-8 with a byte-order mark")
+            << Setup([](BookFixture &b) {
+                   b.write(
+                       QStringLiteral("label/label.dat"), QStringLiteral("\uFEFFУтро\r\nДорога\r\nДом\r\n").toUtf8());
+               })
+            << QStringList { "error: ./label/label.dat: start-up: titles: the file begins with a UTF-8 byte-order "
+                             "mark, which the reader shows as \"п»ї\" before its first line",
+                   "error: ./label/label.dat: start-up: titles: the file is UTF-8, which the reader shows as "
+                   "Windows-1251: line 1 reads \"РЈС‚СЂРѕ\", meant as \"Утро\"" };
+        QTest::newRow("byte-order mark before plain letters")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("fotos/f1.txt"), "\xEF\xBB\xBFLake\r\n"); })
+            << QStringList { "error: ./fotos/f1.txt: gallery item 1: the file begins with a UTF-8 byte-order mark, "
+                             "which the reader shows as \"п»ї\" before its first line" };
+        QTest::newRow("Windows-1251 text is not taken for UTF-8") << Setup([](BookFixture &b) {
+            b.write(QStringLiteral("text/b1.txt"), ToCp1251(QStringLiteral("Рё — «ёлка», Ёж и щи\r\n")));
+        }) << QStringList();
+        QTest::newRow("PNG and JPEG under .bmp names")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("pic/b1.bmp"), EncodedPicture("PNG"));
+                   b.write(QStringLiteral("fotos/f2.bmp"), EncodedPicture("JPEG"));
+               })
+            << QStringList { "error: ./pic/b1.bmp: page 1: Bitmap image is not valid. The file is a PNG picture, not a "
+                             "Windows bitmap: convert it (Lumora --import does).",
+                   "error: ./fotos/f2.bmp: gallery item 2: Bitmap image is not valid. The file is a JPEG picture, not "
+                   "a Windows bitmap: convert it (Lumora --import does)." };
+        QTest::newRow("picture and text under the wrong extension")
+            << Setup([](BookFixture &b) {
+                   b.remove(QStringLiteral("pic/b2.bmp"));
+                   b.write(QStringLiteral("pic/b2.png"), EncodedPicture("PNG"));
+                   b.remove(QStringLiteral("fotos/f3.txt"));
+                   b.write(QStringLiteral("fotos/F3.TXT.txt"), "Lake");
+               })
+            << QStringList { "error: ./pic/b2.bmp: page 2: story 2 has no picture; the page shows ./pic/berror.bmp "
+                             "instead",
+                   "error: ./fotos/f3.txt: gallery item 3: Cannot open file %F/fotos/f3.txt.",
+                   "warning: ./fotos/F3.TXT.txt: tree: nothing reads this file: the reader looks for ./fotos/f3.txt, "
+                   "which is missing",
+                   "warning: ./pic/b2.png: tree: nothing reads this file: the reader looks for ./pic/b2.bmp, which is "
+                   "missing" };
+        QTest::newRow("empty page text") << Setup([](BookFixture &b) {
+            b.write(QStringLiteral("text/b3.txt"), "\r\n  \r\n");
+        }) << QStringList { "warning: ./text/b3.txt: page 3: the text is empty: the page shows no words" };
+        QTest::newRow("blank last line of the page index")
+            << Setup([](BookFixture &b) { b.write(QStringLiteral("data/pages.dat"), "1\r\n2\r\n3\r\n\r\n"); })
+            << QStringList { "warning: ./data/pages.dat: start-up: page index: the last line is blank (an extra line "
+                             "end closes the file): the reader counts it as page 4, which has no story",
+                   "warning: ./label/label.dat: start-up: titles: 3 titles for 4 pages: page 4 shows no title",
+                   "error: ./data/pages.dat: page 4: '' is not a valid integer value." };
+        QTest::newRow("greeting picture far from its size")
+            << Setup([](BookFixture &b) {
+                   b.writeBitmap(QStringLiteral("data/FirstP.bmp"), Qt::yellow, QSize(1200, 900));
+               })
+            << QStringList { "warning: ./data/FirstP.bmp: splash: the greeting picture is 1200×900; the greeting "
+                             "window takes its size, meant as about 400×490" };
+        QTest::newRow("identity with its cover") << Setup([](BookFixture &b) {
+            b.write(QStringLiteral("data/book.dat"), ToCp1251(QStringLiteral("Ёжик\r\n./data/Cover.bmp\r\nФото\r\n")));
+            b.writeBitmap(QStringLiteral("data/cover.bmp"), Qt::green, QSize(200, 226));
+        }) << QStringList();
+        QTest::newRow("identity in UTF-8, its cover missing")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("data/book.dat"), QStringLiteral("Ёжик\r\n./data/cover.bmp\r\n").toUtf8());
+               })
+            << QStringList { "error: ./data/book.dat: launcher: the file is UTF-8, which the reader shows as "
+                             "Windows-1251: line 1 reads \"РЃР¶РёРє\", meant as \"Ёжик\"",
+                   "warning: ./data/cover.bmp: launcher: Cannot open file %F/data/cover.bmp. The launcher shows its "
+                   "built-in cover." };
+        QTest::newRow("empty gallery list")
+            << Setup([](BookFixture &b) {
+                   b.write(QStringLiteral("fotos/list.dat"), "");
+                   for (int k = 1; k <= 3; ++k) {
+                       b.remove(QStringLiteral("fotos/f%1.bmp").arg(k));
+                       b.remove(QStringLiteral("fotos/f%1.txt").arg(k));
+                   }
+               })
+            << QStringList { "warning: ./fotos/list.dat: start-up: layout: the gallery list is empty: the gallery "
+                             "button shows the error \"Cannot open file %F/fotos/f1.bmp.\"" };
         QTest::newRow("many faults at once")
             << Setup([](BookFixture &b) {
                    b.remove(QStringLiteral("data/green.bmp"));

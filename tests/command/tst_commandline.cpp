@@ -91,6 +91,8 @@ private slots:
                                << "usage: Lumora --align [FOLDER] [--story N]... [--force] [--json]";
         QTest::newRow("export") << int(ReaderCommand::Kind::ExportEpub)
                                 << "usage: Lumora --export-epub [FOLDER] [--out FILE] [--no-voice] [--json]";
+        QTest::newRow("import") << int(ReaderCommand::Kind::Import)
+                                << "usage: Lumora --import SOURCE FOLDER [--base BOOK] [--crop] [--json]";
     }
 
     // Book makers' scripts call these lines; each command's help lists its own.

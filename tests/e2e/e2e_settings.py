@@ -64,7 +64,7 @@ class SettingsTest(unittest.TestCase):
 
     def test_remembered_page_comes_back(self):
         with XDesktop(1280, 1024) as desk:
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", "registry.reg")
+            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
             os.makedirs(os.path.dirname(hive), exist_ok=True)
             with open(hive, "wb") as f:
                 f.write(REMEMBERING_ON)

@@ -31,7 +31,7 @@ class SpineTest(unittest.TestCase):
                     reader.kill()
             output = reader.stdout.read().decode(errors="replace")
             self.assertEqual(status, 1, output)
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", "registry.reg")
+            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
             with open(hive, "rb") as f:
                 text = f.read().decode("latin-1")
             self.assertRegex(text, r'"PageNum"=dword:00000002', text)

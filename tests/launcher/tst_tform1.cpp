@@ -9,6 +9,7 @@
 #include "platform/widgets/textlabel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -235,6 +236,50 @@ private slots:
             QCOMPARE(button->text(), caption);
             QCOMPARE(button->textColor(), color);
         }
+    }
+
+    // The book's identity file gives the launcher its title and cover; without one, or with a
+    // cover it cannot show, the built-in ones stay.
+    void identity_data()
+    {
+        QTest::addColumn<QByteArray>("identity"); // empty: no file
+        QTest::addColumn<bool>("withCover");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("ownCover");
+        QTest::newRow("no identity") << QByteArray() << true << QStringLiteral(" Зорелия") << false;
+        QTest::newRow("name and cover") << QByteArray("\xc5\xe6\xe8\xea\r\n./DATA/cover.bmp\r\n") << true
+                                        << QStringLiteral(" Ежик") << true;
+        QTest::newRow("name, cover missing")
+            << QByteArray("\xc5\xe6\xe8\xea\r\n./data/cover.bmp\r\n") << false << QStringLiteral(" Ежик") << false;
+        QTest::newRow("cover outside the book")
+            << QByteArray("Book\r\n../cover.bmp\r\n") << true << QStringLiteral(" Book") << false;
+    }
+    void identity()
+    {
+        QFETCH(QByteArray, identity);
+        QFETCH(bool, withCover);
+        QFETCH(QString, title);
+        QFETCH(bool, ownCover);
+        QTemporaryDir outside;
+        const QDir dir(outside.filePath(QStringLiteral("book")));
+        QDir().mkpath(dir.filePath(QStringLiteral("data")));
+        if (!identity.isEmpty()) {
+            QFile f(dir.filePath(QStringLiteral("data/book.dat")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(identity);
+        }
+        if (withCover) {
+            QImage cover(40, 45, QImage::Format_RGB32);
+            cover.fill(QColor(10, 200, 30));
+            QVERIFY(cover.save(dir.filePath(QStringLiteral("data/cover.bmp")), "BMP"));
+            QVERIFY(cover.save(outside.filePath(QStringLiteral("cover.bmp")), "BMP"));
+        }
+        Launcher l(dir.filePath(QStringLiteral("Porchlet")));
+        QCOMPARE(qobject_cast<TextLabel *>(control(l.form, QStringLiteral("Label1")))->text(), title);
+        const QImage shown = qobject_cast<PictureBox *>(control(l.form, QStringLiteral("Image9")))->picture();
+        QCOMPARE(shown == BuiltinPicture(QStringLiteral("LauncherCover")), !ownCover);
+        if (ownCover)
+            QCOMPARE(shown.pixelColor(20, 20), QColor(10, 200, 30));
     }
 
     // Drawn as a whole, the top of the stack wins: the cover shows whole in its box, and

@@ -234,6 +234,35 @@ private slots:
         QCOMPARE(text(w.pageReport().QRMemo1.lines()), QStringList({ "История 2", "вторая строка" }));
     }
 
+    // A book's identity file names the window, the gallery button's hint and the printed
+    // page; without it they stay the built-in ones.
+    void bookIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("identity");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("none") << QByteArray() << QStringLiteral("Зорелия")
+                              << QStringLiteral("Фотографии и карты библейских мест");
+        QTest::newRow("name and hint") << ToCp1251(QStringLiteral("Ёжик\r\n\r\nФото леса\r\n"))
+                                       << QStringLiteral("Ёжик") << QStringLiteral("Фото леса");
+    }
+    void bookIdentity()
+    {
+        QFETCH(QByteArray, identity);
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        ReaderHarness h;
+        if (!identity.isEmpty())
+            h.book.write(QStringLiteral("data/book.dat"), identity);
+        TFmMain &w = h.start();
+        QCOMPARE(w.windowTitle(), name);
+        QCOMPARE(w.control<SpeedButton>("SBFoto")->hint(), hint);
+        w.control<SpeedButton>("SBPrint")->click();
+        PrintJournal journal(h, w);
+        w.control<BitBtn>("BitBtn9")->click();
+        QCOMPARE(w.pageReport().QRLabel1.caption(), name);
+    }
+
     // The options as ticked at the moment of printing reach the page, the panel still open:
     // each row first prints with the opposite ticks, then changes them and prints again.
     void optionsReachThePage_data()

@@ -47,10 +47,31 @@ bool HiveNotices::firstReport(const QString &identity)
     return true;
 }
 
-HiveFile::HiveFile(HiveNotices &notices)
+HiveFile::HiveFile(HiveNotices &notices, const QString &book)
     : m_notices(notices)
-    , m_path(configFolder() + QLatin1String("/lumora/registry.reg"))
+    , m_path(book.isEmpty() ? sharedPath()
+                            : configFolder() + QLatin1String("/lumora/") + book + QLatin1String("/registry.reg"))
 {
+}
+
+QString HiveFile::sharedPath()
+{
+    return configFolder() + QLatin1String("/lumora/registry.reg");
+}
+
+bool HiveFile::takeOverShared()
+{
+    const QString shared = sharedPath();
+    if (m_path == shared)
+        return false;
+    const QFileInfo own(m_path);
+    const QFileInfo old(shared);
+    if (own.exists() || own.isSymLink() || old.isSymLink() || !old.isFile())
+        return false;
+    if (!QDir().mkpath(own.absolutePath()))
+        return false;
+    // A rename: a second book starting at the same moment finds the shared file gone.
+    return QDir().rename(shared, m_path);
 }
 
 Hive HiveFile::load()

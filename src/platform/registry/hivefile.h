@@ -3,9 +3,11 @@
 #pragma once
 // Where the registry lives on disk, and its safe loading and saving.
 //
-// The file is "lumora/registry.reg" in the user's configuration folder: $XDG_CONFIG_HOME
-// when it is an absolute path, else ~/.config. The location is taken from the
-// environment when the object is made.
+// The file is "lumora/<book>/registry.reg" in the user's configuration folder:
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config, so that each book keeps its
+// own; without a book's folder name, "lumora/registry.reg", where every book kept its
+// values before (takeOverShared moves that one into a book's place). The location is taken
+// from the environment when the object is made.
 //
 // load() never fails. A missing file is an empty hive. A damaged one (not a regular file,
 // unreadable, too large, or not a well-formed hive) is renamed aside to
@@ -54,9 +56,16 @@ public:
 class HiveFile final : public HiveStorage
 {
 public:
-    explicit HiveFile(HiveNotices &notices);
+    // book: the folder name of the book's own hive (one path component), or empty.
+    explicit HiveFile(HiveNotices &notices, const QString &book = QString());
 
     const QString &path() const { return m_path; }
+    // The hive every book shared before each had its own.
+    static QString sharedPath();
+
+    // Where this book has no hive yet, the shared one (a regular file) becomes this book's,
+    // moved in one step so that one book only takes it; true when it was taken.
+    bool takeOverShared();
 
     Hive load() override;
     // False when the file could not be written, or would be too large to load again; the

@@ -58,6 +58,12 @@ Registry::Registry(HiveNotices &notices)
 {
 }
 
+Registry::Registry(HiveNotices &notices, const QString &book)
+    : m_notices(&notices)
+    , m_book(book)
+{
+}
+
 Registry::Registry(HiveStorage &storage)
     : m_ownNotices(std::make_unique<HiveNotices>())
     , m_notices(m_ownNotices.get())
@@ -70,7 +76,7 @@ template <typename F> auto Registry::withStorage(F f) const
     if (m_storage)
         return f(*m_storage);
     // The file's place follows the environment as it is now.
-    HiveFile file(*m_notices);
+    HiveFile file(*m_notices, m_book);
     return f(file);
 }
 
@@ -163,10 +169,10 @@ void Registry::writeInteger(const QString &name, qint32 value)
         failedToSet(name);
 }
 
-QString Registry::hivePath()
+QString Registry::hivePath(const QString &book)
 {
     HiveNotices unused;
-    return HiveFile(unused).path();
+    return HiveFile(unused, book).path();
 }
 
 QString Registry::takeHiveProblem()

@@ -38,6 +38,8 @@ public:
     // The root is HKEY_CURRENT_USER and no key is current.
     Registry();
     explicit Registry(HiveNotices &notices);
+    // Over the hive of one book, "lumora/<book>/registry.reg" (see hivefile.h).
+    Registry(HiveNotices &notices, const QString &book);
     explicit Registry(HiveStorage &storage);
     ~Registry();
     Registry(const Registry &) = delete;
@@ -59,7 +61,7 @@ public:
     void writeInteger(const QString &name, qint32 value);
 
     // The hive file that the calls use now (it follows $XDG_CONFIG_HOME).
-    static QString hivePath();
+    static QString hivePath(const QString &book = QString());
     // A notice that a damaged hive file was found and set aside, given once (see
     // hivefile.h); empty when there is none. The caller shows it in its error box.
     QString takeHiveProblem();
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<HiveNotices> m_ownNotices;
     HiveNotices *m_notices = nullptr;
     HiveStorage *m_storage = nullptr;
+    QString m_book;
     RootKey m_root = RootKey::HKEY_CURRENT_USER;
     QString m_currentKey;
 };

@@ -15,7 +15,9 @@
 #include "platform/media/sampledsound.h"
 #include "reader/align/labelreview.h"
 #include "reader/align/waveheader.h"
+#include "reader/book/bookidentity.h"
 #include "reader/book/contentpaths.h"
+#include "reader/check/contentsniff.h"
 #include "reader/check/pageboxes.h"
 #include "reader/layout/screenlayout.h"
 #include "reader/readaloud/readaloudtext.h"
@@ -60,6 +62,13 @@ bool isCompanionFile(const QString &name)
         || lower.startsWith(QLatin1String("readme")) || lower.startsWith(QLatin1String("copying"));
 }
 
+// A line quoted in a finding, cut after a few words.
+QString shortened(const QString &line)
+{
+    constexpr qsizetype Longest = 60;
+    return line.size() <= Longest ? line : line.left(Longest) + QStringLiteral("…");
+}
+
 QString pageWhen(qint64 page)
 {
     return QStringLiteral("page %1").arg(page);
@@ -96,6 +105,22 @@ QSize bitmapSize(const QString &formed)
     if (!format.parse(reinterpret_cast<const uchar *>(head.constData()), head.size(), file.size(), MaxBitmapPixels))
         return QSize();
     return QSize(format.width, format.height);
+}
+
+// The first bytes of a file, enough to tell its format.
+QByteArray fileHead(const QString &formed)
+{
+    QFile file(ResolveOnDisk(formed));
+    return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+}
+
+// A file's place without its extension, as a misnamed file is matched to the one the
+// reader looks for: its folder and its name up to the first dot, in small letters.
+QString stemKey(const QString &literal)
+{
+    const qsizetype slash = literal.lastIndexOf(QLatin1Char('/'));
+    const QString name = literal.mid(slash + 1);
+    return (literal.left(slash + 1) + name.section(QLatin1Char('.'), 0, 0)).toLower();
 }
 
 // How a file is known in the set of files the reader opens: its folder's real path and its
@@ -186,12 +211,21 @@ void ContentCheck::markUsed(const QString &formed)
     m_used.insert(fileKey(QFileInfo(ResolveOnDisk(formed))));
 }
 
+void ContentCheck::noteIfMissing(const QString &formed)
+{
+    if (!QFileInfo::exists(ResolveOnDisk(formed))) {
+        const QString literal = literalOf(formed);
+        m_missing.insert(stemKey(literal), literal);
+    }
+}
+
 QList<Finding> ContentCheck::run()
 {
     const CurrentDirectory current(m_folder);
     m_findings.clear();
     m_sequence = 0;
 
+    checkIdentity();
     checkFonts();
     checkLayout();
     checkLists();
@@ -210,6 +244,54 @@ QList<Finding> ContentCheck::run()
 
     SortFindings(m_findings);
     return m_findings;
+}
+
+void ContentCheck::checkIdentity()
+{
+    const QString formed = joined(BookIdentity::File());
+    if (!FileExists(formed))
+        return;
+    const QString when = QStringLiteral("launcher");
+    const QString file = BookIdentity::File();
+    if (!checkText(formed, false, Finding::Stage::Launcher, 0, when))
+        return;
+    const QList<QByteArray> lines = m_texts.value(formed).lines;
+    const BookIdentity identity = BookIdentity::FromLines(lines);
+    if (identity.isEmpty()) {
+        warning(file, Finding::Stage::Launcher, 0, when,
+            QStringLiteral("the first line, the book's name, is empty: the book shows its built-in name and cover"));
+        return;
+    }
+    if (lines.size() > 1 && identity.cover.isEmpty() && !FromCp1251(lines.at(1)).trimmed().isEmpty()) {
+        warning(file, Finding::Stage::Launcher, 0, when,
+            QStringLiteral("the cover \"%1\" lies outside the book's folder: the launcher shows its built-in cover")
+                .arg(FromCp1251(lines.at(1)).trimmed()));
+        return;
+    }
+    if (identity.cover.isEmpty())
+        return;
+    const QString cover = identity.coverPath(m_folder);
+    markUsed(cover);
+    try {
+        const QImage picture = LoadBitmapShrunk(cover, QSize(64, 64));
+        const QSize size = bitmapSize(cover);
+        const double stretch = (double(CoverAspect.width()) / CoverAspect.height())
+            / (double(size.width()) / double(qMax(1, size.height())));
+        if (!size.isEmpty() && std::abs(stretch - 1.0) > ProportionTolerance) {
+            warning(literalOf(cover), Finding::Stage::Launcher, 0, when,
+                QStringLiteral("the cover is %1×%2, its box %3:%4: it is shown %5 to %6% of its width")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(CoverAspect.width())
+                    .arg(CoverAspect.height())
+                    .arg(stretch > 1 ? QStringLiteral("stretched") : QStringLiteral("squeezed"))
+                    .arg(qRound(stretch * 100)));
+        }
+    } catch (const Error &e) {
+        // The launcher then shows its built-in cover.
+        warning(literalOf(cover), Finding::Stage::Launcher, 0, when,
+            ErrorBoxText(e.message()) + QStringLiteral(" The launcher shows its built-in cover."));
+    }
 }
 
 void ContentCheck::checkFonts()
@@ -251,13 +333,26 @@ void ContentCheck::checkLayout()
     checkText(ContentPaths::AboutText(), false, Finding::Stage::Layout, 0, when);
     checkSound(ContentPaths::ClickSound(), Finding::Stage::Layout, 0, when);
     checkList(&Book::LoadMusicList, ContentPaths::MusicList(), Finding::Stage::Layout, when);
-    checkList(&Book::LoadGalleryList, ContentPaths::GalleryList(), Finding::Stage::Layout, when);
+    if (checkList(&Book::LoadGalleryList, ContentPaths::GalleryList(), Finding::Stage::Layout, when)
+        && m_book.galleryList().isEmpty()) {
+        // The gallery opens at its first item all the same.
+        warning(ContentPaths::GalleryList(), Finding::Stage::Layout, 0, when,
+            QStringLiteral("the gallery list is empty: the gallery button shows the error \"%1\"")
+                .arg(ErrorBoxText(
+                    QStringLiteral("Cannot open file %1").arg(ContentPaths::PhotoPicture(m_book.PhotoBase(0))))));
+    }
 }
 
 void ContentCheck::checkLists()
 {
-    checkList(&Book::LoadPageIndex, joined(ContentPaths::PageIndex()), Finding::Stage::PageIndex,
-        QStringLiteral("start-up: page index"));
+    const QString when = QStringLiteral("start-up: page index");
+    if (checkList(&Book::LoadPageIndex, joined(ContentPaths::PageIndex()), Finding::Stage::PageIndex, when)
+        && !m_book.pageIndex().isEmpty() && m_book.pageIndex().constLast().isEmpty()) {
+        warning(ContentPaths::PageIndex(), Finding::Stage::PageIndex, 0, when,
+            QStringLiteral("the last line is blank (an extra line end closes the file): the reader counts it as page "
+                           "%1, which has no story")
+                .arg(m_book.PageCount()));
+    }
     checkList(&Book::LoadTitleList, joined(ContentPaths::Titles()), Finding::Stage::Titles,
         QStringLiteral("start-up: titles"));
 }
@@ -278,7 +373,7 @@ bool ContentCheck::checkList(void (Book::*load)(), const QString &formed, Findin
         error(literalOf(formed), stage, 0, when, e.message());
         return false;
     }
-    warnAboutBytes(formed, stage, 0, when);
+    checkBytes(formed, stage, 0, when);
     return true;
 }
 
@@ -328,6 +423,7 @@ void ContentCheck::checkPage(qint32 page)
     markUsed(ownText);
     const Book::PageFiles files = m_book.FilesOfPage(page);
     if (files.picture != ownPicture) {
+        noteIfMissing(ownPicture);
         add(Finding::Severity::Error, literalOf(ownPicture), stage, page, when,
             QStringLiteral("story %1 has no picture; the page shows %2 instead")
                 .arg(story)
@@ -335,6 +431,7 @@ void ContentCheck::checkPage(qint32 page)
     }
     checkPicture(files.picture, PictureUse::Page, stage, page, when);
     if (files.text != ownText) {
+        noteIfMissing(ownText);
         add(Finding::Severity::Error, literalOf(ownText), stage, page, when,
             QStringLiteral("story %1 has no text; the page shows %2 instead").arg(story).arg(literalOf(files.text)));
     }
@@ -443,14 +540,38 @@ void ContentCheck::checkStartMusic()
     if (m_unreadLists.contains(QStringLiteral("midi")))
         return;
     const QString formed = m_book.MusicPath(Book::StartMusicIndex);
-    checkSound(formed, Finding::Stage::StartMusic, 0, QStringLiteral("start-up: music"));
+    const QString when = QStringLiteral("start-up: music");
+    const qsizetype entries = m_book.musicList().size();
+    if (entries > Book::StartMusicIndex) {
+        checkSound(formed, Finding::Stage::StartMusic, 0, when);
+        return;
+    }
+    // The entry is not there, so the player is given the music folder itself.
+    error(ContentPaths::MusicList(), Finding::Stage::StartMusic, 0, when,
+        ErrorBoxText(soundError(formed))
+            + QStringLiteral(" The music list has %1 %2, and the reader plays its fifth at start: give it at "
+                             "least five.")
+                  .arg(entries)
+                  .arg(entries == 1 ? QStringLiteral("line") : QStringLiteral("lines")));
 }
 
 void ContentCheck::checkSplash()
 {
     // The splash forms its path from the program's folder with its own separators.
     const QString formed = JoinPath(m_folder, ContentPaths::SplashPicture());
-    checkPicture(formed, PictureUse::Decoration, Finding::Stage::Splash, 0, QStringLiteral("splash"));
+    if (!checkPicture(formed, PictureUse::Decoration, Finding::Stage::Splash, 0, QStringLiteral("splash")))
+        return;
+    // The greeting window takes the picture's own size.
+    const QSize size = m_pictures.value(formed).size;
+    const auto far = [](int side, int meant) { return std::abs(side - meant) * 4 > meant; };
+    if (!size.isEmpty() && (far(size.width(), GreetingSize.width()) || far(size.height(), GreetingSize.height()))) {
+        warning(literalOf(formed), Finding::Stage::Splash, 0, QStringLiteral("splash"),
+            QStringLiteral("the greeting picture is %1×%2; the greeting window takes its size, meant as about %3×%4")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(GreetingSize.width())
+                .arg(GreetingSize.height()));
+    }
 }
 
 void ContentCheck::checkGalleryItem(qint32 k)
@@ -529,11 +650,19 @@ bool ContentCheck::checkPicture(
             }
             result.size = size;
         } catch (const Error &e) {
-            result.error = e.message();
+            result.error = ErrorBoxText(e.message());
+            // A picture saved in another format and named ".bmp" by hand.
+            const QString format = FileExists(formed) ? PictureFormatOf(fileHead(formed)) : QString();
+            if (!format.isEmpty()) {
+                result.error += QStringLiteral(" The file is a %1 picture, not a Windows bitmap: convert it (Lumora "
+                                               "--import does).")
+                                    .arg(format);
+            }
         }
         it = m_pictures.insert(formed, result);
     }
     if (!it->error.isEmpty()) {
+        noteIfMissing(formed);
         error(literalOf(formed), stage, index, when, it->error);
         return false;
     }
@@ -596,19 +725,25 @@ bool ContentCheck::checkText(
         it = m_texts.insert(formed, result);
     }
     if (!it->error.isEmpty()) {
+        noteIfMissing(formed);
         error(literalOf(formed), stage, index, when, it->error);
         return false;
     }
     if (!it->warned) {
         it->warned = true;
-        warnAboutBytes(formed, stage, index, when);
-        if (pageText)
+        checkBytes(formed, stage, index, when);
+        const bool blank = std::all_of(
+            it->lines.cbegin(), it->lines.cend(), [](const QByteArray &line) { return line.trimmed().isEmpty(); });
+        if (pageText && blank)
+            warning(
+                literalOf(formed), stage, index, when, QStringLiteral("the text is empty: the page shows no words"));
+        else if (pageText)
             warnAboutPageText(formed, it->lines, stage, index, when);
     }
     return true;
 }
 
-void ContentCheck::warnAboutBytes(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
+void ContentCheck::checkBytes(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
 {
     if (m_bytesChecked.contains(formed))
         return;
@@ -622,12 +757,42 @@ void ContentCheck::warnAboutBytes(const QString &formed, Finding::Stage stage, q
     const QString name = literalOf(formed);
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArray shown = nul < 0 ? bytes : bytes.left(nul);
-    const qsizetype undefined = shown.indexOf(UndefinedCp1251Byte);
+
+    // The reader recognises no byte-order mark: its bytes show as letters before the first
+    // line (in a title, in the page's heading).
+    const ByteOrderMark mark = ByteOrderMarkOf(bytes);
+    if (mark == ByteOrderMark::Utf8) {
+        add(Finding::Severity::Error, name, stage, index, when,
+            QStringLiteral("the file begins with a UTF-8 byte-order mark, which the reader shows as \"%1\" before "
+                           "its first line")
+                .arg(ByteOrderMarkAsShown(mark)));
+    } else if (mark != ByteOrderMark::None) {
+        add(Finding::Severity::Error, name, stage, index, when,
+            QStringLiteral("the file is UTF-16 (it begins with the byte-order mark \"%1\"); the reader reads "
+                           "Windows-1251 only")
+                .arg(ByteOrderMarkAsShown(mark)));
+    }
+    const QByteArray text = mark == ByteOrderMark::Utf8 ? shown.mid(3) : shown;
+    const bool utf8
+        = mark != ByteOrderMark::Utf16LittleEndian && mark != ByteOrderMark::Utf16BigEndian && IsUtf8Text(text);
+    if (utf8) {
+        const QList<QByteArray> lines = SplitLines(text);
+        qsizetype first = 0;
+        while (first < lines.size() && !IsUtf8Text(lines.at(first)))
+            ++first;
+        const QByteArray line = first < lines.size() ? lines.at(first) : QByteArray();
+        add(Finding::Severity::Error, name, stage, index, when,
+            QStringLiteral("the file is UTF-8, which the reader shows as Windows-1251: line %1 reads \"%2\", meant "
+                           "as \"%3\"")
+                .arg(first + 1)
+                .arg(shortened(FromCp1251(line)), shortened(QString::fromUtf8(line))));
+    }
+    const qsizetype undefined = utf8 ? -1 : shown.indexOf(UndefinedCp1251Byte);
     if (undefined >= 0) {
         warning(name, stage, index, when,
             QStringLiteral("byte 0x98 at offset %1 has no Windows-1251 character").arg(undefined));
     }
-    if (nul >= 0) {
+    if (nul >= 0 && mark == ByteOrderMark::None) {
         warning(name, stage, index, when,
             QStringLiteral("a NUL byte at offset %1 ends the text: the %2 bytes after it are never shown")
                 .arg(nul)
@@ -651,9 +816,8 @@ void ContentCheck::warnAboutPageText(
     }
 }
 
-bool ContentCheck::checkSound(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
+QString ContentCheck::soundError(const QString &formed)
 {
-    markUsed(formed);
     auto it = m_sounds.find(formed);
     if (it == m_sounds.end()) {
         // The reader's player, over an engine that never opens a sound output.
@@ -673,8 +837,15 @@ bool ContentCheck::checkSound(const QString &formed, Finding::Stage stage, qint6
         player.close();
         it = m_sounds.insert(formed, message);
     }
-    if (!it->isEmpty()) {
-        error(literalOf(formed), stage, index, when, *it);
+    return *it;
+}
+
+bool ContentCheck::checkSound(const QString &formed, Finding::Stage stage, qint64 index, const QString &when)
+{
+    markUsed(formed);
+    const QString message = soundError(formed);
+    if (!message.isEmpty()) {
+        error(literalOf(formed), stage, index, when, message);
         return false;
     }
     return true;
@@ -736,9 +907,14 @@ void ContentCheck::checkTree()
             QStringLiteral("names that differ only by letter case (%1): the reader cannot tell them apart").arg(clash));
     }
     std::sort(unused.begin(), unused.end());
-    for (const auto &file : std::as_const(unused))
-        warning(
-            file.first, Finding::Stage::Tree, 1, when, QStringLiteral("nothing reads this file (a misspelt name?)"));
+    for (const auto &file : std::as_const(unused)) {
+        // Beside a file the reader looked for and did not find, this one is likely meant as it.
+        const QString meant = m_missing.value(stemKey(file.first));
+        warning(file.first, Finding::Stage::Tree, 1, when,
+            meant.isEmpty()
+                ? QStringLiteral("nothing reads this file (a misspelt name?)")
+                : QStringLiteral("nothing reads this file: the reader looks for %1, which is missing").arg(meant));
+    }
 }
 
 } // namespace Lumora

@@ -35,6 +35,10 @@ public:
     // A picture whose proportions differ from its box's by more than this is stretched
     // visibly.
     static constexpr double ProportionTolerance = 0.10;
+    // The launcher's cover box.
+    static constexpr QSize CoverAspect = QSize(400, 453);
+    // The greeting window's picture, shown at its own size.
+    static constexpr QSize GreetingSize = QSize(400, 490);
 
     explicit ContentCheck(const QString &folder);
     ~ContentCheck();
@@ -68,7 +72,10 @@ private:
     QString joined(const QString &literal) const;
     QString literalOf(const QString &formed) const;
     void markUsed(const QString &formed);
+    // Remembers a file the reader looks for when it is not there, for the tree's findings.
+    void noteIfMissing(const QString &formed);
 
+    void checkIdentity();
     void checkFonts();
     void checkLayout();
     void checkLists();
@@ -87,9 +94,13 @@ private:
     // warnings about the file's content come at its first meeting only.
     bool checkPicture(const QString &formed, PictureUse use, Finding::Stage stage, qint64 index, const QString &when);
     bool checkText(const QString &formed, bool pageText, Finding::Stage stage, qint64 index, const QString &when);
+    // The player's open error for a sound file, empty when it opens; each file opened once.
+    QString soundError(const QString &formed);
     bool checkSound(const QString &formed, Finding::Stage stage, qint64 index, const QString &when);
     bool checkList(void (Book::*load)(), const QString &formed, Finding::Stage stage, const QString &when);
-    void warnAboutBytes(const QString &formed, Finding::Stage stage, qint64 index, const QString &when);
+    // A text's or list's bytes as the reader would show them: a byte-order mark, UTF-8 or
+    // UTF-16 text, a byte with no character, a NUL that ends it early.
+    void checkBytes(const QString &formed, Finding::Stage stage, qint64 index, const QString &when);
     void warnAboutPicture(
         const QString &formed, QSize size, PictureUse use, Finding::Stage stage, qint64 index, const QString &when);
     void warnAboutPageText(
@@ -104,6 +115,7 @@ private:
     QHash<QString, QString> m_sounds;
     QSet<QString> m_used; // absolute paths on disk of every file the reader opens
     QSet<QString> m_bytesChecked;
+    QHash<QString, QString> m_missing; // a missing file's stem key -> its literal
     QSet<QString> m_unreadLists; // content folders whose list file did not load
     std::shared_ptr<AudioEngine> m_audio;
     QList<int> m_fontIds;

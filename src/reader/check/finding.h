@@ -17,6 +17,7 @@ struct Finding
 
     // When the reader meets a file, in the order it does.
     enum class Stage {
+        Launcher,
         Fonts,
         Layout,
         PageIndex,

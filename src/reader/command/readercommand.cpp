@@ -38,6 +38,21 @@ QList<CommandEntry> makeCommands()
                         QStringLiteral("no narration by the reader's voice where the book maker made no recording") },
                 },
                 QStringLiteral("publish the book as a fixed-layout EPUB 3 with word-by-word read-along") } },
+        { K::Import,
+            { QStringLiteral("--import"), { QStringLiteral("SOURCE"), folder }, 2,
+                {
+                    { QStringLiteral("--base"), QStringLiteral("BOOK"), false, QStringLiteral("a book's folder"),
+                        QStringLiteral("the book that gives what SOURCE does not (the program's own by default)") },
+                    { QStringLiteral("--crop"), {}, false, {},
+                        QStringLiteral("fill each picture's box, cutting the picture, instead of fitting it whole") },
+                },
+                QStringLiteral(
+                    "make a content tree in FOLDER from a book maker's files, then check it. SOURCE holds\n"
+                    "           pages/ (a .txt, its first line the title, and a .png, .jpg, .bmp or .gif of\n"
+                    "           the same name per page, in the order of the names), gallery/ (the same per\n"
+                    "           item, first line the caption), and optionally voice/ (a page's .wav and\n"
+                    "           labels, named as its text), music/, about.txt, book.txt (the book's name,\n"
+                    "           then the gallery's hint), cover.* and greeting.*") } },
     };
 }
 

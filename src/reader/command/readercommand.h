@@ -17,7 +17,7 @@ namespace Lumora {
 
 struct ReaderCommand
 {
-    enum class Kind { Read, Check, Align, ExportEpub, Help, Fault };
+    enum class Kind { Read, Check, Align, ExportEpub, Import, Help, Fault };
     Kind kind = Kind::Read;
     // For a fault: what is wrong, naming the argument ("unknown option --fast").
     QString fault;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/export/epubcommand.h"
 
+#include "reader/book/bookidentity.h"
 #include "reader/command/readercommand.h"
 #include "reader/export/epubexport.h"
 
@@ -61,8 +62,12 @@ int RunExportEpub(const QStringList &arguments, const QString &programFolder, QT
     EpubExport::Options options;
     options.voice = !args->has(QStringLiteral("--no-voice"));
     options.out = args->valueOf(QStringLiteral("--out"));
-    if (options.out.isEmpty())
-        options.out = QStringLiteral("Зорелия.epub");
+    if (options.out.isEmpty()) {
+        // Named for the book; a name that is no file name in itself keeps the built-in one.
+        const QString name = BookIdentity::Read(args->folders.first()).name;
+        const bool plain = !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.startsWith(u'.');
+        options.out = (plain ? name : QStringLiteral("Зорелия")) + QStringLiteral(".epub");
+    }
     options.out = QFileInfo(options.out).absoluteFilePath();
     if (!QFileInfo(QFileInfo(options.out).absolutePath()).isDir())
         return run.usageFault(QStringLiteral("%1: no such folder").arg(QFileInfo(options.out).absolutePath()));

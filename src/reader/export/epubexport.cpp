@@ -10,6 +10,7 @@
 #include "platform/media/audioformat.h"
 #include "reader/align/speechreference.h"
 #include "reader/book/book.h"
+#include "reader/book/bookidentity.h"
 #include "reader/book/contentpaths.h"
 #include "reader/check/contentcheck.h"
 #include "reader/check/pageboxes.h"
@@ -436,7 +437,9 @@ private:
     {
         EpubBook &b = m_package;
         b.identifier = identifierOf(m_content);
-        b.title = BookName;
+        // The book's own name where its identity file gives one.
+        const BookIdentity identity = BookIdentity::Read(m_folder);
+        b.title = identity.isEmpty() ? BookName : identity.name;
         b.language = Language;
         b.modified = QDateTime::fromSecsSinceEpoch(m_modified, QTimeZone::utc())
                          .toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss'Z'"));

@@ -11,6 +11,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/textlabel.h"
 #include "reader/book/book.h"
+#include "reader/book/bookidentity.h"
 #include "reader/panels/printpanel.h"
 #include "reader/print/reportlayouts.h"
 
@@ -72,6 +73,10 @@ void PrintController::ApplyPrintOptions()
 void PrintController::BitBtn9Click()
 {
     PageReport &r = *m_pageReport;
+    // The book's own name where its identity file gives one.
+    const BookIdentity identity = BookIdentity::Read(m_book.ProgramFolder());
+    if (!identity.isEmpty())
+        r.QRLabel1.setCaption(identity.name);
     r.QRLabel2.setCaption(m_title.caption());
     r.QRMemo1.clear();
     r.QRMemo1.loadLines(m_book.StoryTextPath(m_book.CurrentPage()));

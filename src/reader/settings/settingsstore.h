@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the reader keeps its three settings: one key of the registry,
-// HKEY_LOCAL_MACHINE\Software\Morvane\Quilleth, read and written afresh each time.
+// HKEY_LOCAL_MACHINE\Software\Morvane\Quilleth, read and written afresh each time. Each
+// book has a hive of its own (the same format, the same key inside), in a folder named for
+// the book: its name from its identity file, else its content folder's name. The first
+// book to open its store where none of its own exists takes over the hive all books shared
+// before, so a family's stored values stay with the book they were reading.
 //
 // open() opens (creating) the key before a load or a save and returns a notice for the
 // error box when a damaged store was found and set aside, else an empty text. The value
@@ -30,8 +34,13 @@ public:
 class RegistrySettingsStore : public SettingsStore
 {
 public:
-    RegistrySettingsStore();
+    // contentFolder: the book's content folder; empty keeps the hive every book shared.
+    explicit RegistrySettingsStore(const QString &contentFolder = QString());
     ~RegistrySettingsStore() override;
+
+    // The folder name of a book's hive: its identity's name, else the name of its content
+    // folder, made one safe path component ("book" when nothing is left).
+    static QString BookFolderName(const QString &contentFolder);
 
     QString open() override;
     bool valueExists(const QString &name) const override;
@@ -42,6 +51,8 @@ private:
     // A damaged store is reported once for the whole run.
     std::unique_ptr<HiveNotices> m_notices;
     std::unique_ptr<Registry> m_registry;
+    QString m_book;
+    bool m_opened = false;
 };
 
 } // namespace Lumora

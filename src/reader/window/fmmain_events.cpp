@@ -8,6 +8,7 @@
 
 #include "assets/builtinpictures.h"
 #include "platform/core/guard.h"
+#include "platform/core/paths.h"
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/combobox.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/memo.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
+#include "reader/book/bookidentity.h"
 #include "reader/core/pageview.h"
 #include "reader/media/gallerycontroller.h"
 #include "reader/media/musiccontroller.h"
@@ -55,6 +57,12 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     resize(798, 525);
     move(216, 81);
     CreateControls();
+    // The book's own name and gallery hint, where its identity file gives them.
+    const BookIdentity identity = BookIdentity::Read(FolderOf(services.executablePath));
+    if (!identity.isEmpty())
+        setWindowTitle(identity.name);
+    if (!identity.galleryHint.isEmpty())
+        SBFoto->setHint(identity.galleryHint);
     CreateControllers();
     WireEvents();
     InstallDialogKeys(this, DialogKeyOfPress);
