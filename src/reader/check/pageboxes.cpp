@@ -69,7 +69,7 @@ PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen, int pix
         }
         layout.endLayout();
     }
-    fit.visibleRows = qMax(0, box.height() - 2 * PageTextMargin) / PageTextRowHeight(pixels);
+    fit.visibleRows = qMax(0, box.height() - 2 * PageTextMargin) / metrics.lineSpacing();
     return fit;
 }
 

@@ -38,8 +38,9 @@ inline constexpr int PageTextPixels = 15;
 PageTextFit PageTextFitFor(const QList<QByteArray> &lines, QSize screen, int pixels = PageTextPixels);
 // The page text's font at that size, as the page text box has it.
 QFont PageTextFont(int pixels = PageTextPixels);
-// The height of one row of the page text at that size: the box sets its lines apart by the
-// font's ascent and descent, each rounded up to whole pixels, without the font's leading.
+// The height of one row of the page text at that size as a published page sets it: the
+// font's ascent and descent, each rounded up to whole pixels, as the text box on an X11
+// screen spaces its lines.
 int PageTextRowHeight(int pixels = PageTextPixels);
 // The width of the page text box's vertical scroll bar in the toolkit's own style.
 inline constexpr int PageTextScrollBarWidth = 14;

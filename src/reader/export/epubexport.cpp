@@ -43,6 +43,8 @@ namespace {
 // The title's 22 points on the reader's 96 dpi, and its line as the title box sets it.
 constexpr int TitlePixels = 29;
 constexpr int TitleLineHeight = 30;
+// The page text's padding inside its box, as the style sheet sets it.
+constexpr int TextPadding = 2;
 const QString Language = QStringLiteral("ru");
 const QString BookName = QStringLiteral("Зорелия");
 
@@ -146,10 +148,16 @@ public:
         for (int page = 1; page <= m_book.PageCount(); ++page) {
             const QString text = m_book.FilesOfPage(page).text;
             const QList<QByteArray> lines = LoadLines(text);
+            // Rows as the page sets them: its line height is the row height, not the font's spacing.
+            const auto fitAt = [&](int px) {
+                PageTextFit fit = PageTextFitFor(lines, EpubViewport, px);
+                fit.visibleRows = (m_layout.text.height() - 2 * TextPadding) / PageTextRowHeight(px);
+                return fit;
+            };
             int pixels = PageTextPixels;
-            PageTextFit fit = PageTextFitFor(lines, EpubViewport, pixels);
+            PageTextFit fit = fitAt(pixels);
             while (fit.rows > fit.visibleRows && pixels > EpubExport::SmallestTextPixels)
-                fit = PageTextFitFor(lines, EpubViewport, --pixels);
+                fit = fitAt(--pixels);
             if (fit.rows > fit.visibleRows) {
                 Finding f;
                 f.file = ContentPaths::PageText(m_book.StoryNumber(page));
