@@ -182,6 +182,12 @@ void Faults()
 
 } // namespace
 
+// The share of the page's words the recording was found to say.
+double Found(const WordAligner::Result &r)
+{
+    return r.words.empty() ? 0.0 : double(r.found) / double(r.words.size());
+}
+
 struct Change
 {
     const char *name;
@@ -314,6 +320,7 @@ void FestivalFigures()
         std::vector<double> errors;
         int unplaced = 0, leftOut = 0, leftOutReported = 0, tried = 0;
         double worstPage = 0;
+        std::vector<double> confidences;
         for (qsizetype p = 0; p < pages.size(); ++p) {
             FestivalNarration::Take take = takes[size_t(p)];
             const FestivalNarration::Take clean = take;
@@ -349,6 +356,7 @@ void FestivalFigures()
                         r.words[k].match);
             }
             worstPage = std::max(worstPage, Percentile(own, 0.5));
+            confidences.push_back(Found(r));
             errors.insert(errors.end(), own.begin(), own.end());
         }
         const double off = double(std::count_if(errors.begin(), errors.end(), [](double e) { return e > 0.5; }));
@@ -359,9 +367,20 @@ void FestivalFigures()
         if (change.leavesOut)
             std::printf(
                 "; left out %d, reported %d; worst page's median %.1f ms", leftOut, leftOutReported, 1000 * worstPage);
-        std::printf(")\n");
+        std::printf("; words found: lowest %.2f, median %.2f)\n", Percentile(confidences, 0),
+            Percentile(confidences, 0.5));
         all.insert(all.end(), errors.begin(), errors.end());
     }
+    // Takes that are not the page: another page's, and noise.
+    std::vector<double> wrong;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const auto reference = SpeechReference().speak(pages[p].text);
+        FestivalNarration::Take other = takes[size_t((p + 1) % pages.size())];
+        Room(other);
+        wrong.push_back(Found(WordAligner::align(other.mono, other.sampleRate, reference)));
+    }
+    std::printf("another page's take: words found: highest %.2f, median %.2f\n", Percentile(wrong, 1),
+        Percentile(wrong, 0.5));
     const double off = double(std::count_if(all.begin(), all.end(), [](double e) { return e > 0.5; }));
     std::printf("Festival, all changes: median %.1f ms, 90th percentile %.1f ms, %.1f %% over 0.5 s off (%zu words)\n",
         1000 * Percentile(all, 0.5), 1000 * Percentile(all, 0.9), all.empty() ? 0.0 : 100 * off / double(all.size()),
