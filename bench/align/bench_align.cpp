@@ -367,8 +367,8 @@ void FestivalFigures()
         if (change.leavesOut)
             std::printf(
                 "; left out %d, reported %d; worst page's median %.1f ms", leftOut, leftOutReported, 1000 * worstPage);
-        std::printf("; words found: lowest %.2f, median %.2f)\n", Percentile(confidences, 0),
-            Percentile(confidences, 0.5));
+        std::printf(
+            "; words found: lowest %.2f, median %.2f)\n", Percentile(confidences, 0), Percentile(confidences, 0.5));
         all.insert(all.end(), errors.begin(), errors.end());
     }
     // Takes that are not the page: another page's, and noise.
@@ -379,8 +379,8 @@ void FestivalFigures()
         Room(other);
         wrong.push_back(Found(WordAligner::align(other.mono, other.sampleRate, reference)));
     }
-    std::printf("another page's take: words found: highest %.2f, median %.2f\n", Percentile(wrong, 1),
-        Percentile(wrong, 0.5));
+    std::printf(
+        "another page's take: words found: highest %.2f, median %.2f\n", Percentile(wrong, 1), Percentile(wrong, 0.5));
     const double off = double(std::count_if(all.begin(), all.end(), [](double e) { return e > 0.5; }));
     std::printf("Festival, all changes: median %.1f ms, 90th percentile %.1f ms, %.1f %% over 0.5 s off (%zu words)\n",
         1000 * Percentile(all, 0.5), 1000 * Percentile(all, 0.9), all.empty() ? 0.0 : 100 * off / double(all.size()),

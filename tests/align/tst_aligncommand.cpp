@@ -263,6 +263,59 @@ private slots:
             (QStringList { QStringLiteral("b1.txt"), QStringLiteral("b1.wav") }));
     }
 
+    void checkHoldsLabelsAgainstSpeech_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the labels --align wrote") << "none" << QString();
+        QTest::newRow("the recording replaced by another page's take")
+            << "another take"
+            << "the labels mark words the recording does not say: the recording does not match";
+        QTest::newRow("every label 0.7 s late")
+            << "late"
+            << "labels away from their words in the recording, as the aligner hears it: ";
+    }
+
+    // --check warns when a label file's words are not where the recording says them, as the
+    // aligner judges it, and keeps quiet about the labels --align wrote.
+    void checkHoldsLabelsAgainstSpeech()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, warning);
+        BookFixture book;
+        record(book);
+        QCOMPARE(lumora({ QStringLiteral("--align"), book.folder() }).status, 0);
+        const QString labels = book.path(QStringLiteral("voice/b1.txt"));
+        if (change == QLatin1String("another take")) {
+            QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")),
+                Narration::narrate(QStringLiteral("Дорога\nТропинка бежала через луг к мельнице, и ветер качал "
+                                                  "высокую траву у реки. Дед Тихон стоял у дверей весь белый от "
+                                                  "муки. Мельница скрипела, и колесо медленно вертелось."),
+                    { QStringLiteral("ru+f3"), 120, 60 }, {})));
+        } else if (change == QLatin1String("late")) {
+            QByteArray moved;
+            for (const QByteArray &line : contents(labels).split('\n')) {
+                const QList<QByteArray> f = line.split('\t');
+                if (f.size() == 3)
+                    moved += QByteArray::number(f[0].toDouble() + 0.7, 'f', 6) + '\t'
+                        + QByteArray::number(f[1].toDouble() + 0.7, 'f', 6) + '\t' + f[2] + '\n';
+            }
+            book.write(QStringLiteral("voice/b1.txt"), moved);
+        }
+        const Run run = lumora({ QStringLiteral("--check"), book.folder() });
+        QVERIFY(run.finished);
+        const QStringList found = run.out.filter(QStringLiteral("./voice/b1.txt"));
+        const QStringList aligner = found.filter(QStringLiteral("as the aligner hears it"))
+            + found.filter(QStringLiteral("the recording does not say"));
+        if (warning.isEmpty()) {
+            QVERIFY2(aligner.isEmpty(), qPrintable(aligner.join(QLatin1Char('\n'))));
+            return;
+        }
+        QVERIFY2(aligner.size() == 1, qPrintable(run.out.join(QLatin1Char('\n'))));
+        QVERIFY2(aligner[0].startsWith(QStringLiteral("warning: ./voice/b1.txt: page 1: ") + warning),
+            qPrintable(run.out.join(QLatin1Char('\n'))));
+    }
+
     void failedWriteKeepsOldFile_data()
     {
         QTest::addColumn<QString>("limit");

@@ -6,6 +6,9 @@
 #include "platform/speech/speechsynthesizer.h"
 #include "reader/align/speechreference.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Lumora {
 
 WordAligner::Result TakeJudgement::alignPage(
@@ -39,6 +42,50 @@ QString TakeJudgement::refusal(const WordAligner::Result &alignment)
             .arg(alignment.found)
             .arg(words);
     return {};
+}
+
+QString TakeJudgement::labelsAgainstRecording(
+    const QString &pageText, const QList<VoiceLabel> &labels, const std::vector<float> &stereo)
+{
+    QString error;
+    const WordAligner::Result alignment = alignPage(pageText, stereo, SpeechSynthesizer::defaultLibrary(), &error);
+    if (!error.isEmpty() || alignment.words.empty())
+        return {};
+    if (const QString refused = refusal(alignment); !refused.isEmpty())
+        return QStringLiteral("the labels mark words the recording does not say: ") + refused;
+    const QList<TextSpan> words = TextWords(pageText);
+    int compared = 0, off = 0, first = -1;
+    double firstAt = 0, firstHeard = 0;
+    for (qsizetype n = 0; n < labels.size(); ++n) {
+        const VoiceLabel &label = labels[n];
+        const auto at = std::find_if(words.begin(), words.end(), [&](const TextSpan &w) { return w == label.span; });
+        if (at == words.end())
+            continue; // a label of a sentence or of several words
+        const WordAligner::Word &word = alignment.words[size_t(at - words.begin())];
+        if (!word.placed || word.match < WordAligner::FoundMatch)
+            continue;
+        ++compared;
+        const double start = double(label.startFrame) / Audio::SampleRate;
+        if (std::abs(start - word.start) > 0.5) {
+            ++off;
+            if (first < 0) {
+                first = int(n) + 1;
+                firstAt = start;
+                firstHeard = word.start;
+            }
+        }
+    }
+    if (compared == 0 || off * 4 <= compared)
+        return {};
+    const TextSpan span = labels[first - 1].span;
+    return QStringLiteral("labels away from their words in the recording, as the aligner hears it: %1 of %2 more "
+                          "than 0.5 s off, the first label %3 \"%4\" at %5 s, heard at %6 s")
+        .arg(off)
+        .arg(compared)
+        .arg(first)
+        .arg(pageText.mid(span.start, span.length))
+        .arg(QString::number(firstAt, 'f', 2))
+        .arg(QString::number(firstHeard, 'f', 2));
 }
 
 } // namespace Lumora

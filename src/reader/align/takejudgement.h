@@ -16,6 +16,9 @@
 // check (which then warns that the labels mark words the recording does not say).
 
 #include "reader/align/wordaligner.h"
+#include "reader/readaloud/voicelabels.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -36,6 +39,13 @@ public:
 
     // Why the alignment shows the recording is not a take of the page; empty when it is.
     static QString refusal(const WordAligner::Result &alignment);
+
+    // Label-file labels (of pageText) held against the recording as the aligner hears it:
+    // why they do not mark the recording's speech (a take the aligner would refuse, or more
+    // than a quarter of the labels of words found lying over 0.5 s from where the aligner
+    // places them); empty when they do, or when no reference speech can be made.
+    static QString labelsAgainstRecording(
+        const QString &pageText, const QList<VoiceLabel> &labels, const std::vector<float> &stereo);
 };
 
 } // namespace Lumora
