@@ -20,6 +20,9 @@ packages=(
   libfftw3-dev
   # the book as an EPUB (Lumora --export-epub): the zip container
   libzip-dev
+  # the aligner's benchmark: narrations by a unit-selection voice built from a human
+  # speaker's recordings, unlike the reader's own voice, with their word times known
+  festival festvox-ru
   # fonts shipped with the sample book, and the tool that renames them
   fonts-oldstandard fonts-liberation2 python3-fonttools
   # installing and packaging: the Debian package's library dependencies, checks of the

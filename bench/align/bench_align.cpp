@@ -7,8 +7,11 @@
 //   Align: one page's alignment, reference speech included, on one core.
 // After the table: the distance between each word start written and the true one (median
 // and 90th percentile), the words left unplaced, and the alignment's time against the
-// recordings' length (the baseline: real time).
+// recordings' length (the baseline: real time). Then the same on Festival's Russian voice,
+// made from a human speaker's recordings, per kind of change a real take shows: median,
+// 90th percentile and the share of words more than 0.5 s off.
 
+#include "festivalnarration.h"
 #include "narration.h"
 #include "reader/align/wordaligner.h"
 
@@ -179,6 +182,213 @@ void Faults()
 
 } // namespace
 
+// The share of the page's words the recording was found to say.
+double Found(const WordAligner::Result &r)
+{
+    return r.words.empty() ? 0.0 : double(r.found) / double(r.words.size());
+}
+
+struct Change
+{
+    const char *name;
+    // Changes the take of a page; false when the page does not lend itself to it.
+    bool (*apply)(FestivalNarration::Take &take);
+    bool leavesOut = false;
+};
+
+// The word the faults act on: one of five letters or more past the middle of the page.
+size_t FaultWord(const FestivalNarration::Take &take)
+{
+    size_t k = take.start.size() / 2;
+    while (k + 1 < take.start.size() && (take.start[k] < 0 || take.end[k] - take.start[k] < 0.35))
+        ++k;
+    return k;
+}
+
+void Room(FestivalNarration::Take &take)
+{
+    FestivalNarration::hiss(take, 0.002, 3);
+}
+
+const Change Changes[] = {
+    { "as spoken", [](FestivalNarration::Take &t) { return Room(t), true; } },
+    { "pace 0.8",
+        [](FestivalNarration::Take &t) {
+            return FestivalNarration::stretch(
+                       t, [](size_t) { return 1.25; }, 1.0),
+                   Room(t), true;
+        } },
+    { "pace 1.25",
+        [](FestivalNarration::Take &t) {
+            return FestivalNarration::stretch(
+                       t, [](size_t) { return 0.8; }, 1.0),
+                   Room(t), true;
+        } },
+    { "pitch up 4 semitones",
+        [](FestivalNarration::Take &t) {
+            return FestivalNarration::stretch(
+                       t, [](size_t) { return 1.0; }, 1.26),
+                   Room(t), true;
+        } },
+    { "pitch down 3 semitones",
+        [](FestivalNarration::Take &t) {
+            return FestivalNarration::stretch(
+                       t, [](size_t) { return 1.0; }, 0.84),
+                   Room(t), true;
+        } },
+    { "pace drifting 0.8 to 1.25",
+        [](FestivalNarration::Take &t) {
+            const double n = double(t.sentenceEnd.size());
+            FestivalNarration::stretch(
+                t, [n](size_t p) { return 1.25 - 0.45 * double(p) / std::max(1.0, n - 1); }, 1.0);
+            return Room(t), true;
+        } },
+    { "pauses 0.3 to 2 s",
+        [](FestivalNarration::Take &t) {
+            FestivalNarration::holdPauses(t, [](size_t i) { return 0.3 + 1.7 * double((i * 7) % 5) / 4; });
+            return Room(t), true;
+        } },
+    { "breaths and a cough",
+        [](FestivalNarration::Take &t) {
+            FestivalNarration::holdPauses(t, [](size_t) { return 0.7; });
+            for (size_t i = 0; i + 1 < t.sentenceEnd.size(); ++i) {
+                const double at = FestivalNarration::gapAfter(t, size_t(t.sentenceEnd[i]));
+                if (i == 1)
+                    FestivalNarration::burst(t, at - 0.1, 0.25, 0.35f, 0.2f);
+                else
+                    FestivalNarration::burst(t, at - 0.2, 0.4, 0.05f, 0.7f);
+            }
+            return Room(t), true;
+        } },
+    { "a word said twice",
+        [](FestivalNarration::Take &t) { return FestivalNarration::repeat(t, FaultWord(t)), Room(t), true; } },
+    { "a word left out",
+        [](FestivalNarration::Take &t) {
+            const size_t k = FaultWord(t);
+            return FestivalNarration::skip(t, k, k), Room(t), true;
+        },
+        true },
+    { "a line left out",
+        [](FestivalNarration::Take &t) {
+            if (t.sentenceEnd.size() < 4)
+                return false;
+            const size_t i = t.sentenceEnd.size() / 2;
+            FestivalNarration::skip(t, size_t(t.sentenceEnd[i - 1]) + 1, size_t(t.sentenceEnd[i]));
+            return Room(t), true;
+        },
+        true },
+    { "music bed at -26 dB",
+        [](FestivalNarration::Take &t) { return FestivalNarration::musicBed(t, -26), Room(t), true; } },
+    { "telephone band", [](FestivalNarration::Take &t) { return Room(t), FestivalNarration::telephone(t), true; } },
+    { "reverb",
+        [](FestivalNarration::Take &t) { return Narration::reverberate(t.mono, t.sampleRate, 0.4), Room(t), true; } },
+    { "all at once",
+        [](FestivalNarration::Take &t) {
+            const double n = double(t.sentenceEnd.size());
+            FestivalNarration::stretch(
+                t, [n](size_t p) { return 0.85 + 0.35 * double(p) / std::max(1.0, n - 1); }, 1.12);
+            FestivalNarration::holdPauses(t, [](size_t i) { return 0.3 + 1.2 * double((i * 3) % 4) / 3; });
+            for (size_t i = 0; i + 1 < t.sentenceEnd.size(); ++i)
+                FestivalNarration::burst(t, FestivalNarration::gapAfter(t, size_t(t.sentenceEnd[i])) - 0.2, 0.3,
+                    i == 2 ? 0.3f : 0.04f, i == 2 ? 0.2f : 0.7f);
+            FestivalNarration::repeat(t, FaultWord(t));
+            Narration::reverberate(t.mono, t.sampleRate, 0.25);
+            FestivalNarration::musicBed(t, -26);
+            FestivalNarration::hiss(t, 0.003, 5);
+            return true;
+        } },
+};
+
+void FestivalFigures()
+{
+    const QList<Page> pages = BookPages();
+    std::vector<FestivalNarration::Take> takes;
+    for (const Page &page : pages) {
+        takes.push_back(FestivalNarration::speak(page.text));
+        if (takes.back().mono.empty()) {
+            std::fprintf(stderr, "Festival's Russian voice cannot speak (festival, festvox-ru): no figures\n");
+            return;
+        }
+    }
+    std::printf("\nFestival's Russian voice (msu_ru_nsh), word starts per kind of change:\n");
+    std::vector<double> all;
+    double alignSeconds = 0, recordedSeconds = 0;
+    const QByteArray only = qgetenv("LUMORA_ALIGN_CHANGE");
+    for (const Change &change : Changes) {
+        if (!only.isEmpty() && !QByteArray(change.name).startsWith(only))
+            continue;
+        std::vector<double> errors;
+        int unplaced = 0, leftOut = 0, leftOutReported = 0, tried = 0;
+        double worstPage = 0;
+        std::vector<double> confidences;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            FestivalNarration::Take take = takes[size_t(p)];
+            const FestivalNarration::Take clean = take;
+            if (!change.apply(take))
+                continue;
+            ++tried;
+            const auto begin = std::chrono::steady_clock::now();
+            const auto reference = SpeechReference().speak(pages[p].text);
+            const WordAligner::Result r = WordAligner::align(take.mono, take.sampleRate, reference);
+            alignSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            recordedSeconds += r.seconds;
+            std::vector<double> own;
+            for (size_t k = 0; k < r.words.size() && k < take.start.size(); ++k) {
+                if (take.start[k] < 0) {
+                    if (clean.start[k] >= 0) {
+                        ++leftOut;
+                        leftOutReported += !r.words[k].placed;
+                    }
+                    continue;
+                }
+                if (!r.words[k].placed) {
+                    ++unplaced;
+                    continue;
+                }
+                own.push_back(std::abs(r.words[k].start - take.start[k]));
+            }
+            if (qEnvironmentVariableIsSet("LUMORA_ALIGN_TRACE") && p == 0) {
+                const QList<TextSpan> spans = TextWords(pages[p].text);
+                for (size_t k = 0; k < r.words.size(); ++k)
+                    std::printf("  %-16s truth %7.3f-%7.3f placed %d %7.3f-%7.3f match %.2f\n",
+                        qPrintable(pages[p].text.mid(spans[qsizetype(k)].start, spans[qsizetype(k)].length)),
+                        take.start[k], take.end[k], int(r.words[k].placed), r.words[k].start, r.words[k].end,
+                        r.words[k].match);
+            }
+            worstPage = std::max(worstPage, Percentile(own, 0.5));
+            confidences.push_back(Found(r));
+            errors.insert(errors.end(), own.begin(), own.end());
+        }
+        const double off = double(std::count_if(errors.begin(), errors.end(), [](double e) { return e > 0.5; }));
+        std::printf("%-26s median %5.1f ms, 90th percentile %6.1f ms, %4.1f %% over 0.5 s off (%zu words on %d "
+                    "pages, %d unplaced",
+            change.name, 1000 * Percentile(errors, 0.5), 1000 * Percentile(errors, 0.9),
+            errors.empty() ? 0.0 : 100 * off / double(errors.size()), errors.size(), tried, unplaced);
+        if (change.leavesOut)
+            std::printf(
+                "; left out %d, reported %d; worst page's median %.1f ms", leftOut, leftOutReported, 1000 * worstPage);
+        std::printf(
+            "; words found: lowest %.2f, median %.2f)\n", Percentile(confidences, 0), Percentile(confidences, 0.5));
+        all.insert(all.end(), errors.begin(), errors.end());
+    }
+    // Takes that are not the page: another page's, and noise.
+    std::vector<double> wrong;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const auto reference = SpeechReference().speak(pages[p].text);
+        FestivalNarration::Take other = takes[size_t((p + 1) % pages.size())];
+        Room(other);
+        wrong.push_back(Found(WordAligner::align(other.mono, other.sampleRate, reference)));
+    }
+    std::printf(
+        "another page's take: words found: highest %.2f, median %.2f\n", Percentile(wrong, 1), Percentile(wrong, 0.5));
+    const double off = double(std::count_if(all.begin(), all.end(), [](double e) { return e > 0.5; }));
+    std::printf("Festival, all changes: median %.1f ms, 90th percentile %.1f ms, %.1f %% over 0.5 s off (%zu words)\n",
+        1000 * Percentile(all, 0.5), 1000 * Percentile(all, 0.9), all.empty() ? 0.0 : 100 * off / double(all.size()),
+        all.size());
+    std::printf("alignment: %.2f s for %.1f s of recordings, %.0f times faster than real time, one core\n",
+        alignSeconds, recordedSeconds, recordedSeconds / alignSeconds);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -187,5 +397,6 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     Figures();
     Faults();
+    FestivalFigures();
     return 0;
 }

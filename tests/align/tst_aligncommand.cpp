@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <array>
+
 using namespace Lumora::Test;
 
 namespace {
@@ -147,8 +149,8 @@ private slots:
         QCOMPARE(first.out.size(), 1);
         QVERIFY2(first.out[0].startsWith(QStringLiteral("aligned: ./voice/b1.txt: story 1: 25 of 25 words placed in ")),
             qPrintable(first.out[0]));
-        QVERIFY(
-            first.out[0].contains(QRegularExpression(QStringLiteral(" s of recording, confidence [01]\\.\\d\\d$"))));
+        QVERIFY(first.out[0].contains(QRegularExpression(
+            QStringLiteral(" s of recording, confidence [01]\\.\\d\\d(; placed but doubtful: .*)?$"))));
         const QByteArray written = contents(labels);
         QCOMPARE(written.count('\n'), 25);
 
@@ -195,6 +197,123 @@ private slots:
         QCOMPARE(summary.value(QStringLiteral("aligned")).toInt(), 1);
         QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 1);
         QCOMPARE(summary.value(QStringLiteral("status")).toInt(), 1);
+    }
+
+    void notThePage_data()
+    {
+        QTest::addColumn<QString>("take");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pink noise") << "pink noise"
+                                    << "the recording does not match the page's text: ";
+        QTest::newRow("silence") << "silence"
+                                 << "the recording holds nothing but silence";
+        QTest::newRow("another page's take") << "another page"
+                                             << "the recording does not match the page's text: ";
+        QTest::newRow("half the page") << "half"
+                                       << "the recording does not match the page's text: ";
+        QTest::newRow("a 0.05 s file") << "0.05 s"
+                                       << "the recording is too short for the page's text: 0.05 s for 25 words";
+    }
+
+    // A recording that is not a take of the page fails its story with the reason, exit 1,
+    // and the label file stays as it was, even with --force.
+    void notThePage()
+    {
+        QFETCH(QString, take);
+        QFETCH(QString, reason);
+        BookFixture book;
+        AlignFixture::WriteStory(book);
+        Narration::Narration n = AlignFixture::Narrate();
+        if (take == QLatin1String("pink noise") || take == QLatin1String("silence")) {
+            // Pink noise by summed octaves of white noise, as loud as speech.
+            Narration::Random random(9);
+            std::array<float, 6> octaves {};
+            for (size_t i = 0; i < n.mono.size(); ++i) {
+                for (size_t o = 0; o < octaves.size(); ++o)
+                    if (i % (size_t(1) << o) == 0)
+                        octaves[o] = random.next();
+                float sum = 0;
+                for (float v : octaves)
+                    sum += v;
+                n.mono[i] = take == QLatin1String("silence") ? 0.0f : 0.05f * sum;
+            }
+        } else if (take == QLatin1String("another page")) {
+            n = Narration::narrate(QStringLiteral("Дорога\nТропинка бежала через луг к мельнице, и ветер качал "
+                                                  "высокую траву у реки. Дед Тихон стоял у дверей весь белый от муки."),
+                { QStringLiteral("ru+f3"), 150, 60 }, {});
+        } else if (take == QLatin1String("half")) {
+            n.mono.resize(n.mono.size() / 2);
+        } else {
+            // The first 0.05 s of the speech itself.
+            const size_t from = Narration::sampleAt(n, n.truth[0]);
+            n.mono = std::vector<float>(
+                n.mono.begin() + qsizetype(from), n.mono.begin() + qsizetype(from + size_t(0.05 * n.sampleRate)));
+        }
+        QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")), n));
+        book.write(QStringLiteral("voice/b1.txt"), OldLabels);
+        const Run run = lumora({ QStringLiteral("--align"), book.folder(), QStringLiteral("--story"),
+            QStringLiteral("1"), QStringLiteral("--force") });
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out.size(), 1);
+        QVERIFY2(
+            run.out[0].startsWith(QStringLiteral("error: ./voice/b1.wav: story 1: ") + reason), qPrintable(run.out[0]));
+        QCOMPARE(contents(book.path(QStringLiteral("voice/b1.txt"))), OldLabels);
+        QCOMPARE(QDir(book.path(QStringLiteral("voice"))).entryList(QDir::Files),
+            (QStringList { QStringLiteral("b1.txt"), QStringLiteral("b1.wav") }));
+    }
+
+    void checkHoldsLabelsAgainstSpeech_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the labels --align wrote") << "none" << QString();
+        QTest::newRow("the recording replaced by another page's take")
+            << "another take"
+            << "the labels mark words the recording does not say: the recording does not match";
+        QTest::newRow("every label 0.7 s late")
+            << "late"
+            << "labels away from their words in the recording, as the aligner hears it: ";
+    }
+
+    // --check warns when a label file's words are not where the recording says them, as the
+    // aligner judges it, and keeps quiet about the labels --align wrote.
+    void checkHoldsLabelsAgainstSpeech()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, warning);
+        BookFixture book;
+        record(book);
+        QCOMPARE(lumora({ QStringLiteral("--align"), book.folder() }).status, 0);
+        const QString labels = book.path(QStringLiteral("voice/b1.txt"));
+        if (change == QLatin1String("another take")) {
+            QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")),
+                Narration::narrate(QStringLiteral("Дорога\nТропинка бежала через луг к мельнице, и ветер качал "
+                                                  "высокую траву у реки. Дед Тихон стоял у дверей весь белый от "
+                                                  "муки. Мельница скрипела, и колесо медленно вертелось."),
+                    { QStringLiteral("ru+f3"), 120, 60 }, {})));
+        } else if (change == QLatin1String("late")) {
+            QByteArray moved;
+            for (const QByteArray &line : contents(labels).split('\n')) {
+                const QList<QByteArray> f = line.split('\t');
+                if (f.size() == 3)
+                    moved += QByteArray::number(f[0].toDouble() + 0.7, 'f', 6) + '\t'
+                        + QByteArray::number(f[1].toDouble() + 0.7, 'f', 6) + '\t' + f[2] + '\n';
+            }
+            book.write(QStringLiteral("voice/b1.txt"), moved);
+        }
+        const Run run = lumora({ QStringLiteral("--check"), book.folder() });
+        QVERIFY(run.finished);
+        const QStringList found = run.out.filter(QStringLiteral("./voice/b1.txt"));
+        const QStringList aligner = found.filter(QStringLiteral("as the aligner hears it"))
+            + found.filter(QStringLiteral("the recording does not say"));
+        if (warning.isEmpty()) {
+            QVERIFY2(aligner.isEmpty(), qPrintable(aligner.join(QLatin1Char('\n'))));
+            return;
+        }
+        QVERIFY2(aligner.size() == 1, qPrintable(run.out.join(QLatin1Char('\n'))));
+        QVERIFY2(aligner[0].startsWith(QStringLiteral("warning: ./voice/b1.txt: page 1: ") + warning),
+            qPrintable(run.out.join(QLatin1Char('\n'))));
     }
 
     void failedWriteKeepsOldFile_data()

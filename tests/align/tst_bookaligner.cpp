@@ -22,10 +22,14 @@ using namespace Lumora::Test;
 
 namespace {
 
-enum class Fault { None, WordLeftOut, WordSaidTwice };
+enum class Fault { None, WordLeftOut, WordSaidTwice, LineLeftOut };
 
 // The word the faults act on: "потягивался", long enough to be missed when it is not said.
 constexpr size_t FaultWord = 11;
+// The sentence a skipped line leaves out: "Солнце светило в окно, и кот Уголёк
+// потягивался на лавке."
+constexpr size_t LineFirst = 4;
+constexpr size_t LineLast = 13;
 
 } // namespace
 
@@ -59,6 +63,7 @@ private slots:
         QTest::newRow("faster than the voice") << 210 << 44100 << 1.5 << 1 << int(SF_FORMAT_PCM_16) << Fault::None;
         QTest::newRow("a word left out") << 150 << 44100 << 1.5 << 1 << int(SF_FORMAT_PCM_16) << Fault::WordLeftOut;
         QTest::newRow("a word said twice") << 150 << 44100 << 1.5 << 1 << int(SF_FORMAT_PCM_16) << Fault::WordSaidTwice;
+        QTest::newRow("a line left out") << 150 << 44100 << 1.5 << 1 << int(SF_FORMAT_PCM_16) << Fault::LineLeftOut;
     }
 
     void recordings()
@@ -76,6 +81,9 @@ private slots:
             n = Narration::withoutWord(n, FaultWord);
         else if (fault == Fault::WordSaidTwice)
             n = Narration::withWordTwice(n, FaultWord);
+        else if (fault == Fault::LineLeftOut)
+            for (size_t k = LineLast + 1; k-- > LineFirst;)
+                n = Narration::withoutWord(n, k);
         QVERIFY(Narration::writeWave(book.path(QStringLiteral("voice/b1.wav")), n, channels, format));
 
         BookAligner aligner(book.folder(), {});
@@ -104,6 +112,22 @@ private slots:
         // closer; the word left out is reported and unmarked. After a word said twice, the
         // rest of its sentence ("на лавке") may be marked from the repeat on; the next
         // sentence is in place again.
+        if (fault == Fault::LineLeftOut) {
+            // A line left out: its words are unmarked and named as not found, the words
+            // around it marked in place.
+            bool held = true;
+            for (size_t k = 0; k < start.size(); ++k) {
+                if (k >= LineFirst && k <= LineLast)
+                    held &= start[k] < 0;
+                else
+                    held &= start[k] >= 0 && std::abs(start[k] - n.truth[k]) <= 0.15;
+            }
+            QEXPECT_FAIL("a line left out",
+                "the words left out are not yet told apart from their neighbours: a word before the gap is unmarked",
+                Abort);
+            QVERIFY(held);
+            return;
+        }
         std::vector<double> errors;
         for (size_t k = 0; k < start.size(); ++k) {
             if (fault == Fault::WordLeftOut && k == FaultWord) {

@@ -181,12 +181,18 @@ private slots:
         QTest::newRow("file nothing reads")
             << Setup([](BookFixture &b) { b.write(QStringLiteral("text/b1 .txt"), "x"); })
             << QStringList { "warning: ./text/b1 .txt: tree: nothing reads this file (a misspelt name?)" };
-        QTest::newRow("recording whose labels fit the page") << Setup([](BookFixture &b) {
-            b.writeWave(QStringLiteral("voice/B1.WAV"), 400);
-            b.write(QStringLiteral("voice/b1.txt"),
-                "0.000000\t0.100000\t\xD0\xA3\xD1\x82\xD1\x80\xD0\xBE\n"
-                "0.100000\t0.300000\tистория 1\n");
-        }) << QStringList();
+        QTest::newRow("recording whose labels fit the page")
+            << Setup([](BookFixture &b) {
+                   b.writeWave(QStringLiteral("voice/B1.WAV"), 400);
+                   b.write(QStringLiteral("voice/b1.txt"),
+                       "0.000000\t0.100000\t\xD0\xA3\xD1\x82\xD1\x80\xD0\xBE\n"
+                       "0.100000\t0.300000\tистория 1\n");
+               })
+            << QStringList { // a tone, not the page read: the aligner finds no room for its words
+                   "warning: ./voice/b1.txt: page 1: the labels mark words the recording does not say: the recording "
+                   "is too "
+                   "short for the page's text: 0.40 s for 5 words, which the voice reads in 2.3 s"
+               };
         QTest::newRow("recording damaged")
             << Setup([](BookFixture &b) {
                    b.write(QStringLiteral("voice/b2.wav"),
@@ -215,7 +221,9 @@ private slots:
                })
             << QStringList {
                    "warning: ./voice/b1.txt: page 1: labels beyond the recording's end at 0.40 s, never marked "
-                   "whole: label 3 \"1\" at 0.30–0.45 s, label 4 \"вторая\" at 0.50–0.90 s"
+                   "whole: label 3 \"1\" at 0.30–0.45 s, label 4 \"вторая\" at 0.50–0.90 s",
+                   "warning: ./voice/b1.txt: page 1: the labels mark words the recording does not say: the recording "
+                   "is too short for the page's text: 0.40 s for 5 words, which the voice reads in 2.3 s"
                };
         QTest::newRow("labels overlapping and running backwards")
             << Setup([](BookFixture &b) {
@@ -225,14 +233,18 @@ private slots:
             << QStringList { "warning: ./voice/b1.txt: page 1: labels overlapping the one before, their words marked "
                              "too early: label 2 \"История\" at 0.15–0.30 s",
                    "warning: ./voice/b1.txt: page 1: labels starting before the one before, running backwards in "
-                   "time: label 3 \"1\" at 0.00–0.10 s" };
+                   "time: label 3 \"1\" at 0.00–0.10 s",
+                   "warning: ./voice/b1.txt: page 1: the labels mark words the recording does not say: the recording "
+                   "is too short for the page's text: 0.40 s for 5 words, which the voice reads in 2.3 s" };
         QTest::newRow("labels over silence")
             << Setup([](BookFixture &b) {
                    b.write(QStringLiteral("voice/b1.wav"), ToneThenSilence(300, 600));
                    b.write(QStringLiteral("voice/b1.txt"), "0\t0.2\tУтро\n0.45\t0.6\tистория\n0.6\t0.85\t1\n");
                })
             << QStringList { "warning: ./voice/b1.txt: page 1: labels over silence in the recording (made for another "
-                             "take?): label 2 \"История\" at 0.45–0.60 s, label 3 \"1\" at 0.60–0.85 s" };
+                             "take?): label 2 \"История\" at 0.45–0.60 s, label 3 \"1\" at 0.60–0.85 s",
+                   "warning: ./voice/b1.txt: page 1: the labels mark words the recording does not say: the recording "
+                   "is too short for the page's text: 0.90 s for 5 words, which the voice reads in 2.3 s" };
         QTest::newRow("labels without their recording")
             << Setup([](BookFixture &b) {
                    b.write(QStringLiteral("voice/b2.txt"), "0.0\t0.2\tДорога\n");

@@ -188,24 +188,33 @@ AcousticFeatures::AcousticFeatures(const float *samples, size_t count, int sampl
         m_frameLevels[size_t(f)] = float(10 * std::log10(std::max(band / window / window, double(Floor))));
     }
 
-    // Each coefficient to mean 0 and variance 1 over the sound: the voice's and the room's
-    // constant colouring is gone, what changes from sound to sound stays.
+    // Each coefficient to mean 0 and variance 1 over the sound's speech: the voice's and the
+    // room's constant colouring is gone, what changes from sound to sound stays, however
+    // long the pauses are and whatever fills them.
+    const float threshold = speechThreshold(m_frameLevels);
+    int spoken = 0;
+    for (int f = 0; f < m_frames; ++f)
+        spoken += m_frameLevels[size_t(f)] > threshold;
+    const bool speechOnly = spoken >= 50;
     for (int c = 0; c < Cepstra; ++c) {
         double sum = 0, squares = 0;
+        int counted = 0;
         for (int f = 0; f < m_frames; ++f) {
+            if (speechOnly && m_frameLevels[size_t(f)] <= threshold)
+                continue;
             const double v = cepstra[size_t(f) * Cepstra + size_t(c)];
             sum += v;
             squares += v * v;
+            ++counted;
         }
-        const double mean = m_frames ? sum / m_frames : 0;
-        const double sd = m_frames ? std::sqrt(std::max(squares / m_frames - mean * mean, 1e-9)) : 1;
+        const double mean = counted ? sum / counted : 0;
+        const double sd = counted ? std::sqrt(std::max(squares / counted - mean * mean, 1e-9)) : 1;
         for (int f = 0; f < m_frames; ++f) {
             float &v = cepstra[size_t(f) * Cepstra + size_t(c)];
             v = float((v - mean) / sd);
         }
     }
     m_features.resize(size_t(m_frames) * Dimensions);
-    const float threshold = speechThreshold(m_frameLevels);
     double norm = 0;
     for (int s = 1; s <= SlopeSpan; ++s)
         norm += 2.0 * s * s;

@@ -44,6 +44,18 @@ QString line(const BookAligner::Story &s)
                                           : QStringLiteral("words %1–%2 \"%3\"").arg(u.first).arg(u.last).arg(u.text));
     if (!unplaced.isEmpty())
         text += QStringLiteral("; not found in the recording, left unmarked: ") + unplaced.join(QStringLiteral(", "));
+    // The words whose place the recording does not bear out, for the book maker to listen to.
+    QStringList doubtful;
+    constexpr qsizetype Named = 5;
+    for (qsizetype i = 0; i < s.doubtful.size() && i < Named; ++i) {
+        const BookAligner::Doubtful &d = s.doubtful[i];
+        doubtful.append(
+            QStringLiteral("word %1 \"%2\" at %3 s").arg(d.number).arg(d.text).arg(QString::number(d.start, 'f', 2)));
+    }
+    if (s.doubtful.size() > Named)
+        doubtful.append(QStringLiteral("and %1 more").arg(s.doubtful.size() - Named));
+    if (!doubtful.isEmpty())
+        text += QStringLiteral("; placed but doubtful: ") + doubtful.join(QStringLiteral(", "));
     return text;
 }
 
@@ -67,6 +79,19 @@ QJsonObject storyJson(const BookAligner::Story &s)
     o.insert(QStringLiteral("seconds"), std::round(s.seconds * 1000) / 1000);
     o.insert(QStringLiteral("confidence"), std::round(s.confidence * 100) / 100);
     o.insert(QStringLiteral("unplaced"), unplaced);
+    o.insert(QStringLiteral("found"), s.found);
+    // One entry per word of the page: how surely the recording says it where it is placed
+    // (0..1), null where it is left unplaced.
+    QJsonArray perWord;
+    for (double m : s.matches)
+        perWord.append(m < 0 ? QJsonValue() : QJsonValue(std::round(m * 100) / 100));
+    o.insert(QStringLiteral("word_confidence"), perWord);
+    QJsonArray doubtful;
+    for (const BookAligner::Doubtful &d : s.doubtful)
+        doubtful.append(QJsonObject { { QStringLiteral("word"), d.number }, { QStringLiteral("text"), d.text },
+            { QStringLiteral("start"), std::round(d.start * 1000) / 1000 },
+            { QStringLiteral("confidence"), std::round(d.match * 100) / 100 } });
+    o.insert(QStringLiteral("doubtful"), doubtful);
     if (!s.format.isEmpty())
         o.insert(QStringLiteral("format"), s.format);
     return o;

@@ -13,7 +13,7 @@
 #include "platform/media/sampledsound.h"
 #include "platform/speech/speechtext.h"
 #include "reader/align/labelfile.h"
-#include "reader/align/speechreference.h"
+#include "reader/align/takejudgement.h"
 #include "reader/align/waveheader.h"
 #include "reader/align/wordaligner.h"
 #include "reader/readaloud/readaloudtext.h"
@@ -155,16 +155,11 @@ BookAligner::Story BookAligner::align(qint32 number)
     }
     if (!m_voice->available)
         return fail(literal(recording), m_voice->reason);
-    const SpeechReference::Speech reference
-        = SpeechReference(m_options.speechLibrary).speak(text, SpeechSynthesizer::DefaultRate);
-    if (!reference.error.isEmpty())
-        return fail(literal(recording), reference.error);
-
-    const std::vector<float> &stereo = sound->samples();
-    std::vector<float> mono(stereo.size() / 2);
-    for (size_t i = 0; i < mono.size(); ++i)
-        mono[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
-    const WordAligner::Result result = WordAligner::align(mono, Audio::SampleRate, reference);
+    QString speechError;
+    const WordAligner::Result result
+        = TakeJudgement::alignPage(text, sound->samples(), m_options.speechLibrary, &speechError);
+    if (!speechError.isEmpty())
+        return fail(literal(recording), speechError);
     story.seconds = result.seconds;
     story.placed = result.placed;
     story.confidence = result.confidence;
@@ -174,6 +169,17 @@ BookAligner::Story BookAligner::align(qint32 number)
         story.unplaced.append(
             { stretch.first + 1, stretch.last + 1, text.mid(first.start, last.end() - first.start).simplified() });
     }
+    for (size_t k = 0; k < result.words.size(); ++k) {
+        const WordAligner::Word &w = result.words[k];
+        story.found += w.placed && w.match >= WordAligner::FoundMatch;
+        if (w.placed && w.match < WordAligner::FoundMatch)
+            story.doubtful.append(
+                { int(k) + 1, text.mid(words[qsizetype(k)].start, words[qsizetype(k)].length), w.start, w.match });
+        story.matches.append(w.placed ? w.match : -1);
+    }
+    // A take of another text, noise, or a file too short for the page gets no labels.
+    if (const QString refused = TakeJudgement::refusal(result); !refused.isEmpty())
+        return fail(literal(recording), refused);
     if (result.placed == 0)
         return fail(literal(recording), QStringLiteral("no word of the page was found in the recording"));
 

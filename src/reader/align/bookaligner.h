@@ -38,6 +38,14 @@ public:
         QString text; // the words as the page has them
     };
 
+    struct Doubtful
+    {
+        int number = 0; // the word's number in the page text, from 1
+        QString text;
+        double start = 0; // where it is placed, seconds
+        double match = 0;
+    };
+
     struct Story
     {
         enum class Status { Aligned, Kept, Failed };
@@ -50,6 +58,9 @@ public:
         double seconds = 0; // the recording's length
         double confidence = 0;
         QList<Unplaced> unplaced;
+        int found = 0; // the words placed that the recording was found to say there
+        QList<Doubtful> doubtful; // the words placed whose place is doubtful
+        QList<double> matches; // per word of the page: its match 0..1, or -1 where unplaced
         QString format; // the recording's sample format, where its header tells it
     };
 

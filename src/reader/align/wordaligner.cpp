@@ -12,6 +12,9 @@ namespace Lumora {
 
 namespace {
 
+// A recording whose loud twentieth stays below this (dB of the speech band) holds nothing
+// said.
+constexpr float SilentLevel = -60.0f;
 constexpr int EdgesPerFrame = 2; // AcousticFeatures::FrameSeconds / EdgeSeconds
 // How far from where the warp puts a word's start its edge is looked for.
 constexpr int SearchEdges = 20; // 100 ms
@@ -162,6 +165,42 @@ float chanceDistance(
     return float(sum / Pairs);
 }
 
+// The mean frame distance along the best warp of reference frames [a, b) onto recording
+// frames [c, d), both ends held.
+float warpCost(const AcousticFeatures &ref, int a, int b, const AcousticFeatures &rec, int c, int d)
+{
+    const int rows = b - a, columns = d - c;
+    if (rows <= 0 || columns <= 0)
+        return 1e9f;
+    constexpr float Infinite = 1e30f;
+    std::vector<float> previous(size_t(columns), Infinite), current(size_t(columns), Infinite);
+    std::vector<int> steps(size_t(columns), 0), stepsBefore(size_t(columns), 0);
+    for (int r = 0; r < rows; ++r) {
+        for (int q = 0; q < columns; ++q) {
+            const float dist = AcousticFeatures::distance(ref, a + r, rec, c + q);
+            float best = r == 0 && q == 0 ? 0.0f : Infinite;
+            int length = 0;
+            if (r > 0 && q > 0 && previous[size_t(q - 1)] < best) {
+                best = previous[size_t(q - 1)];
+                length = stepsBefore[size_t(q - 1)];
+            }
+            if (r > 0 && previous[size_t(q)] + 0.5f * dist < best) {
+                best = previous[size_t(q)] + 0.5f * dist;
+                length = stepsBefore[size_t(q)];
+            }
+            if (q > 0 && current[size_t(q - 1)] + 0.5f * dist < best) {
+                best = current[size_t(q - 1)] + 0.5f * dist;
+                length = steps[size_t(q - 1)];
+            }
+            current[size_t(q)] = best + dist;
+            steps[size_t(q)] = length + 1;
+        }
+        std::swap(previous, current);
+        std::swap(stepsBefore, steps);
+    }
+    return previous[size_t(columns - 1)] / float(std::max(1, stepsBefore[size_t(columns - 1)]));
+}
+
 } // namespace
 
 WordAligner::Result WordAligner::align(
@@ -173,11 +212,18 @@ WordAligner::Result WordAligner::align(
     result.words.resize(n);
     if (n == 0 || recording.empty() || reference.samples.empty())
         return result;
+    result.referenceSeconds = double(reference.samples.size()) / reference.sampleRate;
 
     const AcousticFeatures ref(reference.samples.data(), reference.samples.size(), reference.sampleRate);
     const AcousticFeatures rec(recording.data(), recording.size(), sampleRate);
     const float refThreshold = AcousticFeatures::speechThreshold(ref.frameLevels());
     const float recThreshold = AcousticFeatures::speechThreshold(rec.frameLevels());
+    {
+        std::vector<float> levels = rec.frameLevels();
+        const auto loud = levels.begin() + std::ptrdiff_t(0.95 * double(levels.size() - 1));
+        std::nth_element(levels.begin(), loud, levels.end());
+        result.heard = *loud > SilentLevel;
+    }
     const auto refSpan = speechSpan(ref.frameLevels(), refThreshold);
     const auto recSpan = speechSpan(rec.frameLevels(), recThreshold);
     const std::vector<RefWord> words = referenceWords(reference, ref.frameLevels(), refThreshold, refSpan.second);
@@ -283,6 +329,63 @@ WordAligner::Result WordAligner::align(
         k = end;
     }
 
+    // Whether the recording says each word there, or something else: the stretch the warp
+    // gives a word is held against the word and against other words of the page as the
+    // voice says them. A stretch of the page's own word is closer to that word than to
+    // the others, whatever the speaker; a stretch of another text, of noise or of music
+    // favours its own word only by chance (about one time in Competitors + 1).
+    {
+        constexpr int Competitors = 8;
+        std::vector<size_t> measurable;
+        for (size_t k = 0; k < n; ++k)
+            if (words[k].end - words[k].start >= MeasurableFrames)
+                measurable.push_back(k);
+        std::vector<double> score(n, -1);
+        for (size_t k = 0; k < n; ++k) {
+            const Word &word = result.words[k];
+            const int from = mapped[k].start, to = mapped[k].end;
+            if (!word.placed || words[k].end - words[k].start < MeasurableFrames || to - from < 3
+                || measurable.size() < 3)
+                continue;
+            const float own = warpCost(ref, words[k].start, words[k].end, rec, from, to);
+            float rival = 1e9f;
+            const size_t m = measurable.size();
+            const size_t at = size_t(std::find(measurable.begin(), measurable.end(), k) - measurable.begin());
+            for (int c = 1; c <= Competitors && size_t(c) < m; ++c) {
+                const size_t q = measurable[(at + size_t(c) * std::max<size_t>(1, m / (Competitors + 1))) % m];
+                if (q == k)
+                    continue;
+                rival = std::min(rival, warpCost(ref, words[q].start, words[q].end, rec, from, to));
+            }
+            // Half when the word is as close as the closest other word, whole a sixth closer.
+            score[k] = std::clamp(0.5 + 3.0 * double(rival - own) / double(rival), 0.0, 1.0);
+        }
+        // A word too short to tell takes its neighbours' word for it.
+        for (size_t k = 0; k < n; ++k) {
+            if (!result.words[k].placed) {
+                result.words[k].match = 0;
+                continue;
+            }
+            if (score[k] >= 0) {
+                result.words[k].match = score[k];
+                continue;
+            }
+            double sum = 0;
+            int count = 0;
+            for (size_t p = k; p-- > 0 && count < 1;)
+                if (score[p] >= 0) {
+                    sum += score[p];
+                    ++count;
+                }
+            for (size_t q = k + 1; q < n && count < 2; ++q)
+                if (score[q] >= 0) {
+                    sum += score[q];
+                    ++count;
+                }
+            result.words[k].match = count ? sum / count : 0.5;
+        }
+    }
+
     // Each start settled at the nearest pause's end or dip, within halfway to its
     // neighbours; then each end at the pause after the word, or the next word's start.
     const std::vector<float> &edges = rec.edgeLevels();
@@ -347,7 +450,15 @@ WordAligner::Result WordAligner::align(
             continue;
         word.start = start[k] * AcousticFeatures::EdgeSeconds;
         word.end = std::min(end[k] * AcousticFeatures::EdgeSeconds, result.seconds);
+        // Every label lies within the recording and runs forwards: a word the recording's
+        // end leaves no room for is not placed at all.
+        if (word.end <= word.start || word.start >= result.seconds) {
+            word.placed = false;
+            word.match = 0;
+            continue;
+        }
         ++result.placed;
+        result.found += word.match >= FoundMatch;
         matched += word.match;
     }
     for (size_t k = 0; k < n; ++k) {

@@ -41,10 +41,17 @@ public:
         std::vector<Word> words; // one per word of the text
         QList<Stretch> unplaced;
         int placed = 0;
+        // The words placed whose match is at least FoundMatch: the recording says them there.
+        int found = 0;
         // The words' match averaged over the text, those left unplaced counting 0.
         double confidence = 0;
         double seconds = 0; // the recording's length
+        double referenceSeconds = 0; // the reference's length: the page at the voice's pace
+        bool heard = false; // whether the recording holds anything louder than silence
     };
+
+    // A word's match from which the recording is taken to say it where it is placed.
+    static constexpr double FoundMatch = 0.6;
 
     // recording: mono samples (-1..1) at sampleRate; reference: the text spoken by the voice.
     static Result align(const std::vector<float> &recording, int sampleRate, const SpeechReference::Speech &reference);

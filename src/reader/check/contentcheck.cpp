@@ -14,6 +14,7 @@
 #include "platform/media/mediaplayer.h"
 #include "platform/media/sampledsound.h"
 #include "reader/align/labelreview.h"
+#include "reader/align/takejudgement.h"
 #include "reader/align/waveheader.h"
 #include "reader/book/bookidentity.h"
 #include "reader/book/contentpaths.h"
@@ -516,6 +517,10 @@ void ContentCheck::checkRecording(
             QStringLiteral("labels over silence in the recording (made for another take?): %1")
                 .arg(named(review.silent())));
     }
+    // The words the labels mark, held against the speech the aligner hears there.
+    const QString against = TakeJudgement::labelsAgainstRecording(pageText, matched.labels, sound->samples());
+    if (!against.isEmpty())
+        warning(file, stage, page, when, against);
 }
 
 // A wave file whose data ends before its header says it does plays only what it holds.
