@@ -40,6 +40,28 @@ namespace {
 // The sound starts when the splash has painted, or this long after the window is shown.
 constexpr std::chrono::milliseconds SoundStartAtLatest { 1500 };
 
+using CommandMain = int (*)(const QStringList &, const QString &, QTextStream &, QTextStream &);
+
+CommandMain CommandMainFor(Lumora::ReaderCommand::Kind kind)
+{
+    using K = Lumora::ReaderCommand::Kind;
+    switch (kind) {
+    case K::Check:
+        return Lumora::RunContentCheck;
+    case K::Align:
+        return [](const QStringList &a, const QString &f, QTextStream &o, QTextStream &e) {
+            return Lumora::RunAlign(a, f, o, e);
+        };
+    case K::ExportEpub:
+        return Lumora::RunExportEpub;
+    case K::Import:
+        return Lumora::RunImport;
+    default:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,37 +77,17 @@ int main(int argc, char *argv[])
             Lumora::ReaderUsage().toLocal8Bit().constData());
         return 2;
     }
-    if (command.kind == Lumora::ReaderCommand::Kind::Align) {
-        // No window and no sound output: the recordings are decoded and the voice speaks
-        // into memory.
-        QCoreApplication app(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return Lumora::RunAlign(QCoreApplication::arguments().mid(1),
-            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
-    }
-    if (command.kind == Lumora::ReaderCommand::Kind::ExportEpub) {
-        // As the check, which it runs first, on the offscreen platform: the page text is
-        // measured with the book's fonts, the pictures converted, and no window opens.
+    if (const CommandMain commandMain = CommandMainFor(command.kind)) {
+        // A run outside a login session gets a private runtime folder instead of a warning.
+        Lumora::EnsureRuntimeFolder(QDir::tempPath());
+        // No window and no sound output. The check, the import and the export measure the
+        // page text with the book's fonts, which needs the font database of a GUI
+        // application: the offscreen platform gives it with no display at all.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return Lumora::RunExportEpub(QCoreApplication::arguments().mid(1),
-            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
-    }
-    if (command.kind == Lumora::ReaderCommand::Kind::Check || command.kind == Lumora::ReaderCommand::Kind::Import) {
-        // The check opens no window, yet it adds the book's fonts and measures the page text
-        // with them, which needs the font database of a GUI application: on the offscreen
-        // platform that works with no display at all. The sound libraries open when the
-        // first sound is checked, and no sound output ever opens.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        const auto run
-            = command.kind == Lumora::ReaderCommand::Kind::Check ? Lumora::RunContentCheck : Lumora::RunImport;
-        return run(QCoreApplication::arguments().mid(1),
+        return commandMain(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
     // What the reader notes about its sound and voice goes to its log, not the terminal; a

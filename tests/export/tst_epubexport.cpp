@@ -245,6 +245,39 @@ private slots:
         QVERIFY(id.match(QString::fromUtf8(opf)).captured() != id.match(QString::fromUtf8(changed)).captured());
     }
 
+    void describedPictures_data()
+    {
+        QTest::addColumn<int>("described");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one of three") << 1;
+        QTest::newRow("all") << 3;
+    }
+
+    // A page picture's alternative is the book maker's description where there is one, else
+    // the page's title; the book claims described pictures only when every one is.
+    void describedPictures()
+    {
+        QFETCH(int, described);
+        BookFixture book;
+        QVERIFY(MakeExportBook(book, {}));
+        for (int story = 1; story <= described; ++story)
+            book.write(QStringLiteral("pic/b%1.txt").arg(story),
+                ToCp1251(QStringLiteral("Ёж спит под ёлкой %1.\r\n").arg(story)));
+        const QString out = book.path(QStringLiteral("book.epub"));
+        const EpubExport::Result result = exportBook(book, out, false);
+        QVERIFY(result.written);
+        // The check reads the description: no "nothing reads this file" for it.
+        for (const Finding &f : result.findings)
+            QVERIFY2(!f.file.startsWith(QStringLiteral("./pic/b")), qPrintable(FormatFinding(f)));
+        const QMap<QString, QByteArray> epub = unpack(out);
+        const QString page1 = QString::fromUtf8(epub.value(QStringLiteral("OEBPS/pages/p001.xhtml")));
+        QVERIFY(page1.contains(
+            described > 0 ? QStringLiteral("alt=\"Ёж спит под ёлкой 1.\"") : QStringLiteral("alt=\"Утро\"")));
+        const QString opf = QString::fromUtf8(epub.value(QStringLiteral("OEBPS/package.opf")));
+        QCOMPARE(opf.contains(QStringLiteral(">alternativeText<")), described == 3);
+        QCOMPARE(opf.contains(QStringLiteral("accessModeSufficient\">textual<")), described == 3);
+    }
+
     void faults_data()
     {
         QTest::addColumn<QString>("remove");

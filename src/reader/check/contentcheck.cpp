@@ -438,6 +438,10 @@ void ContentCheck::checkPage(qint32 page)
     }
     if (checkText(files.text, true, stage, page, when))
         checkRecording(page, story, files.text, stage, when);
+    // The book maker's description of the picture, for those who cannot see it.
+    const QString description = joined(ContentPaths::PictureDescription(story));
+    if (FileExists(description))
+        checkText(description, false, stage, page, when);
 }
 
 // The book maker's own reading of a story: played instead of the voice when it opens (the

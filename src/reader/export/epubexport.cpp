@@ -434,8 +434,10 @@ private:
 
     void package()
     {
-        QSize own;
-        const QString cover = picture(formed(ContentPaths::SplashPicture()), QSize(1024, 1024), false, &own).mid(3);
+        // The book's own cover where its identity gives one, else the greeting picture.
+        const QString own = BookIdentity::Read(m_folder).coverPath(m_folder);
+        const QString cover
+            = picture(FileExists(own) ? own : formed(ContentPaths::SplashPicture()), QSize(1024, 1024), false).mid(3);
         for (ManifestItem &item : m_items)
             if (item.href == cover)
                 item.properties = QStringLiteral("cover-image");
