@@ -12,6 +12,9 @@
 #include "reader/export/epubcommand.h"
 #include "reader/export/epubexport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
@@ -276,6 +279,32 @@ private slots:
         const QString opf = QString::fromUtf8(epub.value(QStringLiteral("OEBPS/package.opf")));
         QCOMPARE(opf.contains(QStringLiteral(">alternativeText<")), described == 3);
         QCOMPARE(opf.contains(QStringLiteral("accessModeSufficient\">textual<")), described == 3);
+    }
+
+    // --json: one document, the pages and the summary, and no line besides.
+    void commandJson()
+    {
+        BookFixture book;
+        QVERIFY(MakeExportBook(book, { 3, true, false }));
+        const QString out = book.path(QStringLiteral("book.epub"));
+        QString outText, errText;
+        QTextStream o(&outText), e(&errText);
+        QCOMPARE(RunExportEpub({ QStringLiteral("--export-epub"), book.folder(), QStringLiteral("--out"), out,
+                                   QStringLiteral("--no-voice"), QStringLiteral("--json") },
+                     book.folder(), o, e),
+            0);
+        QJsonParseError error;
+        const QJsonObject doc = QJsonDocument::fromJson(outText.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject summary = doc.value(QStringLiteral("export")).toObject();
+        QCOMPARE(summary.value(QStringLiteral("written")).toBool(), true);
+        QCOMPARE(summary.value(QStringLiteral("pages")).toInt(), 3);
+        QCOMPARE(summary.value(QStringLiteral("narrated")).toInt(), 1);
+        QCOMPARE(
+            summary.value(QStringLiteral("narratedBy")).toObject().value(QStringLiteral("recording (words)")).toInt(),
+            1);
+        QCOMPARE(summary.value(QStringLiteral("bytes")).toInteger(), QFileInfo(out).size());
+        QCOMPARE(doc.value(QStringLiteral("pages")).toArray().size(), 3);
     }
 
     void faults_data()
