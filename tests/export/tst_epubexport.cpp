@@ -158,6 +158,10 @@ private slots:
             result.written, qPrintable(result.findings.isEmpty() ? QString() : FormatFinding(result.findings.last())));
         const QMap<QString, QByteArray> epub = unpack(out);
         QCOMPARE(epub.firstKey(), QStringLiteral("META-INF/container.xml"));
+        // The pages' look travels with them: the style sheet and both fonts.
+        QVERIFY(epub.value(QStringLiteral("OEBPS/css/book.css")).contains("@font-face"));
+        QVERIFY(epub.value(QStringLiteral("OEBPS/fonts/title.ttf")).size() > 1000);
+        QVERIFY(epub.value(QStringLiteral("OEBPS/fonts/text.ttf")).size() > 1000);
         const QMap<QString, double> durations = durationsOf(epub.value(QStringLiteral("OEBPS/package.opf")));
 
         double total = 0;

@@ -258,6 +258,8 @@ private:
     {
         m_frame.language = Language;
         m_frame.styleHref = QStringLiteral("../css/book.css");
+        m_galleryFrame.language = m_frame.language;
+        m_galleryFrame.styleHref = m_frame.styleHref;
         for (const DecorationPiece &piece : PagePieces()) {
             PlacedPicture placed;
             if (piece.pagePicture) {
@@ -283,6 +285,8 @@ private:
                 break;
             }
             m_frame.pieces.append(placed);
+            if (piece.aroundGallery)
+                m_galleryFrame.pieces.append(placed);
         }
     }
 
@@ -390,7 +394,7 @@ private:
             const QString href = QStringLiteral("pages/gallery%1.xhtml").arg(k, 2, 10, QLatin1Char('0'));
             ManifestItem entry;
             entry.inSpine = true;
-            add(href, GalleryPageXhtml(m_frame, item, QStringLiteral("Фотографии")),
+            add(href, GalleryPageXhtml(m_galleryFrame, item, QStringLiteral("Фотографии")),
                 QStringLiteral("application/xhtml+xml"), true, entry);
             m_package.contents.append({ item.caption, href });
             if (k == 1)
@@ -409,7 +413,9 @@ private:
         for (int k = 0; k < list.size(); ++k) {
             const QString href = QStringLiteral("audio/music%1.mp3").arg(k + 1, 2, 10, QLatin1Char('0'));
             add(href, EncodeMp3(renderer.render(m_book.MusicPath(k)), musicMp3()), QStringLiteral("audio/mpeg"), false);
-            pieces.append({ FromCp1251(list[k]).trimmed(), QStringLiteral("../") + href });
+            // Named as the file is, without its extension.
+            pieces.append(
+                { QFileInfo(FromCp1251(list[k]).trimmed()).completeBaseName(), QStringLiteral("../") + href });
         }
         const QString href = QStringLiteral("pages/music.xhtml");
         ManifestItem entry;
@@ -485,6 +491,7 @@ private:
     Book m_book;
     QList<int> m_textPixels;
     PageFrame m_frame;
+    PageFrame m_galleryFrame; // the gallery covers the inside of the spread
     QHash<QString, std::pair<QString, QSize>> m_pictures;
     QList<ManifestItem> m_items;
     EpubArchive m_archive;

@@ -16,6 +16,11 @@ QList<DecorationPiece> PagePieces()
         DecorationPiece p { file, {}, L::AtOwnSize };
         p.corner = which;
         p.isCorner = true;
+        p.aroundGallery = true;
+        return p;
+    };
+    const auto around = [](DecorationPiece p) {
+        p.aroundGallery = true;
         return p;
     };
     DecorationPiece page;
@@ -23,14 +28,14 @@ QList<DecorationPiece> PagePieces()
     page.pagePicture = true;
     DecorationPiece green { P::GreenMark(), QRect(l.greenMark, QSize()), L::AtOwnSize, true };
     return {
-        { P::Background(), QRect(QPoint(), l.area), L::Stretched },
+        around({ P::Background(), QRect(QPoint(), l.area), L::Stretched }),
         { P::OrnamentTop(), l.ornamentUpperLeft, L::Centred, true },
-        { P::FrameBottom(), l.frameBottom, L::Stretched },
-        { P::FrameTop(), l.frameTop, L::Stretched },
-        { P::FrameLeft(), l.frameLeft, L::Stretched },
-        { P::FrameRight(), l.frameRight, L::Stretched },
+        around({ P::FrameBottom(), l.frameBottom, L::Stretched }),
+        around({ P::FrameTop(), l.frameTop, L::Stretched }),
+        around({ P::FrameLeft(), l.frameLeft, L::Stretched }),
+        around({ P::FrameRight(), l.frameRight, L::Stretched }),
         { P::HorizontalRule(), l.lowerRule, L::Stretched },
-        { P::HorizontalRule(), l.upperRule, L::Stretched },
+        around({ P::HorizontalRule(), l.upperRule, L::Stretched }),
         { P::VerticalRule(), l.verticalRule, L::Stretched },
         { P::OrnamentBottom(), l.ornamentLowerLeft, L::Centred, true },
         page,

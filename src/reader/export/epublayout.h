@@ -25,6 +25,8 @@ struct DecorationPiece
     bool pagePicture = false; // the place of the page's own picture among them
     Qt::Corner corner = Qt::TopLeftCorner; // for the frame's corners
     bool isCorner = false;
+    // Still seen around the gallery, which covers the spread's inside.
+    bool aroundGallery = false;
 };
 
 // Every piece of the page at the viewport, back to front.

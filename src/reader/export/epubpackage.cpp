@@ -5,7 +5,15 @@
 #include "reader/export/pagedocument.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QXmlStreamWriter>
+
+// The style sheet's resource lives in this static library; it is registered by hand, as
+// the linker would otherwise leave it out.
+static void initStyleResource()
+{
+    Q_INIT_RESOURCE(epubstyle);
+}
 
 namespace Lumora {
 
@@ -240,36 +248,11 @@ QByteArray ContainerDocument(const QString &packagePath)
 
 QByteArray StyleSheet(const QString &titleFontHref, const QString &textFontHref, int titlePixels, int titleLineHeight)
 {
-    // The marks of reading aloud are the reader's: the word heard in the stronger gold (the
-    // sentence's pale gold is the reader's own and has no counterpart in overlays, which
-    // mark one element at a time).
-    return QStringLiteral(
-        "@font-face { font-family: \"BookTitle\"; src: url(\"%1\"); }\n"
-        "@font-face { font-family: \"BookText\"; src: url(\"%2\"); }\n"
-        "html, body { margin: 0; padding: 0; }\n"
-        "body { width: 1024px; height: 768px; overflow: hidden; background: #fff; }\n"
-        ".spread { display: block; position: relative; width: 1024px; height: 768px; overflow: hidden; }\n"
-        ".spread > * { position: absolute; margin: 0; padding: 0; box-sizing: border-box; }\n"
-        ".spread img { display: block; }\n"
-        ".box.centred { overflow: hidden; }\n"
-        ".box.centred img { position: absolute; }\n"
-        ".title { font-family: \"BookTitle\", serif; font-weight: normal; font-size: %3px; line-height: %4px;"
-        " text-align: center; white-space: nowrap; color: #000; }\n"
-        ".text, .description, .paper { background: #ffffe1; color: #000; font-family: \"BookText\", serif;"
-        " font-weight: bold; padding: 2px; overflow: hidden; }\n"
-        ".text p, .description p, .paper p { margin: 0; white-space: pre-wrap; }\n"
-        ".description, .paper { font-size: 15px; line-height: 1.15; }\n"
-        ".paper { padding: 12px; overflow: auto; }\n"
-        ".paper h1 { font-family: \"BookTitle\", serif; font-weight: normal; font-size: %3px; margin: 0 0 12px 0;"
-        " text-align: center; }\n"
-        ".paper ol { margin: 0; padding-left: 1.5em; }\n"
-        ".paper li { margin-bottom: 10px; }\n"
-        ".caption { font-family: \"BookTitle\", serif; font-weight: normal; font-size: 22px; text-align: center;"
-        " white-space: nowrap; overflow: hidden; }\n"
-        ".pagenumber { font-family: \"BookText\", serif; font-weight: bold; font-size: 25px; text-align: left;"
-        " white-space: nowrap; color: #000; }\n"
-        ".navigation { width: auto; height: auto; overflow: visible; font-family: \"BookText\", serif; }\n"
-        ".-epub-media-overlay-active { background-color: #ffd666; }\n")
+    // %1 and %2 the fonts, %3 the title's size and %4 its line height in pixels.
+    initStyleResource();
+    QFile sheet(QStringLiteral(":/export/book.css"));
+    sheet.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(sheet.readAll())
         .arg(titleFontHref, textFontHref, QString::number(titlePixels), QString::number(titleLineHeight))
         .toUtf8();
 }

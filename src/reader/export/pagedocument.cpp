@@ -261,7 +261,7 @@ QByteArray GalleryPageXhtml(const PageFrame &frame, const GalleryItem &item, con
     QXmlStreamWriter &xml = doc.xml();
     doc.pieces(frame, {});
     doc.picture(item.picture);
-    doc.startBox(QStringLiteral("h2"), QStringLiteral("caption"), item.captionBox);
+    doc.startBox(QStringLiteral("h1"), QStringLiteral("title"), item.captionBox);
     xml.writeCharacters(item.caption);
     xml.writeEndElement();
     doc.startBox(QStringLiteral("div"), QStringLiteral("description"), item.descriptionBox);
