@@ -412,7 +412,13 @@ private:
         QList<MusicPiece> pieces;
         for (int k = 0; k < list.size(); ++k) {
             const QString href = QStringLiteral("audio/music%1.mp3").arg(k + 1, 2, 10, QLatin1Char('0'));
-            add(href, EncodeMp3(renderer.render(m_book.MusicPath(k)), musicMp3()), QStringLiteral("audio/mpeg"), false);
+            // The piece the reader plays at start is the book's soundtrack where a reading system
+            // plays one (Apple's extension to the manifest).
+            ManifestItem piece;
+            if (k == Book::StartMusicIndex)
+                piece.properties = QStringLiteral("ibooks:soundtrack");
+            add(href, EncodeMp3(renderer.render(m_book.MusicPath(k)), musicMp3()), QStringLiteral("audio/mpeg"), false,
+                piece);
             // Named as the file is, without its extension.
             pieces.append(
                 { QFileInfo(FromCp1251(list[k]).trimmed()).completeBaseName(), QStringLiteral("../") + href });

@@ -86,7 +86,8 @@ QByteArray PackageDocument(const EpubBook &book)
     xml.writeAttribute(QStringLiteral("xml:lang"), book.language);
     xml.writeAttribute(QStringLiteral("prefix"),
         QStringLiteral(
-            "rendition: http://www.idpf.org/vocab/rendition/# a11y: http://www.idpf.org/epub/vocab/package/a11y/#"));
+            "rendition: http://www.idpf.org/vocab/rendition/# a11y: http://www.idpf.org/epub/vocab/package/a11y/# "
+            "ibooks: http://vocabulary.itunes.apple.com/rdf/ibooks/vocabulary-extensions-1.0/"));
 
     xml.writeStartElement(QStringLiteral("metadata"));
     xml.writeNamespace(Dc, QStringLiteral("dc"));
