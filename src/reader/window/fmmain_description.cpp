@@ -26,6 +26,7 @@
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
+#include "reader/panels/gatepanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
@@ -172,6 +173,7 @@ void TFmMain::CreateControls()
     PnlClose = new ClosePanel(this);
     PnlPrint = new PrintPanel(this);
     PnlAbout = new AboutPanel(this);
+    PnlGate = new GatePanel(this);
 
     // Names a screen reader announces for the controls that have no caption of their own.
     Text->setAccessibleName(QStringLiteral("Текст страницы"));
