@@ -38,7 +38,6 @@ int visibleToolbarButtons(TFmMain &w)
     return n;
 }
 
-
 // What a click or a key may change, in one line: the overlays up, the toolbar, the page, the
 // title line, the page text's state and every switch of the panels.
 QString windowState(TFmMain &w)
@@ -80,8 +79,9 @@ QList<QWidget *> clickables(QWidget *overlay)
 {
     QList<QWidget *> found;
     for (QWidget *c : overlay->findChildren<QWidget *>()) {
-        if (!c->isHidden() && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractSlider *>(c)
-                                  || qobject_cast<QComboBox *>(c) || qobject_cast<QAbstractItemView *>(c)))
+        if (!c->isHidden()
+            && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractSlider *>(c) || qobject_cast<QComboBox *>(c)
+                || qobject_cast<QAbstractItemView *>(c)))
             found << c;
     }
     return found;
@@ -420,7 +420,8 @@ private slots:
             for (QWidget *control : clickables(w.findChild<QWidget *>(under))) {
                 clickAt(w, centreInWindow(w, control));
                 QTest::mouseDClick(control, Qt::LeftButton, {}, control->rect().center());
-                QVERIFY2(windowState(w) == asking, qPrintable(control->objectName() + QStringLiteral(": ") + windowState(w)));
+                QVERIFY2(windowState(w) == asking,
+                    qPrintable(control->objectName() + QStringLiteral(": ") + windowState(w)));
             }
         }
         QCOMPARE(previews, 0);

@@ -89,7 +89,6 @@ GatePanel::GatePanel(QWidget *parent)
 
     m_shield = new Shield(parent);
 
-    connect(GateAnswer, &QLineEdit::returnPressed, this, [this] { emit answered(GateAnswer->text()); });
     connect(GateOk, &QAbstractButton::clicked, this, [this] { emit answered(GateAnswer->text()); });
     connect(GateCancel, &QAbstractButton::clicked, this, &GatePanel::abandoned);
 }
@@ -99,10 +98,9 @@ void GatePanel::Ask(const QString &question)
     QWidget *window = parentWidget();
     LbGateQuestion->setCaption(question);
     GateAnswer->clear();
-    if (window) {
-        m_shield->setGeometry(window->rect());
-        move((window->width() - Width) / 2, (window->height() - Height) / 2);
-    }
+    // Over the whole window and whatever of it lies past its edges.
+    if (window)
+        m_shield->setGeometry(window->rect().united(window->childrenRect()));
     m_shield->show();
     m_shield->raise();
     show();
@@ -124,6 +122,12 @@ bool GatePanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == GateAnswer && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int k = key->key();
+        // Enter ends here: passed on, it would reach the window and whatever the answer
+        // opened (the confirmation's "Да", a page turn).
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            emit answered(GateAnswer->text());
+            return true;
+        }
         const bool counts
             = (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Backspace || k == Qt::Key_Return || k == Qt::Key_Enter;
         // Shift, Ctrl and the like alone are not a key of their own.
