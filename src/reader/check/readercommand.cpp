@@ -9,14 +9,20 @@ namespace Lumora {
 ReaderCommand ParseReaderCommand(int argc, char **argv)
 {
     ReaderCommand command;
-    bool check = false, align = false, help = false;
+    bool check = false, align = false, help = false, version = false;
     for (int i = 1; i < argc; ++i) {
         check |= std::strcmp(argv[i], "--check") == 0;
         align |= std::strcmp(argv[i], "--align") == 0;
         help |= std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        version |= std::strcmp(argv[i], "--version") == 0;
     }
     if (help) {
         command.kind = ReaderCommand::Kind::Help;
+    } else if (version && argc == 2) {
+        command.kind = ReaderCommand::Kind::Version;
+    } else if (version && !check && !align) {
+        command.kind = ReaderCommand::Kind::Fault;
+        command.fault = QStringLiteral("--version takes no arguments");
     } else if (check && align) {
         command.kind = ReaderCommand::Kind::Fault;
         command.fault = QStringLiteral("--check and --align are separate commands");
@@ -47,6 +53,7 @@ QString ReaderUsage()
         "           --story N               only story N (repeatable); by default every recorded story\n"
         "           --force                 replace label files that exist (they are kept otherwise)\n"
         "           --json                  the results as one JSON document\n"
+        "       Lumora --version            the version\n"
         "       Lumora --help               this text\n");
 }
 
