@@ -11,6 +11,7 @@ entry names as StartupWMClass, and the entry passes desktop-file-validate."""
 import os
 import random
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -71,6 +72,16 @@ class FamilyTest(unittest.TestCase):
         now = desk.screenshot(os.path.join(self.tmp, name + ".png"))
         return same_pictures(picture, now)
 
+    def asks(self, desk, window):
+        """The ways of asking to leave the book, for the settings and for printing."""
+        return {
+            "esc": lambda: desk.key("Escape"),
+            "alt+F4": lambda: desk.key("alt+F4", window=window()),
+            "exit button": lambda: desk.click(*EXIT_BUTTON),
+            "settings button": lambda: desk.click(*SETTINGS_BUTTON),
+            "print button": lambda: desk.click(*PRINT_BUTTON),
+        }
+
     def test_class_of_both_windows_is_the_entry_s(self):
         with XDesktop(WIDTH, HEIGHT) as desk, tempfile.TemporaryDirectory() as tmp:
             entry, keys = menu_entry(tmp)
@@ -96,6 +107,7 @@ class FamilyTest(unittest.TestCase):
 
     def test_lock_keeps_the_child_in_the_book(self):
         self.tmp = tempfile.mkdtemp(prefix="lumora-family-")
+        self.addCleanup(shutil.rmtree, self.tmp, True)
         with XDesktop(WIDTH, HEIGHT) as desk:
             reader, window, hive = self.start(desk, True)
             try:
@@ -108,13 +120,7 @@ class FamilyTest(unittest.TestCase):
 
                 # Each way out, to the settings or to printing asks; Enter with no answer is a
                 # wrong one and the book is back as it was.
-                asks = {
-                    "esc": lambda: desk.key("Escape"),
-                    "alt+F4": lambda: desk.key("alt+F4", window=window),
-                    "exit button": lambda: desk.click(*EXIT_BUTTON),
-                    "settings button": lambda: desk.click(*SETTINGS_BUTTON),
-                    "print button": lambda: desk.click(*PRINT_BUTTON),
-                }
+                asks = self.asks(desk, lambda: window)
                 for name, ask in asks.items():
                     desk.xdotool("mousemove", "5", str(HEIGHT // 2))
                     ask()
@@ -154,13 +160,16 @@ class FamilyTest(unittest.TestCase):
                     reader.kill()
                     reader.wait(10)
 
-            # A fresh run, back on its first page whatever the keys did (reading aloud, a
-            # turned page).
+    def test_past_the_gate_each_works(self):
+        self.tmp = tempfile.mkdtemp(prefix="lumora-family-")
+        self.addCleanup(shutil.rmtree, self.tmp, True)
+        with XDesktop(WIDTH, HEIGHT) as desk:
             reader, window, hive = self.start(desk, True)
+            asks = self.asks(desk, lambda: window)
             try:
                 desk.xdotool("mousemove", "5", str(HEIGHT // 2))
                 desk.wait_settled()
-                page = desk.screenshot(os.path.join(self.tmp, "page-again.png"))
+                page = desk.screenshot(os.path.join(self.tmp, "page.png"))
                 # Past the gate each works. Each gate asks a new sum, so the test answers the
                 # likeliest sum, eleven (8 of the 43 questions), until one is right; each wrong
                 # answer is back in the book.
