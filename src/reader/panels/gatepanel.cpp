@@ -87,7 +87,9 @@ GatePanel::GatePanel(QWidget *parent)
     setTabOrder(GateAnswer, GateOk);
     setTabOrder(GateOk, GateCancel);
 
-    m_shield = new Shield(parent);
+    // The shield lies on the window beside the gate; a gate built alone has none.
+    if (parent)
+        m_shield = new Shield(parent);
 
     connect(GateOk, &QAbstractButton::clicked, this, [this] { emit answered(GateAnswer->text()); });
     connect(GateCancel, &QAbstractButton::clicked, this, &GatePanel::abandoned);
@@ -99,10 +101,11 @@ void GatePanel::Ask(const QString &question)
     LbGateQuestion->setCaption(question);
     GateAnswer->clear();
     // Over the whole window and whatever of it lies past its edges.
-    if (window)
+    if (m_shield) {
         m_shield->setGeometry(window->rect().united(window->childrenRect()));
-    m_shield->show();
-    m_shield->raise();
+        m_shield->show();
+        m_shield->raise();
+    }
     show();
     raise();
     GateAnswer->setFocus(Qt::OtherFocusReason);
@@ -111,7 +114,8 @@ void GatePanel::Ask(const QString &question)
 void GatePanel::Close()
 {
     hide();
-    m_shield->hide();
+    if (m_shield)
+        m_shield->hide();
     GateAnswer->clear();
     if (QWidget *window = parentWidget())
         window->setFocus(Qt::OtherFocusReason);
