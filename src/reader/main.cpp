@@ -6,11 +6,13 @@
 
 #include "platform/bitmap/picturepreload.h"
 #include "platform/core/desktop.h"
+#include "platform/core/displaycheck.h"
 #include "platform/core/errorbox.h"
 #include "platform/core/fontwarmup.h"
 #include "platform/core/paths.h"
 #include "platform/core/programlog.h"
 #include "platform/core/runtimefolder.h"
+#include "platform/core/windowclass.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
 #include "platform/report/reportpreview.h"
@@ -72,6 +74,10 @@ int main(int argc, char *argv[])
         std::fputs(Lumora::ReaderUsage().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (command.kind == Lumora::ReaderCommand::Kind::Version) {
+        std::puts("Lumora " LUMORA_VERSION);
+        return 0;
+    }
     if (command.kind == Lumora::ReaderCommand::Kind::Fault) {
         std::fprintf(stderr, "Lumora: %s\n%s", command.fault.toLocal8Bit().constData(),
             Lumora::ReaderUsage().toLocal8Bit().constData());
@@ -90,6 +96,11 @@ int main(int argc, char *argv[])
         return commandMain(QCoreApplication::arguments().mid(1),
             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
+    // The toolkit would abort without a display; one line says why instead.
+    if (const QString problem = Lumora::DisplayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "Lumora: %s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
     // What the reader notes about its sound and voice goes to its log, not the terminal; a
     // run outside a login session gets a private runtime folder instead of a warning.
     Lumora::StartProgramLog(Lumora::ProgramLogPath(QStringLiteral("lumora")),
@@ -102,6 +113,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // Ties the windows to the book's menu entry: desktops show its icon and name on them.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));
+    Lumora::SetWindowClass(QStringLiteral(LUMORA_APP_ID));
     Lumora::InstallRussianTranslations(app);
 
     const std::unique_ptr<Lumora::Desktop> desktop = Lumora::CreateSystemDesktop();

@@ -116,8 +116,12 @@ private slots:
         r.f.book.setCurrentPage(2);
         r.f.book.setStoredValue(QStringLiteral("SpeechRate"), 150);
         r.box("SentencePause")->setChecked(true);
+        r.f.book.setTextSize(15);
         r.controller.SaveSettings();
-        QCOMPARE(r.store.written, (QStringList { "SavePage", "PageNum", "Music", "SpeechRate", "SentencePause" }));
+        QCOMPARE(r.store.written,
+            (QStringList { "SavePage", "PageNum", "Music", "SpeechRate", "SentencePause", "TextSize", "FamilyLock" }));
+        QCOMPARE(r.store.values.value("TextSize"), 15);
+        QCOMPARE(r.store.values.value("FamilyLock"), 0);
         QCOMPARE(r.store.values.value("SentencePause"), 1);
         QCOMPARE(r.store.values.value("SavePage"), 1);
         QCOMPARE(r.store.values.value("PageNum"), 2);

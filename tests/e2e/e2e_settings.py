@@ -73,13 +73,13 @@ class SettingsTest(unittest.TestCase):
             third_page = os.path.join(ARTIFACTS, "settings-run1-page3.png")
             self.run_reader(desk, ["Right", "Right"], first_page, third_page)
             values, text = stored(hive)
-            self.assertEqual(values, {"SavePage": 1, "PageNum": 3, "Music": 0, "SpeechRate": 125, "SentencePause": 0}, text)
+            self.assertEqual(values, {"SavePage": 1, "PageNum": 3, "Music": 0, "SpeechRate": 125, "SentencePause": 0, "TextSize": 11, "FamilyLock": 0}, text)
 
             reopened = os.path.join(ARTIFACTS, "settings-run2-start.png")
             self.run_reader(desk, [], None, reopened)
             # The second run started at page 3 and did not turn: its exit stores 3 again.
             values, text = stored(hive)
-            self.assertEqual(values, {"SavePage": 1, "PageNum": 3, "Music": 0, "SpeechRate": 125, "SentencePause": 0}, text)
+            self.assertEqual(values, {"SavePage": 1, "PageNum": 3, "Music": 0, "SpeechRate": 125, "SentencePause": 0, "TextSize": 11, "FamilyLock": 0}, text)
             # Its first screen is page 3's, not page 1's.
             self.assertLess(difference(reopened, third_page), difference(reopened, first_page))
 

@@ -190,6 +190,8 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(keys["Name"], "Зорелия")
         self.assertEqual(exec_arguments(keys["Exec"]), [os.path.join(prefix, "bin", COMMAND)])
         self.assertEqual(keys["Icon"], APP_ID)
+        # Both programs' windows carry this class (the X11 end-to-end test reads it).
+        self.assertEqual(keys["StartupWMClass"], APP_ID)
         result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
 

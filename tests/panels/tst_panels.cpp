@@ -117,7 +117,7 @@ private slots:
                                   << "SettingsPan"
                                   << QStringList { "Image2", "Image3", "Label1", "Label2", "Bevel1", "Bevel2",
                                          "PageMem", "BitBtn7", "NoMusic", "Button1", "Button2", "LbPace", "PaceBar",
-                                         "SentencePause" };
+                                         "SentencePause", "FamilyLock" };
         QTest::newRow("print") << "print"
                                << "PnlPrint"
                                << QStringList { "Image4", "Image5", "Label3", "ImEmpty", "Bevel3", "Bevel4", "CBTextP",
@@ -272,9 +272,9 @@ private slots:
         QCOMPARE(log.fired(), command.isEmpty() ? QStringList() : QStringList { command });
     }
 
-    // The reading-aloud controls take the free corners beside "Закрыть": inside the
-    // panel's frame, over none of the controls the form has (the background aside), each
-    // with a name a screen reader says.
+    // The reading-aloud controls take the free corners beside "Закрыть", the family lock
+    // the free corner right of the title: inside the panel's frame, over none of the
+    // controls the form has (the background aside), each with a name a screen reader says.
     void settingsAddsTakeFreeSpace()
     {
         SettingsPanel panel;
@@ -282,7 +282,7 @@ private slots:
         const QStringList form { "Image3", "Label1", "Label2", "Bevel1", "Bevel2", "PageMem", "BitBtn7", "NoMusic",
             "Button1", "Button2" };
         for (QWidget *added : { static_cast<QWidget *>(panel.LbPace), static_cast<QWidget *>(panel.PaceBar),
-                 static_cast<QWidget *>(panel.SentencePause) }) {
+                 static_cast<QWidget *>(panel.SentencePause), static_cast<QWidget *>(panel.FamilyLock) }) {
             QVERIFY2(inside.contains(added->geometry()), qPrintable(added->objectName()));
             for (const QString &name : form) {
                 const auto *old = panel.findChild<QWidget *>(name);
@@ -292,6 +292,8 @@ private slots:
         }
         QVERIFY(!panel.PaceBar->accessibleName().isEmpty());
         QVERIFY(!panel.SentencePause->accessibleName().isEmpty());
+        QVERIFY(!panel.FamilyLock->accessibleName().isEmpty());
+        QVERIFY(!panel.FamilyLock->geometry().intersects(panel.SentencePause->geometry()));
     }
 
     // The switches report their new state.

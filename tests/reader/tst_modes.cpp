@@ -12,6 +12,10 @@
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QtTest>
 
 using namespace Lumora;
@@ -32,6 +36,55 @@ int visibleToolbarButtons(TFmMain &w)
     for (SpeedButton *b : toolbar(w))
         n += b->isHidden() ? 0 : 1;
     return n;
+}
+
+// What a click or a key may change, in one line: the overlays up, the toolbar, the page, the
+// title line, the page text's state and every switch of the panels.
+QString windowState(TFmMain &w)
+{
+    QStringList up;
+    for (const char *name : { "LBContent", "PnlMus", "PnlFoto", "SettingsPan", "PnlClose", "PnlPrint", "PnlAbout" })
+        if (!w.findChild<QWidget *>(QLatin1String(name))->isHidden())
+            up << QLatin1String(name);
+    QStringList switches;
+    for (const QCheckBox *box : w.findChildren<QCheckBox *>())
+        switches << QStringLiteral("%1=%2").arg(box->objectName()).arg(box->isChecked());
+    const Memo *text = w.control<Memo>("Text");
+    return QStringLiteral("up %1; toolbar %2; page %3; title %4; text %5%6; photo %7; %8")
+        .arg(up.join(QLatin1Char(' ')))
+        .arg(visibleToolbarButtons(w))
+        .arg(w.book().CurrentPage())
+        .arg(w.control<TextLabel>("Label")->caption())
+        .arg(text->isEnabled() ? "on" : "off", text->isHidden() ? " hidden" : "")
+        .arg(w.book().PhotoIndex())
+        .arg(switches.join(QLatin1Char(' ')));
+}
+
+// A click as a person makes it: on whatever lies at the point, in window coordinates.
+void clickAt(TFmMain &w, QPoint at)
+{
+    QWidget *target = w.childAt(at);
+    if (!target)
+        target = &w;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&w, at));
+}
+
+QPoint centreInWindow(TFmMain &w, const QWidget *control)
+{
+    return control->mapTo(&w, control->rect().center());
+}
+
+// The controls a person can click on an overlay: its buttons, switches, lists and sliders.
+QList<QWidget *> clickables(QWidget *overlay)
+{
+    QList<QWidget *> found;
+    for (QWidget *c : overlay->findChildren<QWidget *>()) {
+        if (!c->isHidden()
+            && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractSlider *>(c) || qobject_cast<QComboBox *>(c)
+                || qobject_cast<QAbstractItemView *>(c)))
+            found << c;
+    }
+    return found;
 }
 
 } // namespace
@@ -258,6 +311,165 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.control<AboutPanel>("PnlAbout")->isHidden());
         QCOMPARE(visibleToolbarButtons(w), 9);
+    }
+
+    // Esc closes what is open as its own close button does, and only on the bare page asks
+    // to leave; wherever the focus sits inside the open panel.
+    void escapeInEveryMode_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("focus"); // a control of the overlay to hold the focus, or none
+        QTest::addColumn<QString>("after"); // the overlays up afterwards
+        QTest::newRow("page") << QString() << QString() << "PnlClose";
+        QTest::newRow("close confirmation: Нет") << "SBClose" << QString() << QString();
+        QTest::newRow("contents") << "SBContent" << QString() << QString();
+        QTest::newRow("about") << "SBAbout" << QString() << QString();
+        QTest::newRow("music: Отключить") << "SBMus" << QString() << QString();
+        QTest::newRow("gallery") << "SBFoto" << QString() << QString();
+        QTest::newRow("settings") << "SBSet" << QString() << QString();
+        QTest::newRow("settings, focus on a switch") << "SBSet"
+                                                     << "NoMusic" << QString();
+        QTest::newRow("print") << "SBPrint" << QString() << QString();
+        QTest::newRow("print, focus on a switch") << "SBPrint"
+                                                  << "CBPicP" << QString();
+    }
+
+    void escapeInEveryMode()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, focus);
+        QFETCH(QString, after);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (!opener.isEmpty())
+            w.findChild<QAbstractButton *>(opener)->click();
+        QWidget *target = &w;
+        if (focus.isEmpty()) {
+            w.setFocus();
+        } else {
+            target = w.findChild<QWidget *>(focus);
+            target->setFocus();
+        }
+        const bool checked = focus.isEmpty() ? false : static_cast<QAbstractButton *>(target)->isChecked();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(windowState(w).section(QLatin1Char(';'), 0, 0), QStringLiteral("up %1").arg(after));
+        QCOMPARE(visibleToolbarButtons(w), after.isEmpty() ? 9 : 0);
+        QCOMPARE(w.book().CurrentPage(), 1);
+        QCOMPARE(h.desktop.exitStatus, -1);
+        if (!focus.isEmpty())
+            QCOMPARE(static_cast<QAbstractButton *>(target)->isChecked(), checked);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+    }
+
+    // While the close confirmation asks, it is the only thing that answers: a click on the
+    // place of each toolbar button and on each control of the panel it was asked over
+    // changes nothing and opens nothing; the page keys do what they do in that mode.
+    void confirmationHolds_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("under"); // the overlay it was asked over, or none
+        QTest::addColumn<bool>("keysTurn");
+        QTest::newRow("page") << QString() << QString() << true;
+        QTest::newRow("music") << "SBMus"
+                               << "PnlMus" << true;
+        QTest::newRow("gallery") << "SBFoto"
+                                 << "PnlFoto" << false;
+        QTest::newRow("settings") << "SBSet"
+                                  << "SettingsPan" << true;
+        QTest::newRow("print") << "SBPrint"
+                               << "PnlPrint" << true;
+        QTest::newRow("about") << "SBAbout"
+                               << "PnlAbout" << false;
+    }
+
+    void confirmationHolds()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, under);
+        QFETCH(bool, keysTurn);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The toolbar's places, taken while it shows.
+        QList<QPair<QString, QPoint>> places;
+        for (SpeedButton *b : toolbar(w))
+            places.append({ b->objectName(), centreInWindow(w, b) });
+        if (!opener.isEmpty())
+            w.findChild<QAbstractButton *>(opener)->click();
+        QVERIFY(!w.close());
+        QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
+        int previews = 0;
+        h.preview.handler = [&previews](const Report &, QWidget *) { ++previews; };
+        const QString asking = windowState(w);
+        QStringList up = asking.section(QLatin1Char(';'), 0, 0).split(QLatin1Char(' ')).mid(1);
+        up.sort();
+        QStringList expected { QStringLiteral("PnlClose") };
+        if (!under.isEmpty())
+            expected << under;
+        expected.sort();
+        QCOMPARE(up, expected);
+
+        for (const auto &[name, at] : places) {
+            clickAt(w, at);
+            QVERIFY2(windowState(w) == asking, qPrintable(name + QStringLiteral(": ") + windowState(w)));
+        }
+        if (!under.isEmpty()) {
+            for (QWidget *control : clickables(w.findChild<QWidget *>(under))) {
+                clickAt(w, centreInWindow(w, control));
+                QTest::mouseDClick(control, Qt::LeftButton, {}, control->rect().center());
+                QVERIFY2(windowState(w) == asking,
+                    qPrintable(control->objectName() + QStringLiteral(": ") + windowState(w)));
+            }
+        }
+        QCOMPARE(previews, 0);
+        QCOMPARE(h.desktop.exitStatus, -1);
+
+        // The page keys, with the focus on the window.
+        w.setFocus();
+        for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_Backspace }) {
+            QTest::keyClick(&w, key);
+            QVERIFY(!w.control<ClosePanel>("PnlClose")->isHidden());
+        }
+        QTest::keyClick(&w, Qt::Key_Right);
+        QCOMPARE(w.book().CurrentPage(), keysTurn ? 2 : 1);
+        // Esc answers "Нет": the confirmation goes, the panel under it stays and answers again.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.control<ClosePanel>("PnlClose")->isHidden());
+        if (!under.isEmpty()) {
+            QWidget *panel = w.findChild<QWidget *>(under);
+            QVERIFY(!panel->isHidden());
+            QVERIFY(panel->isEnabled());
+        }
+        QCOMPARE(visibleToolbarButtons(w), 9);
+        QCOMPARE(h.desktop.exitStatus, -1);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+    }
+
+    // Enter answers "Да" over any panel, the About panel's own cancel button aside.
+    void enterConfirmsOverPanels_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("page") << QString();
+        QTest::newRow("about") << "SBAbout";
+        QTest::newRow("print") << "SBPrint";
+    }
+
+    void enterConfirmsOverPanels()
+    {
+        QFETCH(QString, opener);
+        ReaderHarness h;
+        TFmMain &w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (!opener.isEmpty())
+            w.findChild<QAbstractButton *>(opener)->click();
+        QVERIFY(!w.close());
+        w.setFocus();
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(h.desktop.exitStatus, 1);
     }
 
     // With the focus on another push button, Enter presses that button instead of "Да".

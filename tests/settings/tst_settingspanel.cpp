@@ -248,8 +248,9 @@ private slots:
         QCOMPARE(describe(pointSizes(w)), QStringLiteral("8 34 12"));
     }
 
-    // The size buttons play no click and change no mode; sizes are not stored.
-    void sizesAreNotKept()
+    // The size buttons play no click and change no mode; the size is stored beside the other
+    // values and given back at the next start, the other boxes following the page text.
+    void sizesAreKept()
     {
         ReaderHarness h;
         h.book.writeWave(QStringLiteral("snd/click.wav"), 3000);
@@ -268,8 +269,36 @@ private slots:
 
         h.window.reset();
         TFmMain &again = h.start();
-        QCOMPARE(describe(pointSizes(again)), QStringLiteral("11 12 12"));
-        QVERIFY(!HiveBytes().contains("Font"));
+        QCOMPARE(describe(pointSizes(again)), QStringLiteral("15 16 16"));
+        QVERIFY(HiveBytes().contains("\"TextSize\"=dword:0000000f"));
+        // The limits hold from the size given back.
+        again.control<Button>("Button2")->click();
+        again.control<Button>("Button2")->click();
+        QCOMPARE(describe(pointSizes(again)), QStringLiteral("19 20 20"));
+    }
+
+    // A stored size the buttons could never reach (set by hand) comes back within their
+    // reach; none stored leaves the form's sizes.
+    void storedSizeWithinReach_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("none") << false << 0u << "11 12 12";
+        QTest::newRow("huge") << true << 99u << "22 23 23";
+        QTest::newRow("negative") << true << 0xffffffffu << "8 9 9";
+    }
+
+    void storedSizeWithinReach()
+    {
+        QFETCH(bool, present);
+        QFETCH(quint32, stored);
+        QFETCH(QString, sizes);
+        ReaderHarness h;
+        WriteHive(SettingsSection(present ? Dword("TextSize", stored) : QByteArray()));
+        TFmMain &w = h.start();
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        QCOMPARE(describe(pointSizes(w)), sizes);
     }
 };
 

@@ -77,9 +77,10 @@ ReaderCommand ParseReaderCommand(int argc, char **argv)
 {
     ReaderCommand command;
     QStringList named;
-    bool help = false;
+    bool help = false, version = false;
     for (int i = 1; i < argc; ++i) {
         help |= std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+        version |= std::strcmp(argv[i], "--version") == 0;
         for (const CommandEntry &c : Commands()) {
             if (c.syntax.name == QLatin1String(argv[i]) && !named.contains(c.syntax.name)) {
                 named.append(c.syntax.name);
@@ -89,6 +90,11 @@ ReaderCommand ParseReaderCommand(int argc, char **argv)
     }
     if (help) {
         command.kind = ReaderCommand::Kind::Help;
+    } else if (version && argc == 2) {
+        command.kind = ReaderCommand::Kind::Version;
+    } else if (version && named.isEmpty()) {
+        command.kind = ReaderCommand::Kind::Fault;
+        command.fault = QStringLiteral("--version takes no arguments");
     } else if (named.size() > 1) {
         command.kind = ReaderCommand::Kind::Fault;
         command.fault = QStringLiteral("%1 and %2 are separate commands").arg(named[0], named[1]);
@@ -124,6 +130,7 @@ QString ReaderUsage()
         text += QStringLiteral("           ") + padded(QStringLiteral("--json"))
             + QStringLiteral("the results as one JSON document\n");
     }
+    text += QStringLiteral("       Lumora --version").leftJustified(36) + QStringLiteral("the version\n");
     text += QStringLiteral("       Lumora --help").leftJustified(36) + QStringLiteral("this text\n");
     return text;
 }

@@ -3,7 +3,8 @@
 #pragma once
 // What the reader's command line asks for, decided before any window or sound opens. With
 // no arguments the reader starts; each command of Commands() runs when its name is among
-// the arguments (it reads its own options); "--help" (or "-h") prints ReaderUsage().
+// the arguments (it reads its own options); "--help" (or "-h") prints ReaderUsage() and
+// "--version", alone, the version.
 // Anything else is a usage fault: the reader takes no arguments of its own, and an option
 // it does not know must not start it in the background.
 
@@ -17,7 +18,7 @@ namespace Lumora {
 
 struct ReaderCommand
 {
-    enum class Kind { Read, Check, Align, ExportEpub, Import, Help, Fault };
+    enum class Kind { Read, Check, Align, ExportEpub, Import, Help, Version, Fault };
     Kind kind = Kind::Read;
     // For a fault: what is wrong, naming the argument ("unknown option --fast").
     QString fault;

@@ -63,12 +63,20 @@ SettingsPanel::SettingsPanel(QWidget *parent)
         = MakeCheckBox(this, "SentencePause", { 316, 250, 128, 42 }, QStringLiteral("Пауза после\nпредложения"), false);
     SentencePause->setFont(TimesFont(17));
     SentencePause->setAccessibleName(QStringLiteral("Пауза после каждого предложения"));
+    // The family lock, in the free corner right of "Настройки", above the text-size label.
+    FamilyLock = MakeCheckBox(this, "FamilyLock", { 316, 58, 128, 42 }, QStringLiteral("Детский\nзамок"), false);
+    FamilyLock->setFont(TimesFont(17));
+    FamilyLock->setAccessibleName(QStringLiteral("Детский замок"));
+    FamilyLock->setAccessibleDescription(
+        QStringLiteral("Выход из книги, настройки и печать только после ответа взрослого"));
+    FamilyLock->setToolTip(QStringLiteral("Выход из книги, настройки и печать только после ответа взрослого"));
     setTabOrder(PageMem, BitBtn7);
     setTabOrder(BitBtn7, NoMusic);
     setTabOrder(NoMusic, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, PaceBar);
     setTabOrder(PaceBar, SentencePause);
+    setTabOrder(SentencePause, FamilyLock);
 
     connect(BitBtn7, &QAbstractButton::clicked, this, &SettingsPanel::closeRequested);
     connect(Button1, &QAbstractButton::clicked, this, &SettingsPanel::smallerRequested);

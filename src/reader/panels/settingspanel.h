@@ -3,7 +3,8 @@
 #pragma once
 // The settings panel: the text size ("Мельче", "Крупнее"), the two stored switches
 // (remember the page, no music at start) and "Закрыть"; in the corners beside "Закрыть",
-// the pace of reading aloud (a slider of five steps) and the pause after each sentence.
+// the pace of reading aloud (a slider of five steps) and the pause after each sentence; in
+// the free corner right of the title "Настройки", the family lock's switch.
 
 #include "platform/widgets/panel.h"
 
@@ -35,6 +36,8 @@ public:
     TextLabel *LbPace = nullptr;
     QSlider *PaceBar = nullptr;
     CheckBox *SentencePause = nullptr;
+    // The family lock's switch, in the free corner right of the title.
+    CheckBox *FamilyLock = nullptr;
 
 signals:
     void closeRequested(); // "Закрыть"

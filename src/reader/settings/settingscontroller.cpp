@@ -36,7 +36,7 @@ SettingsController::SettingsController(
 {
     for (const StoredValueRow &row : StoredValueRows()) {
         const QString name = QString::fromLatin1(row.name);
-        if (row.kind != Kind::Page)
+        if (row.kind != Kind::Page && row.kind != Kind::TextSize)
             m_book.setStoredValue(name, row.defaultValue);
         if (CheckBox *box = checkBoxOf(name)) {
             box->setChecked(m_book.StoredValue(name) != 0);
@@ -102,7 +102,13 @@ void SettingsController::SaveSettings()
     openStore();
     for (const StoredValueRow &row : StoredValueRows()) {
         const QString name = QString::fromLatin1(row.name);
-        m_store.writeInteger(name, row.kind == Kind::Page ? m_book.CurrentPage() : m_book.StoredValue(name));
+        // A text size no window has reported yet is not one to give back.
+        if (row.kind == Kind::TextSize && m_book.TextSize() <= 0)
+            continue;
+        const qint32 value = row.kind == Kind::Page ? m_book.CurrentPage()
+            : row.kind == Kind::TextSize            ? m_book.TextSize()
+                                                    : m_book.StoredValue(name);
+        m_store.writeInteger(name, value);
     }
 }
 
@@ -119,6 +125,9 @@ void SettingsController::LoadSettings()
             break;
         case Kind::Number:
             m_book.setStoredValue(name, std::clamp(m_store.readInteger(name), row.minimum, row.maximum));
+            break;
+        case Kind::TextSize:
+            m_book.setTextSize(std::clamp(m_store.readInteger(name), row.minimum, row.maximum));
             break;
         case Kind::Page:
             if (m_book.SavePage()) {

@@ -30,6 +30,11 @@ const StoredValueRow kRows[] = {
     { "SpeechRate", K::Number, SpeechSynthesizer::DefaultRate, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate, "PaceBar", kPaceSteps },
     // Reading waits after each sentence.
     { "SentencePause", K::Switch, 0,                           0,                               1,                               "SentencePause" },
+    // The page text's size: the buttons' steps of 4 points reach no further than these.
+    { "TextSize",   K::TextSize, 0,                             8,                               22,                              nullptr },
+    // Leaving the book, the settings and printing ask a grown-up first (the switch "Детский
+    // замок", bound by the family lock).
+    { "FamilyLock", K::Switch, 0,                               0,                               1,                               nullptr },
 };
 // clang-format on
 

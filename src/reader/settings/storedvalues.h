@@ -3,7 +3,8 @@
 #pragma once
 // The values the reader keeps between runs, one row each, in the order they are written:
 // the stored name, what kind of value it is, its default and range, and the settings
-// panel's control that shows it (a check box for a switch, a slider for a number). Loading reads the rows in this
+// panel's control that shows it (a check box for a switch, a slider for a number; the
+// family lock binds its own switch, behind its gate). Loading reads the rows in this
 // order, except the remembered page, which is read last because it depends on the switch before it. A new stored value
 // is one row here and, for a switch, its check box on the panel.
 
@@ -20,6 +21,8 @@ struct StoredValueRow
         Number, // clamped to minimum..maximum on load
         Page, // the book's current page: always written, taken on load only when the page
               // is remembered and the book has it
+        TextSize, // the page text's size in points: written as it is, given back on load
+                  // within minimum..maximum; with none stored the form's size stays
     };
     const char *name;
     Kind kind;

@@ -26,9 +26,11 @@
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
+#include "reader/panels/gatepanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
+#include "reader/window/titlelabel.h"
 
 #include <span>
 
@@ -123,8 +125,11 @@ void TFmMain::CreateControls()
     for (const WindowDescription::PictureRow &row : WindowDescription::Pictures())
         this->*row.member = MakePicture(this, row.name, row.box, row.look);
     Img->hide();
-    Label = MakeLabel(this, "Label", { 294, 30, 49, 17 }, QStringLiteral("Label"), windowFont, false,
-        Qt::AlignHCenter | Qt::AlignTop);
+    // The title line draws the marks over capitals whole (titlelabel.h).
+    Label = Make<TitleLabel>(this, "Label", { 294, 30, 49, 17 });
+    Label->setFont(windowFont);
+    Label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label->setCaption(QStringLiteral("Label"));
     LbPNum
         = MakeLabel(this, "LbPNum", { 36, 279, 178, 29 }, QStringLiteral("Страница№ 111"), TimesFont(25, true), true);
     for (const WindowDescription::ToolbarRow &row : WindowDescription::Toolbar()) {
@@ -172,6 +177,7 @@ void TFmMain::CreateControls()
     PnlClose = new ClosePanel(this);
     PnlPrint = new PrintPanel(this);
     PnlAbout = new AboutPanel(this);
+    PnlGate = new GatePanel(this);
 
     // Names a screen reader announces for the controls that have no caption of their own.
     Text->setAccessibleName(QStringLiteral("Текст страницы"));

@@ -31,7 +31,9 @@
 #include "reader/panels/settingspanel.h"
 #include "reader/panels/textsizefollower.h"
 #include "reader/print/printcontroller.h"
+#include "reader/settings/familylock.h"
 #include "reader/settings/settingscontroller.h"
+#include "reader/window/inputhold.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -82,6 +84,7 @@ TFmMain::~TFmMain()
     // controls it drives are still there.
     delete m_reading;
     m_textSize.reset();
+    delete m_lock;
     delete m_settings;
     delete m_print;
     delete m_gallery;
@@ -98,6 +101,9 @@ void TFmMain::CreateControllers()
     m_print = new PrintController(
         m_book, *PnlPrint, *Label, *Img, *this, { m_services.printPreview, m_services.desktop }, this);
     m_settings = new SettingsController(m_book, *SettingsPan, *m_services.settings, errorBox(), this);
+    m_lock = new FamilyLock(m_book, *PnlGate, *SettingsPan->FamilyLock, errorBox(), this);
+    // The close confirmation is the only thing that answers while it asks.
+    new InputHold(PnlClose, { LBContent, PnlMus, PnlFoto, SettingsPan, PnlPrint, PnlAbout });
     m_textSize = std::make_unique<TextSizeFollower>(
         m_book, Text, std::initializer_list<QWidget *> { PnlAbout->MmA, LBContent });
     m_reading = new ReadingController(m_book, { SBRead, Text, Label },
@@ -118,8 +124,9 @@ void TFmMain::WireEvents()
     on(SBAbout, &QAbstractButton::clicked, [this] { ImBtAboutClick(); });
     on(SBMus, &QAbstractButton::clicked, [this] { SBMusClick(); });
     on(SBFoto, &QAbstractButton::clicked, [this] { SBFotoClick(); });
-    on(SBPrint, &QAbstractButton::clicked, [this] { SBPrintClick(); });
-    on(SBSet, &QAbstractButton::clicked, [this] { SBSetClick(); });
+    // The settings and printing ask a grown-up first while the family lock is on.
+    on(SBPrint, &QAbstractButton::clicked, [this] { m_lock->Ask([this] { SBPrintClick(); }); });
+    on(SBSet, &QAbstractButton::clicked, [this] { m_lock->Ask([this] { SBSetClick(); }); });
     on(SBRead, &QAbstractButton::clicked, [this] { m_reading->SBReadClick(); });
     // The page: the contents list's pick and the keys the page text passes on.
     on(LBContent, &ContentsList::pagePicked, [this](qint32 page) { LBContentClick(page); });
@@ -142,7 +149,7 @@ void TFmMain::WireEvents()
     on(PnlFoto, &GalleryPanel::nextRequested, [this] { m_gallery->SBFNextClick(); });
     on(PnlFoto, &GalleryPanel::previousRequested, [this] { m_gallery->SBFPrevClick(); });
     on(PnlFoto, &GalleryPanel::closeRequested, [this] { SBFCloseClick(); });
-    on(PnlFoto, &GalleryPanel::printRequested, [this] { m_print->SBFPrintClick(); });
+    on(PnlFoto, &GalleryPanel::printRequested, [this] { m_lock->Ask([this] { m_print->SBFPrintClick(); }); });
     on(PnlPrint, &PrintPanel::closeRequested, [this] { BitBtn8Click(); });
     on(PnlPrint, &PrintPanel::printRequested, [this] { m_print->BitBtn9Click(); });
     on(SettingsPan, &SettingsPanel::closeRequested, [this] { BitBtn7Click(); });
@@ -173,7 +180,7 @@ void TFmMain::RunKeyCommand(KeyCommand command)
         m_pageView->LastPage();
         break;
     case KeyCommand::Exit:
-        BtExitClick();
+        EscapePressed();
         break;
     case KeyCommand::ReadAloud:
         m_reading->ReadKeyPressed();
@@ -231,6 +238,9 @@ void TFmMain::keyPressEvent(QKeyEvent *event)
     QWidget *focus = focusWidget();
     if (focus == nullptr || focus == this)
         Guarded(errorBox(), [&] { FormKeyDown(event->key(), event->modifiers()); });
+    else if (focus != Text && WindowKeyCommand(event->key(), event->modifiers()) == KeyCommand::Exit)
+        // Esc that a control of an open panel left alone closes the panel all the same.
+        Guarded(errorBox(), [this] { EscapePressed(); });
     QWidget::keyPressEvent(event);
 }
 

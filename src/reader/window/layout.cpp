@@ -265,6 +265,9 @@ struct LayoutPass
         SetLeft(w.PnlMus, l.musicPanel.x());
         SetLeft(w.SettingsPan, l.settingsPanel.x());
         SetTop(w.SettingsPan, l.settingsPanel.y());
+        // The family lock's gate, as wide as the close confirmation and on its left edge,
+        // its middle at the middle of the screen's height as the settings panel's is.
+        w.PnlGate->move(l.settingsPanel);
         w.LoadMusicList();
     }
 

@@ -24,6 +24,7 @@
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
 #include "reader/print/printcontroller.h"
+#include "reader/settings/familylock.h"
 #include "reader/settings/settingscontroller.h"
 #include "reader/window/tfmmain.h"
 
@@ -197,13 +198,40 @@ void TFmMain::RunCommand(Command command, std::initializer_list<std::function<vo
     Q_ASSERT(next == own.end());
 }
 
-// Exit: out of the contents list back to the page, or else the close confirmation.
+// Exit: out of the contents list back to the page, or else the close confirmation, which
+// with the family lock on a grown-up opens (once it is up, it is asked again as ever).
 void TFmMain::BtExitClick()
 {
     if (!LBContent->isHidden())
         RunCommand(Command::LeaveContents);
+    else if (PnlClose->isHidden())
+        m_lock->Ask([this] { RunCommand(Command::OpenClose); });
     else
         RunCommand(Command::OpenClose);
+}
+
+void TFmMain::EscapePressed()
+{
+    if (m_lock->gateShowing()) {
+        m_lock->GiveUp();
+        return;
+    }
+    // While the confirmation asks, only its own "Нет" answers Esc.
+    if (!PnlClose->isHidden())
+        return;
+    // The overlay on top, by their stacking.
+    if (!PnlAbout->isHidden())
+        PnlAboutDblClick();
+    else if (!PnlPrint->isHidden())
+        BitBtn8Click();
+    else if (!SettingsPan->isHidden())
+        BitBtn7Click();
+    else if (!PnlFoto->isHidden())
+        SBFCloseClick();
+    else if (!PnlMus->isHidden())
+        BtOffMusClick();
+    else
+        BtExitClick();
 }
 
 void TFmMain::BtNoClick()

@@ -18,6 +18,7 @@
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
+#include "reader/panels/gatepanel.h"
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
@@ -33,6 +34,7 @@
 
 namespace Lumora {
 
+class FamilyLock;
 class GalleryController;
 class Memo;
 class MediaPlayer;
@@ -80,6 +82,8 @@ public:
 
     // The page view and navigation, which tests and benchmarks drive directly.
     PageView &pageView() const { return *m_pageView; }
+    // The family lock and its gate.
+    FamilyLock &familyLock() const { return *m_lock; }
 
     // A key that reaches the window: the page keys where the mode lets them act, and the
     // read-aloud key where its button is.
@@ -124,6 +128,8 @@ private:
     ClosePanel *PnlClose = nullptr;
     PrintPanel *PnlPrint = nullptr;
     AboutPanel *PnlAbout = nullptr;
+    // Above them all, the grown-up's gate of the family lock.
+    GatePanel *PnlGate = nullptr;
 
     // Steps of the layout pass (layout.cpp) that read the click and the two lists.
     void OpenClickSound();
@@ -153,6 +159,9 @@ private:
     QWidget *OverlayOf(Mode mode) const;
     bool PageKeysAct() const;
     void RunCommand(Command command, std::initializer_list<std::function<void()>> own = {});
+    // Esc that no panel's cancel button took: the overlay on top closes as its own close
+    // button closes it; on the bare page it asks to leave, as the Exit button does.
+    void EscapePressed();
     void ImBtContentClick();
     void LBContentClick(qint32 page);
     void ImBtAboutClick();
@@ -189,6 +198,7 @@ private:
     SettingsController *m_settings = nullptr;
     ReadingController *m_reading = nullptr;
     std::unique_ptr<TextSizeFollower> m_textSize;
+    FamilyLock *m_lock = nullptr;
 };
 
 } // namespace Lumora

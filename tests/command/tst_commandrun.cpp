@@ -10,7 +10,7 @@
 
 using namespace Lumora;
 
-class TestCommandLine : public QObject
+class TestCommandRun : public QObject
 {
     Q_OBJECT
 
@@ -117,6 +117,9 @@ private slots:
                                       << "--export-epub and --check are separate commands";
         QTest::newRow("unknown") << QStringList { "--fast" } << int(K::Fault) << "unknown option --fast";
         QTest::newRow("a word") << QStringList { "book" } << int(K::Fault) << "the reader takes no arguments: book";
+        QTest::newRow("version") << QStringList { "--version" } << int(K::Version) << "";
+        QTest::newRow("version and more")
+            << QStringList { "--version", "book" } << int(K::Fault) << "--version takes no arguments";
     }
 
     void readerCommand()
@@ -136,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
-#include "tst_commandline.moc"
+QTEST_GUILESS_MAIN(TestCommandRun)
+#include "tst_commandrun.moc"
