@@ -17,7 +17,7 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import XDesktop, same_pictures
+from xdesktop import XDesktop, same_pictures, hive_path
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 SOURCE = os.environ["LUMORA_SOURCE_DIR"]
@@ -54,7 +54,7 @@ def window_class(desk, window):
 
 class FamilyTest(unittest.TestCase):
     def start(self, desk, locked):
-        hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", "registry.reg")
+        hive = hive_path(desk.env["XDG_CONFIG_HOME"], DISC)
         os.makedirs(os.path.dirname(hive), exist_ok=True)
         with open(hive, "wb") as f:
             f.write(hive_with_lock(locked))

@@ -15,7 +15,7 @@ import time
 import unittest
 
 from e2e_readaloud import RATE, PulseServer
-from xdesktop import XDesktop, wait_until
+from xdesktop import XDesktop, wait_until, hive_path
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
@@ -106,7 +106,7 @@ class ListeningTest(unittest.TestCase):
             self.skipTest("needs " + ", ".join(missing))
         with PulseServer() as pulse, XDesktop(WIDTH, HEIGHT) as desk:
             desk.env.update({"PULSE_SERVER": pulse.env["PULSE_SERVER"], "SDL_AUDIODRIVER": "pulseaudio"})
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
+            hive = hive_path(desk.env["XDG_CONFIG_HOME"], DISC)
             os.makedirs(os.path.dirname(hive), exist_ok=True)
             with open(hive, "wb") as f:
                 f.write(NO_MUSIC)

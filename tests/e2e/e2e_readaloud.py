@@ -15,7 +15,7 @@ import tempfile
 import time
 import unittest
 
-from xdesktop import XDesktop, wait_until
+from xdesktop import XDesktop, wait_until, hive_path
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
@@ -92,7 +92,7 @@ class ReadAloudTest(unittest.TestCase):
             self.skipTest("needs " + ", ".join(missing))
         with PulseServer() as pulse, XDesktop(1024, 768) as desk:
             desk.env.update({"PULSE_SERVER": pulse.env["PULSE_SERVER"], "SDL_AUDIODRIVER": "pulseaudio"})
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
+            hive = hive_path(desk.env["XDG_CONFIG_HOME"], DISC)
             os.makedirs(os.path.dirname(hive), exist_ok=True)
             with open(hive, "wb") as f:
                 f.write(NO_MUSIC)

@@ -9,7 +9,7 @@ import re
 import subprocess
 import unittest
 
-from xdesktop import XDesktop
+from xdesktop import XDesktop, hive_path
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
@@ -64,7 +64,7 @@ class SettingsTest(unittest.TestCase):
 
     def test_remembered_page_comes_back(self):
         with XDesktop(1280, 1024) as desk:
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
+            hive = hive_path(desk.env["XDG_CONFIG_HOME"], DISC)
             os.makedirs(os.path.dirname(hive), exist_ok=True)
             with open(hive, "wb") as f:
                 f.write(REMEMBERING_ON)

@@ -6,7 +6,7 @@ Alt+F4 and Enter end it with exit status 1, and the page it was on is what it st
 import os
 import unittest
 
-from xdesktop import XDesktop
+from xdesktop import XDesktop, hive_path
 
 DISC = os.environ["LUMORA_DISC_DIR"]
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS", ".")
@@ -31,7 +31,7 @@ class SpineTest(unittest.TestCase):
                     reader.kill()
             output = reader.stdout.read().decode(errors="replace")
             self.assertEqual(status, 1, output)
-            hive = os.path.join(desk.env["XDG_CONFIG_HOME"], "lumora", os.path.basename(os.path.normpath(DISC)), "registry.reg")
+            hive = hive_path(desk.env["XDG_CONFIG_HOME"], DISC)
             with open(hive, "rb") as f:
                 text = f.read().decode("latin-1")
             self.assertRegex(text, r'"PageNum"=dword:00000002', text)

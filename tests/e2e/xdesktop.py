@@ -21,6 +21,12 @@ def wait_until(condition, timeout, message):
         time.sleep(0.2)
 
 
+def hive_path(config_home, disc):
+    """The book's stored values, as the reader keeps them: a hive in a folder named for the
+    book (the disc folder's name, where the book has no identity file)."""
+    return os.path.join(config_home, "lumora", os.path.basename(os.path.normpath(disc)), "registry.reg")
+
+
 def same_pictures(a, b):
     """Whether two picture files show the same pixels."""
     result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, timeout=60)
