@@ -68,20 +68,28 @@ void PictureBox::loadFromFile(const QString &formedPath)
 
 void PictureBox::loadFromFile(const QString &formedPath, QSize shownAt)
 {
+    // The loaders raise before anything here changes, so a failed load keeps the picture.
+    setPicture(Read(formedPath, readingFor(shownAt)));
+}
+
+PictureBox::Reading PictureBox::readingFor(QSize shownAt) const
+{
+    return { keptSizeFor(shownAt), m_enlargeWhenDrawn, devicePixelRatioF() };
+}
+
+QImage PictureBox::Read(const QString &formedPath, const Reading &reading)
+{
     // A stretched, opaque box only ever shows its picture at its own size, so it reads the
     // file straight to that size and never holds the full-size picture (a page picture or
-    // a screen-sized background would otherwise be kept twice). The loaders raise before
-    // anything here changes, so a failed load keeps the picture.
+    // a screen-sized background would otherwise be kept twice).
     // On a high-density screen it reads straight to the screen's pixels, so the picture is
     // scaled once from its source and never enlarged again when drawn.
-    const QSize kept = keptSizeFor(shownAt);
-    if (kept.isEmpty()) {
-        setPicture(LoadBitmap(formedPath));
-        return;
-    }
-    QImage picture = m_enlargeWhenDrawn ? LoadBitmapShrunk(formedPath, kept) : LoadBitmapScaled(formedPath, kept);
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    setPicture(picture);
+    if (reading.kept.isEmpty())
+        return LoadBitmap(formedPath);
+    QImage picture
+        = reading.shrinkOnly ? LoadBitmapShrunk(formedPath, reading.kept) : LoadBitmapScaled(formedPath, reading.kept);
+    picture.setDevicePixelRatio(reading.ratio);
+    return picture;
 }
 
 QSize PictureBox::keptSizeFor(QSize shownAt) const
