@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole page turn as the reader does it: the page view's show of a 2000×2450 page and its text in
 // the main window laid out for a 1920×1080 screen, offscreen, through to the repainted
-// window, cycling over eight different pages read from disk each time.
+// window, cycling over eight different pages read from disk each time; and the same turns as a
+// reader makes them, forward and back, each once the neighbours have been read ahead.
 
 #include "benchfiles.h"
 
@@ -11,6 +12,8 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/widgets/picturebox.h"
+#include "reader/core/pagereadahead.h"
+#include "reader/core/pageview.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmmain.h"
@@ -106,6 +109,41 @@ void PageTurn(benchmark::State &state)
     state.counters["box_height"] = window.control<PictureBox>("Img")->height();
 }
 
+// Turns forward through the eight pages and back again; before each turn (untimed) the
+// read-ahead finishes, as it does while a reader looks at a page.
+void PageTurnReadAhead(benchmark::State &state)
+{
+    if (!reader) {
+        reader = std::make_unique<Reader>();
+        AtBenchEnd([] { reader.reset(); });
+    }
+    TFmMain &window = *reader->window;
+    PageReadAhead &ahead = window.pageView().readAhead();
+    window.book().setCurrentPage(1);
+    int step = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        ahead.waitUntilDone();
+        const qint32 page = window.book().CurrentPage();
+        if (page + step < 1 || page + step > PageFiles)
+            step = -step;
+        state.ResumeTiming();
+        if (step > 0)
+            window.pageView().NextPage();
+        else
+            window.pageView().PrevPage();
+        window.repaint();
+    }
+    if (!reader->errors.errors.isEmpty())
+        state.SkipWithError(qPrintable(reader->errors.errors.last()));
+}
+
 } // namespace
 
 BENCHMARK(PageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(PageTurnReadAhead)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);

@@ -81,6 +81,7 @@ Outcome turn(int from, const QString &what, const QString &move, bool readAheadD
     PageView view(f.book, s.controls(), f.click());
     view.readAhead().setHeld(!readAheadDone);
     f.book.setCurrentPage(from);
+    QCoreApplication::sendPostedEvents();
     view.readAhead().waitUntilDone();
     const int target = move == QLatin1String("next") ? from + 1 : move == QLatin1String("prev") ? from - 1 : 3;
     const std::optional<QImage> ahead = f.book.HasPage(target)
@@ -273,20 +274,24 @@ private slots:
                 .has_value();
         };
         f.book.setCurrentPage(1);
+        QCoreApplication::sendPostedEvents();
         ahead.waitUntilDone();
         QCOMPARE(ahead.heldFiles(), 2);
         QVERIFY(heldPicture(2));
         view.NextPage();
+        QCoreApplication::sendPostedEvents();
         ahead.waitUntilDone();
         QCOMPARE(ahead.heldFiles(), 4);
         QVERIFY(heldPicture(1) && heldPicture(3));
         view.LBContentClick(3);
+        QCoreApplication::sendPostedEvents();
         ahead.waitUntilDone();
         QCOMPARE(ahead.heldFiles(), 2);
         QVERIFY(heldPicture(2) && !heldPicture(1));
         // A page the index cannot name is read ahead as nothing.
         f.book.setPageIndex({ "1", "x", "3" });
         f.book.setCurrentPage(3);
+        QCoreApplication::sendPostedEvents();
         ahead.waitUntilDone();
         QCOMPARE(ahead.heldFiles(), 0);
     }

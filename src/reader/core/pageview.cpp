@@ -11,10 +11,17 @@
 #include "reader/core/pagereadahead.h"
 #include "reader/panels/contentslist.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
 
 namespace Lumora {
+
+namespace {
+
+const QEvent::Type ReadAroundEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
 
 PageView::PageView(Book &book, const Controls &controls, std::function<void()> click, QObject *parent)
     : QObject(parent)
@@ -59,6 +66,15 @@ bool PageView::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool PageView::event(QEvent *event)
+{
+    if (event->type() != ReadAroundEvent)
+        return QObject::event(event);
+    m_readAroundPosted = false;
+    readAround(m_readAroundPage);
+    return true;
+}
+
 void PageView::currentPageChanged(qint32 page)
 {
     ShowPage(page);
@@ -67,13 +83,14 @@ void PageView::currentPageChanged(qint32 page)
 void PageView::ShowPage(qint32 page)
 {
     emit pageAboutToShow();
-    try {
-        showFiles(page);
-    } catch (...) {
-        readAround(page);
-        throw;
+    // Read ahead once the show is painted: the paint is posted at low priority, and this
+    // after it, so the two never compete for the processor or the memory bus.
+    m_readAroundPage = page;
+    if (!m_readAroundPosted) {
+        m_readAroundPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(ReadAroundEvent), Qt::LowEventPriority - 1);
     }
-    readAround(page);
+    showFiles(page);
     emit pageShown();
 }
 

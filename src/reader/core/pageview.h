@@ -14,7 +14,8 @@
 // page. pageAboutToShow and pageShown bracket every successful show.
 //
 // After every show, successful or not, the pages before and after the current one are read
-// ahead (see PageReadAhead); a show takes what is ready and reads the rest itself.
+// ahead (see PageReadAhead), starting once the events already queued (the paint of the
+// show among them) are handled; a show takes what is ready and reads the rest itself.
 
 #include "reader/book/bookobserver.h"
 
@@ -86,6 +87,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void currentPageChanged(qint32 page) override;
@@ -98,6 +100,8 @@ private:
     QPointF m_touchStart;
     bool m_touching = false;
     std::unique_ptr<PageReadAhead> m_readAhead;
+    qint32 m_readAroundPage = 0;
+    bool m_readAroundPosted = false;
 };
 
 } // namespace Lumora
