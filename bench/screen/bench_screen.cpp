@@ -176,7 +176,14 @@ bool startAll(std::vector<Contender> &all, const std::string &home)
     return true;
 }
 
-void turnAll(std::vector<Contender> &all, int turns, bool cold, std::chrono::milliseconds quiet,
+// Where every program stands: on page, turning by step.
+struct Position
+{
+    int page = 1;
+    int step = 1;
+};
+
+void turnAll(std::vector<Contender> &all, Position &at, int turns, bool cold, std::chrono::milliseconds quiet,
     const std::vector<std::string> &files)
 {
     for (Contender &c : all) {
@@ -184,9 +191,9 @@ void turnAll(std::vector<Contender> &all, int turns, bool cold, std::chrono::mil
         c.wrong = 0;
         c.unchanged = 0;
     }
-    // Each program is on page 1 and goes 1 → 8 → 1 → …, one turn each in a rotating order.
-    int page = 1;
-    int step = 1;
+    // Every program goes 1 → 8 → 1 → …, one turn each in a rotating order.
+    int &page = at.page;
+    int &step = at.step;
     for (int turn = 0; turn < turns; ++turn) {
         if (page + step < 1 || page + step > Pages)
             step = -step;
@@ -337,10 +344,11 @@ int main(int argc, char **argv)
     dropFromCache(copies);
     std::printf("Dropped from the page cache by posix_fadvise: %.0f%% of the first picture's pages stay\n",
         cachedShare(files.front()) * 100);
+    Position at;
     for (int run = 1; run <= runs; ++run) {
-        turnAll(all, turns, false, std::chrono::milliseconds(quietMs), copies);
+        turnAll(all, at, turns, false, std::chrono::milliseconds(quietMs), copies);
         report(all, "warm", run);
-        turnAll(all, turns, true, std::chrono::milliseconds(quietMs), copies);
+        turnAll(all, at, turns, true, std::chrono::milliseconds(quietMs), copies);
         report(all, "cold", run);
     }
     return 0;
