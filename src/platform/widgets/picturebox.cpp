@@ -5,10 +5,12 @@
 #include "platform/bitmap/bitmap.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Lumora {
@@ -191,7 +193,7 @@ const QPixmap &PictureBox::scaledFor(const QSize &size)
     return m_scaled;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     // The window may have moved to a screen of another pixel ratio since the last paint.
     updateOpaque();
@@ -204,9 +206,19 @@ void PictureBox::paintEvent(QPaintEvent *)
             painter.drawImage(0, 0, m_picture);
         } else if (!m_transparent && m_enlargeWhenDrawn) {
             // Only the part being repainted is computed, the way the loader would have
-            // enlarged the whole picture.
+            // enlarged the whole picture: each rectangle of the repainted region on its own
+            // (a page turn repaints small pieces far apart, under the title and the page
+            // number), in bands a few dozen rows high, since the toolkit shares a taller
+            // smooth drawing out among a pool of threads and waits for them, which costs
+            // more than the drawing.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), m_picture);
+            const int band = std::max(1, int(EnlargedBandRows / devicePixelRatioF()));
+            for (const QRect &part : event->region()) {
+                for (int top = part.top(); top <= part.bottom(); top += band) {
+                    painter.setClipRect(QRect(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top)));
+                    painter.drawImage(rect(), m_picture);
+                }
+            }
         } else {
             painter.drawPixmap(0, 0, scaledFor(size()));
         }

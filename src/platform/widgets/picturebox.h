@@ -67,6 +67,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The tallest band, in device pixels, of a picture enlarged as it is drawn.
+    static constexpr int EnlargedBandRows = 32;
+
 signals:
     void clicked();
     void doubleClicked();
