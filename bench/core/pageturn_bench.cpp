@@ -3,7 +3,9 @@
 // The whole page turn as the reader does it: the page view's show of a 2000×2450 page and its text in
 // the main window laid out for a 1920×1080 screen, offscreen, through to the repainted
 // window, cycling over eight different pages read from disk each time; and the same turns as a
-// reader makes them, forward and back, each once the neighbours have been read ahead.
+// reader makes them, forward and back, each once the neighbours have been read ahead; and a
+// soak of 10,000 such turns, every other one before its read-ahead has ended, with what the
+// process holds (resident memory, open descriptors, mappings) from turn 1,000 to the last.
 
 #include "benchfiles.h"
 
@@ -19,6 +21,7 @@
 #include "reader/window/tfmmain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -139,6 +142,75 @@ void PageTurnReadAhead(benchmark::State &state)
         state.SkipWithError(qPrintable(reader->errors.errors.last()));
 }
 
+// A figure of the process: a field of /proc/self/status in KiB, or the number of lines or
+// entries of a listing.
+long statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+long mappings()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? long(maps.readAll().count('\n')) : 0;
+}
+
+long descriptors()
+{
+    return long(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+void PageTurnSoak(benchmark::State &state)
+{
+    if (!reader) {
+        reader = std::make_unique<Reader>();
+        AtBenchEnd([] { reader.reset(); });
+    }
+    TFmMain &window = *reader->window;
+    PageReadAhead &ahead = window.pageView().readAhead();
+    constexpr int Turns = 10000;
+    constexpr int Settled = 1000;
+    long rss = 0;
+    long fds = 0;
+    long maps = 0;
+    for (auto _ : state) {
+        window.book().setCurrentPage(1);
+        int step = 1;
+        for (int turn = 1; turn <= Turns; ++turn) {
+            QCoreApplication::processEvents();
+            if (turn % 2 == 0)
+                ahead.waitUntilDone();
+            const qint32 page = window.book().CurrentPage();
+            if (page + step < 1 || page + step > PageFiles)
+                step = -step;
+            if (step > 0)
+                window.pageView().NextPage();
+            else
+                window.pageView().PrevPage();
+            window.repaint();
+            if (turn == Settled) {
+                rss = statusKiB("VmRSS:");
+                fds = descriptors();
+                maps = mappings();
+            }
+        }
+        QCoreApplication::processEvents();
+        ahead.waitUntilDone();
+    }
+    if (!reader->errors.errors.isEmpty())
+        state.SkipWithError(qPrintable(reader->errors.errors.last()));
+    state.counters["rss_growth_KiB"] = double(statusKiB("VmRSS:") - rss);
+    state.counters["fd_growth"] = double(descriptors() - fds);
+    state.counters["maps_growth"] = double(mappings() - maps);
+}
+
 } // namespace
 
 BENCHMARK(PageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest);
@@ -147,3 +219,4 @@ BENCHMARK(PageTurnReadAhead)
     ->UseRealTime()
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest);
+BENCHMARK(PageTurnSoak)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

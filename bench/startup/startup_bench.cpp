@@ -18,6 +18,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iconv.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +41,24 @@ std::string folderOf(const std::string &path)
     return path.substr(0, path.rfind('/'));
 }
 
-enum class Program { Reader, PictureBaseline, WidgetsBaseline };
+// A list file's Windows-1251 line in UTF-8, as the file is named on disk.
+std::string fromCp1251(const std::string &line)
+{
+    iconv_t convert = iconv_open("UTF-8", "CP1251");
+    if (convert == iconv_t(-1))
+        return line;
+    std::string out(line.size() * 3 + 1, '\0');
+    char *in = const_cast<char *>(line.data());
+    size_t inLeft = line.size();
+    char *to = out.data();
+    size_t outLeft = out.size();
+    iconv(convert, &in, &inLeft, &to, &outLeft);
+    iconv_close(convert);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+enum class Program { Reader, PictureBaseline, WidgetsBaseline, SameWorkBaseline };
 
 // A private desktop of one size and the probe that looks at it.
 struct Desktop
@@ -53,6 +72,8 @@ struct Setup
 {
     QImage picture;
     std::string picturePath;
+    // What the same-work baseline draws and plays, as the reader finds them.
+    std::vector<std::string> sameWork;
 };
 Setup TheSetup;
 
@@ -65,6 +86,11 @@ std::vector<std::string> commandFor(Program program)
         return { STARTUP_BENCH_PICTURE_BASELINE, TheSetup.picturePath };
     case Program::WidgetsBaseline:
         return { STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath };
+    case Program::SameWorkBaseline: {
+        std::vector<std::string> command { STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath, "--same-work" };
+        command.insert(command.end(), TheSetup.sameWork.begin(), TheSetup.sameWork.end());
+        return command;
+    }
     }
     return {};
 }
@@ -144,7 +170,7 @@ void registerAll(const Desktop &usual, const Desktop &large)
         Program program;
         bool onLarge;
     } programs[] = { { "Lumora", Program::Reader, true }, { "QtPicture", Program::PictureBaseline, false },
-        { "QtWidgets98", Program::WidgetsBaseline, true } };
+        { "QtWidgets98", Program::WidgetsBaseline, true }, { "QtSameWork", Program::SameWorkBaseline, true } };
     for (const auto &p : programs) {
         benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program, &usual)
             ->UseManualTime()
@@ -207,8 +233,9 @@ public:
             "Lumora / QtWidgets98", "(goal <= 1.2x)");
         ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtPicture"), seconds,
             "Lumora / QtPicture", "(the bare picture program, for reference)");
-        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98",
-            "(goal <= 1.3x)");
+        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98", "");
+        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtSameWork"), peak, "Lumora / QtSameWork",
+            "(goal <= 1.15x)");
         const std::string large = "Lumora " + m_large + " / " + m_usual;
         ratio("peak memory", find(m_large, "Lumora"), find(m_usual, "Lumora"), peak, large.c_str(), "(goal <= 1.3x)");
         const std::string plain = "QtWidgets98 " + m_large + " / " + m_usual;
@@ -216,6 +243,13 @@ public:
             "(the plain program's own growth, for reference)");
         ratio("peak memory", find(m_large, "Lumora"), find(m_large, "QtWidgets98"), peak,
             ("Lumora / QtWidgets98 at " + m_large).c_str(), "");
+        ratio("peak memory", find(m_large, "Lumora"), find(m_large, "QtSameWork"), peak,
+            ("Lumora / QtSameWork at " + m_large).c_str(), "");
+        if (const Median *l = find(m_large, "Lumora"), *u = find(m_usual, "Lumora"), *wl = find(m_large, "QtWidgets98"),
+            *wu = find(m_usual, "QtWidgets98");
+            l && u && wl && wu)
+            std::printf("  %-24s Lumora %+.1f MiB, QtWidgets98 %+.1f MiB (goal: Lumora's no more)\n",
+                ("growth to " + m_large).c_str(), l->peakMiB - u->peakMiB, wl->peakMiB - wu->peakMiB);
         std::fflush(stdout);
     }
 
@@ -275,6 +309,20 @@ int main(int argc, char **argv)
     if (TheSetup.picture.isNull()) {
         std::fprintf(stderr, "no splash picture at %s (build the sample book)\n", TheSetup.picturePath.c_str());
         return 1;
+    }
+    // The background, the first page's picture, the music that starts and the SoundFont.
+    {
+        const std::string disc = folderOf(ReaderPath);
+        std::string story = "1";
+        std::ifstream pages(disc + "/data/pages.dat");
+        std::getline(pages, story);
+        story.erase(story.find_last_not_of("\r\n ") + 1);
+        std::ifstream music(disc + "/midi/mus.lst");
+        std::string piece;
+        for (int line = 0; line <= 4 && std::getline(music, piece); ++line) { }
+        piece.erase(piece.find_last_not_of("\r\n ") + 1);
+        TheSetup.sameWork = { disc + "/data/bg.bmp", disc + "/pic/b" + story + ".bmp",
+            disc + "/midi/" + fromCp1251(piece), "/usr/share/sounds/sf2/default-GM.sf2" };
     }
     // Both desktops are up for the whole run, so their repetitions interleave too.
     XSession session(1280, 1024);
