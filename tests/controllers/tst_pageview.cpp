@@ -78,6 +78,7 @@ Outcome turn(int from, const QString &what, const QString &move, bool readAheadD
     s.picture->setStretch(true);
     s.picture->resize(20, 25);
     s.text->resize(400, 100);
+    s.parent.show();
     PageView view(f.book, s.controls(), f.click());
     view.readAhead().setHeld(!readAheadDone);
     f.book.setCurrentPage(from);
@@ -261,12 +262,31 @@ private slots:
         QCOMPARE(done.swapped, swapped);
     }
 
+    // Nothing is read ahead for a page before it is on screen; once painted, its neighbour is.
+    void readAheadWaitsForThePaint()
+    {
+        ControllerFixture f;
+        Screen s;
+        PageView view(f.book, s.controls(), f.click());
+        const auto settled = [&] {
+            QCoreApplication::sendPostedEvents();
+            view.readAhead().waitUntilDone();
+            return view.readAhead().heldFiles();
+        };
+        f.book.setCurrentPage(1);
+        QCOMPARE(settled(), 0);
+        s.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
+        QTRY_COMPARE(settled(), 2);
+    }
+
     // Only the current page's neighbours are held, at the ends of the book too, and a jump
     // reads ahead around the page jumped to.
     void readAheadHoldsTheNeighbours()
     {
         ControllerFixture f;
         Screen s;
+        s.parent.show();
         PageView view(f.book, s.controls(), f.click());
         PageReadAhead &ahead = view.readAhead();
         const auto heldPicture = [&](int page) {

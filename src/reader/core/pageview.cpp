@@ -43,6 +43,10 @@ PageView::~PageView()
 bool PageView::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Paint && watched == m_controls.picture && m_readAroundOnPaint) {
+        m_readAroundOnPaint = false;
+        postReadAround();
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
     const auto *mouse = static_cast<const QMouseEvent *>(event);
@@ -71,8 +75,24 @@ bool PageView::event(QEvent *event)
     if (event->type() != ReadAroundEvent)
         return QObject::event(event);
     m_readAroundPosted = false;
-    readAround(m_readAroundPage);
+    // A page not yet on screen (the window hidden, or held back under the splash) is read
+    // around once its picture has been painted.
+    const PictureBox &picture = *m_controls.picture;
+    if (picture.isVisible() && picture.window()->updatesEnabled())
+        readAround(m_readAroundPage);
+    else
+        m_readAroundOnPaint = true;
     return true;
+}
+
+void PageView::postReadAround()
+{
+    // The paint of a show is posted at low priority and this below it: the reading then
+    // starts after the paint rather than competing with it.
+    if (m_readAroundPosted)
+        return;
+    m_readAroundPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(ReadAroundEvent), Qt::LowEventPriority - 1);
 }
 
 void PageView::currentPageChanged(qint32 page)
@@ -83,13 +103,8 @@ void PageView::currentPageChanged(qint32 page)
 void PageView::ShowPage(qint32 page)
 {
     emit pageAboutToShow();
-    // Read ahead once the show is painted: the paint is posted at low priority, and this
-    // after it, so the two never compete for the processor or the memory bus.
     m_readAroundPage = page;
-    if (!m_readAroundPosted) {
-        m_readAroundPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(ReadAroundEvent), Qt::LowEventPriority - 1);
-    }
+    postReadAround();
     showFiles(page);
     emit pageShown();
 }

@@ -14,8 +14,8 @@
 // page. pageAboutToShow and pageShown bracket every successful show.
 //
 // After every show, successful or not, the pages before and after the current one are read
-// ahead (see PageReadAhead), starting once the events already queued (the paint of the
-// show among them) are handled; a show takes what is ready and reads the rest itself.
+// ahead (see PageReadAhead), starting once the show is painted; a show takes what is ready
+// and reads the rest itself.
 
 #include "reader/book/bookobserver.h"
 
@@ -93,6 +93,7 @@ private:
     void currentPageChanged(qint32 page) override;
     void showFiles(qint32 page);
     void readAround(qint32 page);
+    void postReadAround();
 
     Book &m_book;
     Controls m_controls;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<PageReadAhead> m_readAhead;
     qint32 m_readAroundPage = 0;
     bool m_readAroundPosted = false;
+    bool m_readAroundOnPaint = false;
 };
 
 } // namespace Lumora
