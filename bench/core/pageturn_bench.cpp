@@ -5,7 +5,8 @@
 // window, cycling over eight different pages read from disk each time; and the same turns as a
 // reader makes them, forward and back, each once the neighbours have been read ahead; and a
 // soak of 10,000 such turns, every other one before its read-ahead has ended, with what the
-// process holds (resident memory, open descriptors, mappings) from turn 1,000 to the last.
+// process holds (resident memory, open descriptors, mappings) from turn 1,000 to turn 5,500
+// and from there to the last: a leak grows in both halves alike.
 
 #include "benchfiles.h"
 
@@ -177,9 +178,16 @@ void PageTurnSoak(benchmark::State &state)
     PageReadAhead &ahead = window.pageView().readAhead();
     constexpr int Turns = 10000;
     constexpr int Settled = 1000;
-    long rss = 0;
-    long fds = 0;
-    long maps = 0;
+    constexpr int Half = 5500;
+    struct Held
+    {
+        long rss = statusKiB("VmRSS:");
+        long fds = descriptors();
+        long maps = mappings();
+    };
+    Held settled;
+    Held half;
+    Held last;
     for (auto _ : state) {
         window.book().setCurrentPage(1);
         int step = 1;
@@ -195,20 +203,25 @@ void PageTurnSoak(benchmark::State &state)
             else
                 window.pageView().PrevPage();
             window.repaint();
-            if (turn == Settled) {
-                rss = statusKiB("VmRSS:");
-                fds = descriptors();
-                maps = mappings();
-            }
+            if (turn == Settled)
+                settled = Held();
+            if (turn == Half)
+                half = Held();
+            // Each figure at the same point of a turn, with the same pictures held.
+            if (turn == Turns)
+                last = Held();
         }
         QCoreApplication::processEvents();
         ahead.waitUntilDone();
     }
     if (!reader->errors.errors.isEmpty())
         state.SkipWithError(qPrintable(reader->errors.errors.last()));
-    state.counters["rss_growth_KiB"] = double(statusKiB("VmRSS:") - rss);
-    state.counters["fd_growth"] = double(descriptors() - fds);
-    state.counters["maps_growth"] = double(mappings() - maps);
+    state.counters["rss_1_KiB"] = double(half.rss - settled.rss);
+    state.counters["rss_2_KiB"] = double(last.rss - half.rss);
+    state.counters["fds_1"] = double(half.fds - settled.fds);
+    state.counters["fds_2"] = double(last.fds - half.fds);
+    state.counters["maps_1"] = double(half.maps - settled.maps);
+    state.counters["maps_2"] = double(last.maps - half.maps);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // goal is held against it) and, for reference, a minimal Qt program that shows the same
 // picture. Each run also records the process's peak resident memory. The reader and the
 // 98-control program run again on a 3840 x 2160 desktop beside the 1280 x 1024 one, for the
-// memory a large screen costs. After the usual table the ratios of the medians follow.
+// memory a large screen costs; a program doing the reader's work besides its controls (the
+// same-work baseline) judges the reader's peak memory. --earlier=PATH adds another build of
+// the reader to the same run. After the usual table the ratios of the medians follow.
 
 #include "screenprobe.h"
 #include "startedprogram.h"
@@ -35,6 +37,9 @@ namespace {
 // The reader built beside the benchmark, or another build's given as --reader=PATH (to compare
 // two builds on the same book, each in a run of its own).
 std::string ReaderPath = STARTUP_BENCH_READER;
+// Another build of the reader given as --earlier=PATH, measured in the same run as
+// "LumoraEarlier", for a before and after on one machine at one time.
+std::string EarlierPath;
 
 std::string folderOf(const std::string &path)
 {
@@ -58,7 +63,7 @@ std::string fromCp1251(const std::string &line)
     return out;
 }
 
-enum class Program { Reader, PictureBaseline, WidgetsBaseline, SameWorkBaseline };
+enum class Program { Reader, EarlierReader, PictureBaseline, WidgetsBaseline, SameWorkBaseline };
 
 // A private desktop of one size and the probe that looks at it.
 struct Desktop
@@ -82,6 +87,8 @@ std::vector<std::string> commandFor(Program program)
     switch (program) {
     case Program::Reader:
         return { ReaderPath };
+    case Program::EarlierReader:
+        return { EarlierPath };
     case Program::PictureBaseline:
         return { STARTUP_BENCH_PICTURE_BASELINE, TheSetup.picturePath };
     case Program::WidgetsBaseline:
@@ -169,9 +176,12 @@ void registerAll(const Desktop &usual, const Desktop &large)
         const char *name;
         Program program;
         bool onLarge;
-    } programs[] = { { "Lumora", Program::Reader, true }, { "QtPicture", Program::PictureBaseline, false },
+    } programs[] = { { "Lumora", Program::Reader, true }, { "LumoraEarlier", Program::EarlierReader, true },
+        { "QtPicture", Program::PictureBaseline, false },
         { "QtWidgets98", Program::WidgetsBaseline, true }, { "QtSameWork", Program::SameWorkBaseline, true } };
     for (const auto &p : programs) {
+        if (p.program == Program::EarlierReader && EarlierPath.empty())
+            continue;
         benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program, &usual)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -231,6 +241,10 @@ public:
         const auto peak = [](const Median &m) { return m.peakMiB; };
         ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), seconds,
             "Lumora / QtWidgets98", "(goal <= 1.2x)");
+        ratio("start to splash picture", find(m_usual, "LumoraEarlier"), find(m_usual, "QtWidgets98"), seconds,
+            "LumoraEarlier / QtWidgets98", "(the earlier build)");
+        ratio("peak memory", find(m_usual, "LumoraEarlier"), find(m_usual, "QtSameWork"), peak,
+            "LumoraEarlier / QtSameWork", "(the earlier build)");
         ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtPicture"), seconds,
             "Lumora / QtPicture", "(the bare picture program, for reference)");
         ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98", "");
@@ -294,6 +308,8 @@ int main(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg.rfind("--reader=", 0) == 0)
             ReaderPath = arg.substr(9);
+        else if (arg.rfind("--earlier=", 0) == 0)
+            EarlierPath = arg.substr(10);
         else
             args.push_back(argv[i]);
     }
