@@ -37,6 +37,9 @@ packages=(
   pulseaudio pulseaudio-utils
   # benchmarks, fuzzing, sanitizers
   libbenchmark-dev clang libclang-rt-14-dev
+  # the on-screen page-turn benchmark: keys sent through XTEST, screen changes seen through
+  # XDamage, and two image viewers run only as the programs it is measured against
+  libxtst-dev libxdamage-dev nsxiv feh
   # looking at results: screenshots, PDF pages, sound files
   imagemagick poppler-utils sox
   # checking EPUBs: epubcheck (run as java -jar on its jar) on a headless Java runtime;

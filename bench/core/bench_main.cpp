@@ -26,6 +26,7 @@ const struct
     { "PagePicture", "PlainDecode", " (goal <= 1.0x)" },
     { "PictureFullThenScaled", "PlainDecode", "" },
     { "PageTurn", "PlainDecode", " (goal <= 1.0x)" },
+    { "PageTurnReadAhead", "PlainDecode", " (goal <= 1.0x)" },
 };
 
 class RatioReporter : public benchmark::ConsoleReporter

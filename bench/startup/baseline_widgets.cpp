@@ -3,6 +3,16 @@
 // A plain Qt Widgets program with as many controls as the reader's main window (98), of the
 // same kinds and in the same places (on the window or on hidden overlay panels), shown
 // maximised with the same splash picture centred above it.
+//
+//   startup_baseline_widgets SPLASH [--same-work BACKGROUND PAGE MIDI SOUNDFONT]
+//
+// With --same-work it also does what the reader does besides its controls: it draws the
+// background stretched over the window (enlarged as it is drawn, from the file's pixels) and
+// the page picture read to its box, and once the splash is up it plays the MIDI piece through
+// FluidSynth (opened at run time, as the reader opens it) with the SoundFont given, rendered
+// at the pace of a sound card into silence.
+
+#include "samework.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +25,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -82,5 +94,10 @@ int main(int argc, char *argv[])
     splash.move(
         screen.x() + (screen.width() - picture.width()) / 2, screen.y() + (screen.height() - picture.height()) / 2);
     splash.show();
+
+    std::unique_ptr<Lumora::Bench::SameWork> work;
+    if (argc > 6 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--same-work"))
+        work = std::make_unique<Lumora::Bench::SameWork>(window, QString::fromLocal8Bit(argv[3]),
+            QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
     return app.exec();
 }

@@ -66,11 +66,16 @@ bool StartedProgram::running() const
 
 long StartedProgram::peakKiB() const
 {
+    return statusKiB("VmHWM:");
+}
+
+long StartedProgram::statusKiB(const std::string &field) const
+{
     std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + field.size(), nullptr, 10);
     }
     return 0;
 }

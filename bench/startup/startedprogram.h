@@ -23,6 +23,8 @@ public:
     bool running() const;
     // The process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
     long peakKiB() const;
+    // A figure in KiB from the process's status ("VmRSS:", "VmHWM:"); 0 when unknown.
+    long statusKiB(const std::string &field) const;
 
 private:
     pid_t m_pid = -1;

@@ -5,7 +5,9 @@
 // goal is held against it) and, for reference, a minimal Qt program that shows the same
 // picture. Each run also records the process's peak resident memory. The reader and the
 // 98-control program run again on a 3840 x 2160 desktop beside the 1280 x 1024 one, for the
-// memory a large screen costs. After the usual table the ratios of the medians follow.
+// memory a large screen costs; a program doing the reader's work besides its controls (the
+// same-work baseline) judges the reader's peak memory. --earlier=PATH adds another build of
+// the reader to the same run. After the usual table the ratios of the medians follow.
 
 #include "screenprobe.h"
 #include "startedprogram.h"
@@ -18,6 +20,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iconv.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,13 +37,33 @@ namespace {
 // The reader built beside the benchmark, or another build's given as --reader=PATH (to compare
 // two builds on the same book, each in a run of its own).
 std::string ReaderPath = STARTUP_BENCH_READER;
+// Another build of the reader given as --earlier=PATH, measured in the same run as
+// "LumoraEarlier", for a before and after on one machine at one time.
+std::string EarlierPath;
 
 std::string folderOf(const std::string &path)
 {
     return path.substr(0, path.rfind('/'));
 }
 
-enum class Program { Reader, PictureBaseline, WidgetsBaseline };
+// A list file's Windows-1251 line in UTF-8, as the file is named on disk.
+std::string fromCp1251(const std::string &line)
+{
+    iconv_t convert = iconv_open("UTF-8", "CP1251");
+    if (convert == iconv_t(-1))
+        return line;
+    std::string out(line.size() * 3 + 1, '\0');
+    char *in = const_cast<char *>(line.data());
+    size_t inLeft = line.size();
+    char *to = out.data();
+    size_t outLeft = out.size();
+    iconv(convert, &in, &inLeft, &to, &outLeft);
+    iconv_close(convert);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+enum class Program { Reader, EarlierReader, PictureBaseline, WidgetsBaseline, SameWorkBaseline };
 
 // A private desktop of one size and the probe that looks at it.
 struct Desktop
@@ -53,6 +77,8 @@ struct Setup
 {
     QImage picture;
     std::string picturePath;
+    // What the same-work baseline draws and plays, as the reader finds them.
+    std::vector<std::string> sameWork;
 };
 Setup TheSetup;
 
@@ -61,10 +87,17 @@ std::vector<std::string> commandFor(Program program)
     switch (program) {
     case Program::Reader:
         return { ReaderPath };
+    case Program::EarlierReader:
+        return { EarlierPath };
     case Program::PictureBaseline:
         return { STARTUP_BENCH_PICTURE_BASELINE, TheSetup.picturePath };
     case Program::WidgetsBaseline:
         return { STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath };
+    case Program::SameWorkBaseline: {
+        std::vector<std::string> command { STARTUP_BENCH_WIDGETS_BASELINE, TheSetup.picturePath, "--same-work" };
+        command.insert(command.end(), TheSetup.sameWork.begin(), TheSetup.sameWork.end());
+        return command;
+    }
     }
     return {};
 }
@@ -143,9 +176,12 @@ void registerAll(const Desktop &usual, const Desktop &large)
         const char *name;
         Program program;
         bool onLarge;
-    } programs[] = { { "Lumora", Program::Reader, true }, { "QtPicture", Program::PictureBaseline, false },
-        { "QtWidgets98", Program::WidgetsBaseline, true } };
+    } programs[] = { { "Lumora", Program::Reader, true }, { "LumoraEarlier", Program::EarlierReader, true },
+        { "QtPicture", Program::PictureBaseline, false },
+        { "QtWidgets98", Program::WidgetsBaseline, true }, { "QtSameWork", Program::SameWorkBaseline, true } };
     for (const auto &p : programs) {
+        if (p.program == Program::EarlierReader && EarlierPath.empty())
+            continue;
         benchmark::RegisterBenchmark((std::string("StartToSplash/") + p.name).c_str(), StartToSplash, p.program, &usual)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
@@ -205,10 +241,15 @@ public:
         const auto peak = [](const Median &m) { return m.peakMiB; };
         ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), seconds,
             "Lumora / QtWidgets98", "(goal <= 1.2x)");
+        ratio("start to splash picture", find(m_usual, "LumoraEarlier"), find(m_usual, "QtWidgets98"), seconds,
+            "LumoraEarlier / QtWidgets98", "(the earlier build)");
+        ratio("peak memory", find(m_usual, "LumoraEarlier"), find(m_usual, "QtSameWork"), peak,
+            "LumoraEarlier / QtSameWork", "(the earlier build)");
         ratio("start to splash picture", find(m_usual, "Lumora"), find(m_usual, "QtPicture"), seconds,
             "Lumora / QtPicture", "(the bare picture program, for reference)");
-        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98",
-            "(goal <= 1.3x)");
+        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtWidgets98"), peak, "Lumora / QtWidgets98", "");
+        ratio("peak memory", find(m_usual, "Lumora"), find(m_usual, "QtSameWork"), peak, "Lumora / QtSameWork",
+            "(goal <= 1.15x)");
         const std::string large = "Lumora " + m_large + " / " + m_usual;
         ratio("peak memory", find(m_large, "Lumora"), find(m_usual, "Lumora"), peak, large.c_str(), "(goal <= 1.3x)");
         const std::string plain = "QtWidgets98 " + m_large + " / " + m_usual;
@@ -216,6 +257,13 @@ public:
             "(the plain program's own growth, for reference)");
         ratio("peak memory", find(m_large, "Lumora"), find(m_large, "QtWidgets98"), peak,
             ("Lumora / QtWidgets98 at " + m_large).c_str(), "");
+        ratio("peak memory", find(m_large, "Lumora"), find(m_large, "QtSameWork"), peak,
+            ("Lumora / QtSameWork at " + m_large).c_str(), "");
+        if (const Median *l = find(m_large, "Lumora"), *u = find(m_usual, "Lumora"), *wl = find(m_large, "QtWidgets98"),
+            *wu = find(m_usual, "QtWidgets98");
+            l && u && wl && wu)
+            std::printf("  %-24s Lumora %+.1f MiB, QtWidgets98 %+.1f MiB (goal: Lumora's no more)\n",
+                ("growth to " + m_large).c_str(), l->peakMiB - u->peakMiB, wl->peakMiB - wu->peakMiB);
         std::fflush(stdout);
     }
 
@@ -260,6 +308,8 @@ int main(int argc, char **argv)
         const std::string arg = argv[i];
         if (arg.rfind("--reader=", 0) == 0)
             ReaderPath = arg.substr(9);
+        else if (arg.rfind("--earlier=", 0) == 0)
+            EarlierPath = arg.substr(10);
         else
             args.push_back(argv[i]);
     }
@@ -275,6 +325,20 @@ int main(int argc, char **argv)
     if (TheSetup.picture.isNull()) {
         std::fprintf(stderr, "no splash picture at %s (build the sample book)\n", TheSetup.picturePath.c_str());
         return 1;
+    }
+    // The background, the first page's picture, the music that starts and the SoundFont.
+    {
+        const std::string disc = folderOf(ReaderPath);
+        std::string story = "1";
+        std::ifstream pages(disc + "/data/pages.dat");
+        std::getline(pages, story);
+        story.erase(story.find_last_not_of("\r\n ") + 1);
+        std::ifstream music(disc + "/midi/mus.lst");
+        std::string piece;
+        for (int line = 0; line <= 4 && std::getline(music, piece); ++line) { }
+        piece.erase(piece.find_last_not_of("\r\n ") + 1);
+        TheSetup.sameWork = { disc + "/data/bg.bmp", disc + "/pic/b" + story + ".bmp",
+            disc + "/midi/" + fromCp1251(piece), "/usr/share/sounds/sf2/default-GM.sf2" };
     }
     // Both desktops are up for the whole run, so their repetitions interleave too.
     XSession session(1280, 1024);

@@ -255,6 +255,41 @@ private slots:
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
     }
 
+    // Repainting scattered parts of a box that enlarges its picture as it draws it (in bands,
+    // part by part) gives the pixels of the whole picture drawn at once there, within one
+    // step of each channel, and leaves every other pixel alone.
+    void enlargedPartsMatchTheWhole()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+        PictureBox box;
+        box.resize(300, 250);
+        box.setStretch(true);
+        box.setEnlargeWhenDrawn(true);
+        box.setPicture(picture);
+        const QImage whole = rendered(box);
+        const QRegion parts = QRegion(5, 3, 280, 37) + QRegion(120, 170, 61, 79) + QRegion(0, 100, 300, 1);
+        QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        // The region's top left lands at the offset given.
+        box.render(&out, parts.boundingRect().topLeft(), parts, QWidget::RenderFlags());
+        int worst = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QRgb a = out.pixel(x, y);
+                if (!parts.contains(QPoint(x, y))) {
+                    QCOMPARE(a, QRgb(0));
+                    continue;
+                }
+                const QRgb b = whole.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)), 255 - qAlpha(a) });
+            }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+    }
+
     // A failed load raises the loader's message and leaves the picture on show as it was.
     void failedLoadKeepsPicture_data()
     {

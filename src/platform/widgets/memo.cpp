@@ -4,6 +4,7 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/core/textfile.h"
+#include "platform/widgets/scrollbar.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -24,6 +25,7 @@ Memo::Memo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     document()->setDocumentMargin(DocumentMargin);
+    setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
     setWordWrap(true);
     setBorder(true);
     setScrollBarVertical(false);

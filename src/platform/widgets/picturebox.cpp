@@ -5,10 +5,12 @@
 #include "platform/bitmap/bitmap.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Lumora {
@@ -68,20 +70,28 @@ void PictureBox::loadFromFile(const QString &formedPath)
 
 void PictureBox::loadFromFile(const QString &formedPath, QSize shownAt)
 {
+    // The loaders raise before anything here changes, so a failed load keeps the picture.
+    setPicture(Read(formedPath, readingFor(shownAt)));
+}
+
+PictureBox::Reading PictureBox::readingFor(QSize shownAt) const
+{
+    return { keptSizeFor(shownAt), m_enlargeWhenDrawn, devicePixelRatioF() };
+}
+
+QImage PictureBox::Read(const QString &formedPath, const Reading &reading)
+{
     // A stretched, opaque box only ever shows its picture at its own size, so it reads the
     // file straight to that size and never holds the full-size picture (a page picture or
-    // a screen-sized background would otherwise be kept twice). The loaders raise before
-    // anything here changes, so a failed load keeps the picture.
+    // a screen-sized background would otherwise be kept twice).
     // On a high-density screen it reads straight to the screen's pixels, so the picture is
     // scaled once from its source and never enlarged again when drawn.
-    const QSize kept = keptSizeFor(shownAt);
-    if (kept.isEmpty()) {
-        setPicture(LoadBitmap(formedPath));
-        return;
-    }
-    QImage picture = m_enlargeWhenDrawn ? LoadBitmapShrunk(formedPath, kept) : LoadBitmapScaled(formedPath, kept);
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    setPicture(picture);
+    if (reading.kept.isEmpty())
+        return LoadBitmap(formedPath);
+    QImage picture
+        = reading.shrinkOnly ? LoadBitmapShrunk(formedPath, reading.kept) : LoadBitmapScaled(formedPath, reading.kept);
+    picture.setDevicePixelRatio(reading.ratio);
+    return picture;
 }
 
 QSize PictureBox::keptSizeFor(QSize shownAt) const
@@ -183,7 +193,7 @@ const QPixmap &PictureBox::scaledFor(const QSize &size)
     return m_scaled;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     // The window may have moved to a screen of another pixel ratio since the last paint.
     updateOpaque();
@@ -196,9 +206,19 @@ void PictureBox::paintEvent(QPaintEvent *)
             painter.drawImage(0, 0, m_picture);
         } else if (!m_transparent && m_enlargeWhenDrawn) {
             // Only the part being repainted is computed, the way the loader would have
-            // enlarged the whole picture.
+            // enlarged the whole picture: each rectangle of the repainted region on its own
+            // (a page turn repaints small pieces far apart, under the title and the page
+            // number), in bands a few dozen rows high, since the toolkit shares a taller
+            // smooth drawing out among a pool of threads and waits for them, which costs
+            // more than the drawing.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(rect(), m_picture);
+            const int band = std::max(1, int(EnlargedBandRows / devicePixelRatioF()));
+            for (const QRect &part : event->region()) {
+                for (int top = part.top(); top <= part.bottom(); top += band) {
+                    painter.setClipRect(QRect(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top)));
+                    painter.drawImage(rect(), m_picture);
+                }
+            }
         } else {
             painter.drawPixmap(0, 0, scaledFor(size()));
         }

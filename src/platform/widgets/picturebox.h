@@ -37,6 +37,19 @@ public:
     // others, which keep the picture at its own size.
     QSize keptSizeFor(QSize shownAt) const;
 
+    // How loadFromFile reads a file for a picture shown at shownAt: the size it keeps it at
+    // (empty: its own), whether it only shrinks it, and the pixel ratio it then carries.
+    // Read gives, on any thread, the picture loadFromFile would set, and raises its errors.
+    struct Reading
+    {
+        QSize kept;
+        bool shrinkOnly = false;
+        qreal ratio = 1;
+        bool operator==(const Reading &) const = default;
+    };
+    Reading readingFor(QSize shownAt) const;
+    static QImage Read(const QString &formedPath, const Reading &reading);
+
     void setStretch(bool on);
     bool stretch() const { return m_stretch; }
     // A stretched, opaque box that keeps its picture at most at the file's own size on each
@@ -53,6 +66,9 @@ public:
     bool autoSize() const { return m_autoSize; }
 
     QSize sizeHint() const override;
+
+    // The tallest band, in device pixels, of a picture enlarged as it is drawn.
+    static constexpr int EnlargedBandRows = 32;
 
 signals:
     void clicked();

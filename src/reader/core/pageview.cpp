@@ -3,22 +3,32 @@
 #include "reader/core/pageview.h"
 
 #include "platform/core/cp1251.h"
+#include "platform/core/error.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/textlabel.h"
 #include "reader/book/book.h"
+#include "reader/core/pagereadahead.h"
 #include "reader/panels/contentslist.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
 
 namespace Lumora {
+
+namespace {
+
+const QEvent::Type ReadAroundEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
 
 PageView::PageView(Book &book, const Controls &controls, std::function<void()> click, QObject *parent)
     : QObject(parent)
     , m_book(book)
     , m_controls(controls)
     , m_click(std::move(click))
+    , m_readAhead(std::make_unique<PageReadAhead>())
 {
     m_book.addObserver(this);
     m_controls.picture->installEventFilter(this);
@@ -33,6 +43,10 @@ PageView::~PageView()
 bool PageView::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::Paint && watched == m_controls.picture && m_readAroundOnPaint) {
+        m_readAroundOnPaint = false;
+        postReadAround();
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
     const auto *mouse = static_cast<const QMouseEvent *>(event);
@@ -56,6 +70,31 @@ bool PageView::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+bool PageView::event(QEvent *event)
+{
+    if (event->type() != ReadAroundEvent)
+        return QObject::event(event);
+    m_readAroundPosted = false;
+    // A page not yet on screen (the window hidden, or held back under the splash) is read
+    // around once its picture has been painted.
+    const PictureBox &picture = *m_controls.picture;
+    if (picture.isVisible() && picture.window()->updatesEnabled())
+        readAround(m_readAroundPage);
+    else
+        m_readAroundOnPaint = true;
+    return true;
+}
+
+void PageView::postReadAround()
+{
+    // The paint of a show is posted at low priority and this below it: the reading then
+    // starts after the paint rather than competing with it.
+    if (m_readAroundPosted)
+        return;
+    m_readAroundPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(ReadAroundEvent), Qt::LowEventPriority - 1);
+}
+
 void PageView::currentPageChanged(qint32 page)
 {
     ShowPage(page);
@@ -64,14 +103,46 @@ void PageView::currentPageChanged(qint32 page)
 void PageView::ShowPage(qint32 page)
 {
     emit pageAboutToShow();
-    // The picture and the text are read afresh at every show; each load that fails ends
-    // the show there.
+    m_readAroundPage = page;
+    postReadAround();
+    showFiles(page);
+    emit pageShown();
+}
+
+void PageView::showFiles(qint32 page)
+{
+    // The picture and the text are those of the files as they are now: what was read ahead
+    // is taken only while its file is untouched, and each load that fails ends the show.
     const Book::PageFiles files = m_book.FilesOfPage(page);
-    m_controls.picture->loadFromFile(files.picture);
-    m_controls.text->loadFromFile(files.text);
+    PictureBox &picture = *m_controls.picture;
+    if (std::optional<QImage> ready = m_readAhead->takePicture(files.picture, picture.readingFor(picture.size())))
+        picture.setPicture(*ready);
+    else
+        picture.loadFromFile(files.picture);
+    if (std::optional<QList<QByteArray>> ready = m_readAhead->takeText(files.text))
+        m_controls.text->setLines(*ready);
+    else
+        m_controls.text->loadFromFile(files.text);
     m_controls.title->setCaption(FromCp1251(m_book.Title(page)));
     m_controls.pageNumber->setCaption(QStringLiteral("Страница№ ") + QString::number(page));
-    emit pageShown();
+}
+
+void PageView::readAround(qint32 page)
+{
+    // The next page first: reading goes forward more often than back.
+    QList<PageReadAhead::Page> pages;
+    const PictureBox &picture = *m_controls.picture;
+    for (const qint32 near : { page + 1, page - 1 }) {
+        if (!m_book.HasPage(near))
+            continue;
+        try {
+            const Book::PageFiles files = m_book.FilesOfPage(near);
+            pages.append({ files.picture, picture.readingFor(picture.size()), files.text });
+        } catch (const Error &) {
+            // A page that cannot be shown is read when it is turned to, and fails there.
+        }
+    }
+    m_readAhead->readAhead(pages);
 }
 
 void PageView::ShowCurrentPage()

@@ -12,6 +12,10 @@
 // A page that cannot be shown raises the platform's error at the step that failed, and the
 // controls after that step keep what they showed; the error reaches whoever changed the
 // page. pageAboutToShow and pageShown bracket every successful show.
+//
+// After every show, successful or not, the pages before and after the current one are read
+// ahead (see PageReadAhead), starting once the show is painted; a show takes what is ready
+// and reads the rest itself.
 
 #include "reader/book/bookobserver.h"
 
@@ -19,12 +23,14 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 
 namespace Lumora {
 
 class Book;
 class ContentsList;
 class Memo;
+class PageReadAhead;
 class PictureBox;
 class TextLabel;
 
@@ -67,6 +73,8 @@ public:
     void SelectCurrentInContents();
     void LBContentClick(qint32 page);
 
+    PageReadAhead &readAhead() const { return *m_readAhead; }
+
     // The least horizontal travel, in pixels, that makes a touch a swipe.
     static constexpr int SwipeDistance = 60;
 
@@ -79,15 +87,23 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void currentPageChanged(qint32 page) override;
+    void showFiles(qint32 page);
+    void readAround(qint32 page);
+    void postReadAround();
 
     Book &m_book;
     Controls m_controls;
     std::function<void()> m_click;
     QPointF m_touchStart;
     bool m_touching = false;
+    std::unique_ptr<PageReadAhead> m_readAhead;
+    qint32 m_readAroundPage = 0;
+    bool m_readAroundPosted = false;
+    bool m_readAroundOnPaint = false;
 };
 
 } // namespace Lumora
