@@ -180,10 +180,10 @@ int main(int argc, char **argv)
         std::vector<double> peaks;
     };
     std::vector<Row> rows {
-        { "export 15 pages", [&] { return exportBook(sample, work.filePath(QStringLiteral("a.epub"))); } },
-        { "encode 15 pages' sound", [&] { return encodeAlone(sample); } },
-        { "export 200 pages", [&] { return exportBook(longBook, work.filePath(QStringLiteral("b.epub"))); } },
-        { "encode 200 pages' sound", [&] { return encodeAlone(longBook); } },
+        { "export 15 pages", [&] { return exportBook(sample, work.filePath(QStringLiteral("a.epub"))); }, {}, {} },
+        { "encode 15 pages' sound", [&] { return encodeAlone(sample); }, {}, {} },
+        { "export 200 pages", [&] { return exportBook(longBook, work.filePath(QStringLiteral("b.epub"))); }, {}, {} },
+        { "encode 200 pages' sound", [&] { return encodeAlone(longBook); }, {}, {} },
     };
     // Interleaved, so that a change in the machine's speed touches every row alike.
     for (int r = 0; r < runs; ++r) {

@@ -163,6 +163,20 @@ private slots:
         QCOMPARE(f.clicks, clicks);
     }
 
+    // A screen reader hears the book maker's description of the picture on its page, and no
+    // other page's.
+    void pictureDescription()
+    {
+        ControllerFixture f;
+        f.files.write(QStringLiteral("pic/b2.txt"), ToCp1251(QStringLiteral("Ёжик\r\nпод ёлкой.\r\n")));
+        Screen s;
+        PageView view(f.book, s.controls(), f.click());
+        f.book.setCurrentPage(2);
+        QCOMPARE(s.picture->accessibleDescription(), QStringLiteral("Ёжик под ёлкой."));
+        f.book.setCurrentPage(3);
+        QCOMPARE(s.picture->accessibleDescription(), QString());
+    }
+
     // At either end a turn stays and shows nothing anew.
     void turnsStayWithinTheBook()
     {

@@ -163,6 +163,19 @@ QString Book::StoryTextPath(qint32 page) const
     return contentPath(ContentPaths::PageText(StoryNumber(page)));
 }
 
+QString Book::PictureDescription(qint32 page) const
+{
+    const QString file = contentPath(ContentPaths::PictureDescription(StoryNumber(page)));
+    if (!FileExists(file))
+        return {};
+    try {
+        return FromCp1251(LoadLines(file).join(' ')).simplified();
+    } catch (const Error &) {
+        // An optional file: the check reports what is wrong with it.
+        return {};
+    }
+}
+
 bool Book::NextPhoto()
 {
     if (m_photoIndex >= m_photoCount - 1)

@@ -89,6 +89,9 @@ public:
     PageFiles FilesOfPage(qint32 page) const;
     // The story's own text, for printing (no fallback: a missing file is an error there).
     QString StoryTextPath(qint32 page) const;
+    // The book maker's description of the page's picture (pic/b<N>.txt), on one line, for
+    // those who cannot see it; empty where there is none or it cannot be read.
+    QString PictureDescription(qint32 page) const;
     // A stored page is taken only when the book has it.
     bool HasPage(qint32 page) const { return page >= 1 && page <= PageCount(); }
 

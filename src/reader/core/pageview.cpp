@@ -124,6 +124,8 @@ void PageView::showFiles(qint32 page)
     else
         m_controls.text->loadFromFile(files.text);
     m_controls.title->setCaption(FromCp1251(m_book.Title(page)));
+    // Told to screen readers with the picture's name.
+    picture.setAccessibleDescription(m_book.PictureDescription(page));
     m_controls.pageNumber->setCaption(QStringLiteral("Страница№ ") + QString::number(page));
 }
 

@@ -322,10 +322,7 @@ private:
         doc.lineSpacing = PageTextRowHeight(doc.textPixels);
         doc.picture.box = m_layout.picture;
         doc.picture.pagePicture = true;
-        const QString described = formed(ContentPaths::PictureDescription(story));
-        QString description;
-        if (FileExists(described))
-            description = FromCp1251(LoadLines(described).join('\n')).simplified();
+        const QString description = m_book.PictureDescription(page);
         m_everyPictureDescribed = m_everyPictureDescribed && !description.isEmpty();
         doc.picture.alt = description.isEmpty() ? text.title : description;
         doc.picture.href = picture(files.picture, m_layout.picture.size() * 2, false);
