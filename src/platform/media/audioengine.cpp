@@ -3,6 +3,7 @@
 #include "platform/media/audioengine.h"
 
 #include "platform/core/error.h"
+#include "platform/core/threadname.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/audiooutput.h"
 #include "platform/media/midisequence.h"
@@ -118,7 +119,10 @@ void AudioEngine::start()
     if (m_outputStarted && m_soundFontState != SoundFontState::Loading)
         return;
     const QString applicationName = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
-    m_worker = std::thread([this, applicationName] { startUp(applicationName); });
+    m_worker = std::thread([this, applicationName] {
+        NameThisThread("lumora-audio");
+        startUp(applicationName);
+    });
 }
 
 AudioEngine::~AudioEngine()

@@ -144,6 +144,12 @@ void ReadingController::StopReading()
     apply(m_session.stop());
 }
 
+void ReadingController::CloseVoice()
+{
+    StopReading();
+    m_readAloud->shutDown();
+}
+
 void ReadingController::ReadingMeetsOverlay(bool overlayTurnsPage)
 {
     apply(m_session.overlayOpened(overlayTurnsPage));

@@ -84,6 +84,8 @@ public:
     int currentSentence() const { return m_session.currentSentence(); }
     void StartReading();
     void StopReading();
+    // Stops reading for good and waits for the voice's threads to end: the process ends.
+    void CloseVoice();
     bool isReadingOn() const { return m_session.isReadingOn(); }
     // An overlay opens over the page: reading stops, or only pauses for an overlay whose
     // pick turns the page.
