@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -106,9 +107,10 @@ int main(int argc, char *argv[])
     Lumora::StartProgramLog(Lumora::ProgramLogPath(QStringLiteral("lumora")),
         { QStringLiteral("lumora.media."), QStringLiteral("lumora.speech") });
     Lumora::EnsureRuntimeFolder(QDir::tempPath());
-    // Both run beside the start-up of the toolkit and the main window.
-    Lumora::StartFontWarmUp();
-    Lumora::StartLoadingSoundLibraries();
+    // Both run beside the start-up of the toolkit and the main window; both are done long
+    // before the end, which waits for them all the same.
+    std::jthread fontWarmUp = Lumora::StartFontWarmUp();
+    std::jthread soundLibraries = Lumora::StartLoadingSoundLibraries();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // Ties the windows to the book's menu entry: desktops show its icon and name on them.
@@ -146,7 +148,13 @@ int main(int argc, char *argv[])
     services.settings = &settings;
     services.printPreview = &printPreview;
     services.audio = audio;
-    services.closeSound = [audio] { audio->shutdown(); };
+    // The window's close ends the process at once: the threads end here, before it.
+    services.closeSound = [audio, &fontWarmUp, &soundLibraries] {
+        audio->shutdown();
+        for (std::jthread *thread : { &fontWarmUp, &soundLibraries })
+            if (thread->joinable())
+                thread->join();
+    };
 
     Lumora::TFmMain FmMain(services);
     FmMain.Start();

@@ -96,6 +96,10 @@ struct PageRig
 {
     PageRig()
     {
+        // The book's own text files hold what the page view shows, as reading takes its
+        // text from the book.
+        for (qint32 page = 1; page <= 3; ++page)
+            f.files.write(QStringLiteral("text/b%1.txt").arg(page), PageLines(page).join("\r\n") + "\r\n");
         parent.resize(640, 480);
         text.setGeometry(10, 10, 420, 300);
         text.setFont(QFont(QStringLiteral("Liberation Serif"), 18));
@@ -299,6 +303,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.marks(), QStringList { mark(said, ReadingController::WordColor()) }, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!r.voice().isReading(), 10000);
         QVERIFY(r.marks().isEmpty());
+    }
+
+    // While the title is read, the title line has the sentence's pale gold and the page
+    // text no mark; the text's first word moves the mark there, and the title gets its own
+    // look back.
+    void titleMarkedWhileRead()
+    {
+        if (!speechWorks())
+            QSKIP("no voice on this machine");
+        PageRig r;
+        const auto titleMarked = [&r] {
+            return r.title.autoFillBackground()
+                && r.title.palette().color(QPalette::Window) == ReadingController::SentenceColor();
+        };
+        QVERIFY(!titleMarked());
+        r.reading->SBReadClick();
+        QVERIFY(titleMarked());
+        QVERIFY(r.marks().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(r.marks().size() == 2, 10000);
+        QCOMPARE(r.marks().value(0),
+            mark(QStringLiteral("Жили-были старик со старухой."), ReadingController::SentenceColor()));
+        QVERIFY(!titleMarked() && !r.title.autoFillBackground());
+        r.reading->StopReading();
+        r.reading->SBReadClick();
+        QVERIFY(titleMarked());
+        r.reading->StopReading();
+        QVERIFY(!titleMarked() && !r.title.autoFillBackground());
     }
 
     // A drag selects text as before and says nothing.

@@ -62,7 +62,9 @@ public:
     TFmMain &startAt(const QString &executable)
     {
         services.executablePath = executable;
-        services.audio = TestAudioEngine();
+        // The shared silent engine, unless the test gave its own.
+        if (!services.audio)
+            services.audio = TestAudioEngine();
         window = std::make_unique<TFmMain>(services);
         window->Start();
         return *window;

@@ -5,9 +5,12 @@
 // the slowest part of a program's first text. StartFontWarmUp does it on a thread of its
 // own while the program starts, so that the first control with text finds it done.
 
+#include <thread>
+
 namespace Lumora {
 
-// Call once, before the application object exists; returns at once.
-void StartFontWarmUp();
+// Call once, before the application object exists; returns at once. The thread is the
+// caller's: joined when the result goes, or before by join(). Without fontconfig, no thread.
+[[nodiscard]] std::jthread StartFontWarmUp();
 
 } // namespace Lumora

@@ -3,6 +3,7 @@
 #include "platform/media/audioengine.h"
 
 #include "platform/core/error.h"
+#include "platform/core/threadname.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/audiooutput.h"
 #include "platform/media/midisequence.h"
@@ -37,11 +38,11 @@ inline float stepGain(float &gain, float target)
 
 } // namespace
 
-// A stream's samples, already at Audio::SampleRate, mono. The front that has played is
-// dropped now and then, so a long stream holds only what is still to play.
-// The resampling filter: a windowed sinc over StreamFilterTaps source samples either side,
-// tabulated at KernelSteps points per source sample. Linear interpolation would leave
-// a mirror image of the voice above its own band, heard as a hiss.
+// The filter that takes a stream from its own rate to Audio::SampleRate: a windowed sinc
+// over StreamFilterTaps source samples either side, its cutoff at the lower of the two
+// rates' bands, tabulated at KernelSteps points per source sample and read between them
+// linearly. Linear interpolation of the samples themselves would leave a mirror image of
+// the voice above its own band, heard as a hiss.
 constexpr int KernelSteps = 256;
 
 std::vector<float> resamplingKernel(double cutoff)
@@ -61,6 +62,9 @@ std::vector<float> resamplingKernel(double cutoff)
     return table;
 }
 
+// A stream's samples, mono, at the rate it was added with, resampled as they play. The
+// front that has played is dropped now and then, so a long stream holds only what is still
+// to play.
 struct AudioEngine::Stream
 {
     double step = 1.0; // source samples per output frame
@@ -118,7 +122,10 @@ void AudioEngine::start()
     if (m_outputStarted && m_soundFontState != SoundFontState::Loading)
         return;
     const QString applicationName = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
-    m_worker = std::thread([this, applicationName] { startUp(applicationName); });
+    m_worker = std::thread([this, applicationName] {
+        NameThisThread("lumora-audio");
+        startUp(applicationName);
+    });
 }
 
 AudioEngine::~AudioEngine()

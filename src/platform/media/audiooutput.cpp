@@ -3,6 +3,7 @@
 #include "platform/media/audiooutput.h"
 
 #include "platform/core/error.h"
+#include "platform/core/threadname.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/soundcalls.h"
 
@@ -166,7 +167,10 @@ bool AudioOutput::startSdl(const QString &applicationName)
 void AudioOutput::startSilent()
 {
     m_name = QStringLiteral("silent");
-    m_thread = std::thread([this] { runSilent(); });
+    m_thread = std::thread([this] {
+        NameThisThread("lumora-silent");
+        runSilent();
+    });
 }
 
 void AudioOutput::runSilent()

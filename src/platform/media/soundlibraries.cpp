@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/soundlibraries.h"
 
+#include "platform/core/threadname.h"
 #include "platform/media/dynamiclibrary.h"
 #include "platform/media/soundcalls.h"
 
 #include <QLibrary>
-
-#include <thread>
 
 namespace Lumora {
 
@@ -39,7 +38,7 @@ const char *fillSdl(QLibrary &library, SdlCalls &calls)
 #undef LUMORA_RESOLVE
 
 // The file names are the libraries' sonames, found when the program was configured. The
-// objects are never destroyed: the loading thread may still be at work when the program ends.
+// objects are never destroyed: a sound may still be decoded while static objects go.
 DynamicLibrary<FluidSynthCalls> &fluidSynthLibrary()
 {
     static auto *library
@@ -61,11 +60,14 @@ DynamicLibrary<SdlCalls> &sdlLibrary()
 
 } // namespace
 
-void StartLoadingSoundLibraries()
+std::jthread StartLoadingSoundLibraries()
 {
     // The object exists before the thread starts, so that it never races to create it.
     auto &sound = sndfileLibrary();
-    std::thread([&sound] { sound.load(); }).detach();
+    return std::jthread([&sound] {
+        NameThisThread("lumora-sndfile");
+        sound.load();
+    });
 }
 
 const FluidSynthCalls &fluidSynth()

@@ -9,9 +9,12 @@
 // on a thread of its own as the program starts, and that first call then waits for it. The
 // functions themselves are reached through soundcalls.h.
 
+#include <thread>
+
 namespace Lumora {
 
-// Returns at once; call it early, before the first sound is decoded.
-void StartLoadingSoundLibraries();
+// Returns at once; call it early, before the first sound is decoded. The loading thread is
+// the caller's: joined when the result goes, or before by join().
+[[nodiscard]] std::jthread StartLoadingSoundLibraries();
 
 } // namespace Lumora

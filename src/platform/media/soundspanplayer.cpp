@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/soundspanplayer.h"
 
+#include "platform/core/threadname.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/sampledsound.h"
@@ -33,7 +34,10 @@ SoundSpanPlayer::SoundSpanPlayer(
         return;
     }
     m_device = m_engine->addStream(Audio::SampleRate);
-    m_thread = std::thread([this] { stretchInto(); });
+    m_thread = std::thread([this] {
+        NameThisThread("lumora-stretch");
+        stretchInto();
+    });
 }
 
 SoundSpanPlayer::~SoundSpanPlayer()

@@ -3,6 +3,7 @@
 #include "platform/speech/speechsynthesizer.h"
 
 #include "platform/core/error.h"
+#include "platform/core/threadname.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/dynamiclibrary.h"
@@ -86,9 +87,13 @@ Engine &openedEngine(const QString &fileName)
                 = QStringLiteral("Чтение вслух недоступно: не установлена библиотека синтеза речи (%1)").arg(fileName);
             return;
         }
-        // Asked not to end the process when its data is missing, it returns an error.
+        // Asked not to end the process when its data is missing, it returns an error. The
+        // library starts a command queue thread of its own here, once for the process and
+        // idle in our synchronous use; it takes its name from the thread that makes it.
+        NameThisThread("lumora-espeak");
         const int rate = engine.calls->espeak_Initialize(
             AUDIO_OUTPUT_SYNCHRONOUS, BufferMilliseconds, nullptr, espeakINITIALIZE_DONT_EXIT);
+        NameThisThread("lumora-speech");
         if (rate <= 0) {
             qCInfo(lcSpeech) << "the speech library found no voice data:" << rate;
             availability.reason = QStringLiteral("Чтение вслух недоступно: не найдены голоса синтеза речи");
@@ -191,10 +196,18 @@ SpeechSynthesizer::SpeechSynthesizer(std::shared_ptr<AudioEngine> engine, QStrin
     : m_engine(std::move(engine))
     , m_library(std::move(library))
 {
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] {
+        NameThisThread("lumora-speech");
+        run();
+    });
 }
 
 SpeechSynthesizer::~SpeechSynthesizer()
+{
+    shutDown();
+}
+
+void SpeechSynthesizer::shutDown()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -204,7 +217,8 @@ SpeechSynthesizer::~SpeechSynthesizer()
             m_current->cancel();
     }
     m_wake.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void SpeechSynthesizer::run()
@@ -227,6 +241,10 @@ void SpeechSynthesizer::checkAvailability(std::function<void(Availability)> done
 {
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            done({});
+            return;
+        }
         m_tasks.push_back([this, done = std::move(done)] {
             Availability availability;
             {

@@ -65,6 +65,9 @@ public:
     std::shared_ptr<Utterance> speak(const QString &text, int wordsPerMinute = DefaultRate);
     // Cancels the utterance being spoken, if any.
     void cancel();
+    // Ends the synthesizer's thread, waiting for it, as the destructor does; nothing is spoken
+    // after it, and availability answers "not available" at once.
+    void shutDown();
 
 private:
     void run();

@@ -3,8 +3,9 @@
 #pragma once
 // The book as the reader sees it, with no window: the content folder, the page index (one
 // page per line of data/pages.dat, whatever the line holds), the page titles, the gallery
-// and music lists, where the reader stands in each, and the two stored switches. It links
-// Qt Core only; the views show what it says and tell it what the user chose.
+// and music lists, where the reader stands in each, and the values kept between runs (the
+// table of them is the settings' storedvalues.h). It links Qt Core only; the views show what
+// it says and tell it what the user chose.
 //
 // The Load* calls read one list file each and raise "Cannot open file %s" with the path as
 // formed; a failed load leaves the list as it was. StoryNumber raises the integer

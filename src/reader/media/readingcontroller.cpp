@@ -9,8 +9,6 @@
 #include "platform/widgets/textlabel.h"
 #include "reader/book/book.h"
 #include "reader/readaloud/readaloud.h"
-#include "reader/readaloud/readaloudtext.h"
-#include "reader/readaloud/sentences.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,18 +18,6 @@ namespace Lumora {
 namespace {
 
 const QString kReadHint = QStringLiteral("Читать вслух");
-const QString kSentencePause = QStringLiteral("SentencePause");
-
-// The word under a position of text, or an empty span.
-TextSpan WordAt(const QString &text, int position)
-{
-    if (position < 0)
-        return {};
-    for (const TextSpan &word : TextWords(text))
-        if (word.start <= position && position < word.end())
-            return word;
-    return {};
-}
 
 } // namespace
 
@@ -63,6 +49,7 @@ ReadingController::ReadingController(
     , m_controls(controls)
     , m_errorBox(*services.errorBox)
     , m_click(std::move(click))
+    , m_session(book)
 {
     ReadAloud::Options options;
     if (!services.speechLibrary.isEmpty())
@@ -73,6 +60,8 @@ ReadingController::ReadingController(
     if (m_book.SpeechRate() != 0)
         m_readAloud->setRate(m_book.SpeechRate());
     m_controls.button->setCheckable(true);
+    m_titlePalette = m_controls.title->palette();
+    m_titleTransparent = m_controls.title->transparent();
     connect(m_readAloud, &ReadAloud::highlight, this, &ReadingController::MarkHeard);
     connect(m_readAloud, &ReadAloud::availabilityKnown, this, &ReadingController::SpeechAvailable);
     ConnectGuarded(m_readAloud, &ReadAloud::finished, this, m_errorBox, [this] { PageReadToEnd(); });
@@ -99,7 +88,7 @@ void ReadingController::checkAvailability()
 void ReadingController::storedValueChanged(const QString &name, qint32 value)
 {
     if (name == QLatin1String("SpeechRate"))
-        m_readAloud->setRate(value);
+        apply(m_session.paceChanged(value));
 }
 
 void ReadingController::SpeechAvailable(bool available, const QString &reason)
@@ -119,12 +108,7 @@ bool ReadingController::keysAct() const
 void ReadingController::SBReadClick()
 {
     m_click();
-    if (m_waiting)
-        GoOn();
-    else if (m_readingOn)
-        StopReading();
-    else
-        StartReading();
+    apply(m_session.press());
 }
 
 void ReadingController::ReadKeyPressed()
@@ -135,239 +119,114 @@ void ReadingController::ReadKeyPressed()
 
 void ReadingController::ReplayKeyPressed()
 {
-    if (!keysAct())
-        return;
-    refreshSentences();
-    if (m_sentences.isEmpty())
-        return;
-    const int sentence = std::clamp(m_sentence, 0, int(m_sentences.size()) - 1);
-    ReadFrom(m_sentences[sentence].start, false, !m_readingOn);
+    if (keysAct())
+        apply(m_session.replay());
 }
 
 void ReadingController::StepKeyPressed(int direction)
 {
     if (keysAct())
-        Step(direction < 0 ? -1 : 1);
-}
-
-void ReadingController::Step(int direction)
-{
-    refreshSentences();
-    const int target = m_sentence < 0 && direction > 0 ? 0 : m_sentence + direction;
-    if (target >= 0 && target < m_sentences.size()) {
-        ReadFrom(m_sentences[target].start, false, !m_readingOn);
-        return;
-    }
-    // Past the page's last or first sentence: the page turns, as reading turns it, and
-    // the sentence on the far side is said.
-    const int page = m_book.CurrentPage() + (target < 0 ? -1 : 1);
-    if (!m_book.HasPage(page)) {
-        // The book's first or last sentence: said again, as the replay key would.
-        if (!m_sentences.isEmpty())
-            ReadFrom((target < 0 ? m_sentences.first() : m_sentences.last()).start, false, !m_readingOn);
-        return;
-    }
-    m_stepOnShow = target < 0 ? -1 : 1;
-    if (target < 0)
-        m_book.PrevPage();
-    else
-        m_book.NextPage();
+        apply(m_session.step(direction));
 }
 
 void ReadingController::TextClicked(int position)
 {
-    const QString text = m_controls.text->toPlainText();
-    const TextSpan word = WordAt(text, position);
-    if (word.length == 0) {
-        // Off the words, a click only lets waiting reading go on.
-        if (m_waiting)
-            GoOn();
-        return;
-    }
-    if (m_readingOn) {
-        ReadFrom(word.start, false);
-        return;
-    }
-    refreshSentences();
-    m_sentence = SentenceAt(m_sentences, word.start);
-    m_once = true;
-    m_wordOnly = true;
-    m_readTo = word.end();
-    const ReadAloudText page = ReadAloudText::of(m_controls.title->caption(), text);
-    m_titleLength = page.titleLength;
-    m_readAloud->sayWord(page.text, m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(),
-        { word.start + m_titleLength, word.length });
+    apply(m_session.click(position));
 }
 
 void ReadingController::StartReading()
 {
-    m_readingOn = true;
-    m_controls.button->setChecked(true);
-    ReadFrom(0, true);
-}
-
-void ReadingController::refreshSentences()
-{
-    m_sentences = ReadAloudText::of(m_controls.title->caption(), m_controls.text->toPlainText()).pageSentences();
-    if (m_sentence >= m_sentences.size())
-        m_sentence = -1;
-}
-
-void ReadingController::ReadFrom(int position, bool withTitle, bool once)
-{
-    refreshSentences();
-    m_waiting = false;
-    m_once = once;
-    m_wordOnly = false;
-    // The title is read first; the marks fall in the page text after it.
-    const ReadAloudText page = ReadAloudText::of(m_controls.title->caption(), m_controls.text->toPlainText());
-    m_titleLength = page.titleLength;
-    m_sentence = SentenceAt(m_sentences, position);
-    m_readTo = -1;
-    if ((once || m_book.StoredValue(kSentencePause) != 0) && m_sentence >= 0)
-        m_readTo = m_sentences[m_sentence].end();
-    const int from = withTitle ? 0 : m_titleLength + position;
-    const int to = m_readTo < 0 ? -1 : m_titleLength + m_readTo;
-    m_readAloud->start(page.text, m_book.StoryNumber(m_book.CurrentPage()), m_book.ProgramFolder(), from, to);
-    // The sentence shows at once, before its first word is heard.
-    if (m_sentence >= 0)
-        showMarks(m_sentences[m_sentence].start, 0);
-}
-
-void ReadingController::GoOn()
-{
-    m_waiting = false;
-    if (m_sentence + 1 < m_sentences.size())
-        ReadFrom(m_sentences[m_sentence + 1].start, false);
-    else
-        PageReadToEnd();
+    apply(m_session.start());
 }
 
 void ReadingController::StopReading()
 {
-    m_readingOn = false;
-    m_waiting = false;
-    m_once = false;
-    m_controls.button->setChecked(false);
-    m_readAloud->stop();
-    m_controls.text->clearMark();
+    apply(m_session.stop());
 }
 
-void ReadingController::PauseReading()
+void ReadingController::CloseVoice()
 {
-    m_waiting = false;
-    m_readAloud->stop();
-    m_controls.text->clearMark();
+    StopReading();
+    m_readAloud->shutDown();
 }
 
 void ReadingController::ReadingMeetsOverlay(bool overlayTurnsPage)
 {
-    if (!m_readingOn) {
-        // A word or a sentence being said stops too.
-        if (m_once) {
-            m_once = false;
-            m_readAloud->stop();
-            m_controls.text->clearMark();
-        }
-        return;
-    }
-    if (overlayTurnsPage)
-        PauseReading();
-    else
-        StopReading();
+    apply(m_session.overlayOpened(overlayTurnsPage));
 }
 
 void ReadingController::PageAboutToShow()
 {
-    // A page that fails to show ends the reading: it is not started again.
-    m_resumeOnShow = m_readingOn;
-    if (m_readingOn) {
-        StopReading();
-    } else if (m_once) {
-        m_once = false;
-        m_readAloud->stop();
-    }
-    m_sentence = -1;
-    m_sentences.clear();
+    apply(m_session.pageAboutToShow());
 }
 
 void ReadingController::PageShown()
 {
-    const int step = std::exchange(m_stepOnShow, 0);
-    const bool resume = std::exchange(m_resumeOnShow, false);
-    if (resume) {
-        m_readingOn = true;
-        m_controls.button->setChecked(true);
-    }
-    if (step != 0) {
-        refreshSentences();
-        if (m_sentences.isEmpty()) {
-            if (resume)
-                ReadFrom(0, true);
-            return;
-        }
-        const TextSpan &sentence = step < 0 ? m_sentences.last() : m_sentences.first();
-        if (step > 0 && resume)
-            ReadFrom(0, true);
-        else
-            ReadFrom(sentence.start, false, !resume);
-        return;
-    }
-    if (resume)
-        ReadFrom(0, true);
+    apply(m_session.pageShown());
 }
 
 void ReadingController::PageReadToEnd()
 {
-    const bool pageEnd = m_readTo < 0 || m_sentence + 1 >= m_sentences.size();
-    if (m_once || !m_readingOn) {
-        m_once = false;
-        m_controls.text->clearMark();
-        return;
-    }
-    if (!pageEnd) {
-        // The pause after a sentence: the next one waits, marked, for the reader.
-        m_waiting = true;
-        m_controls.text->setMarks(
-            { { m_sentences[m_sentence + 1].start, m_sentences[m_sentence + 1].length, WaitingColor() } });
-        return;
-    }
-    m_controls.text->clearMark();
-    if (m_book.CurrentPage() < m_book.PageCount())
-        m_book.NextPage();
-    else
-        StopReading();
+    apply(m_session.ended());
 }
 
 void ReadingController::MarkHeard(int start, int length)
 {
-    const int inText = start - m_titleLength;
-    if (length > 0 && inText >= 0) {
-        showMarks(inText, length);
-        return;
-    }
-    // Between words and during the title, the sentence alone stays marked.
-    if (m_sentence >= 0 && m_sentence < m_sentences.size())
-        showMarks(m_sentences[m_sentence].start, 0);
-    else
-        m_controls.text->clearMark();
+    m_session.heard(start, length);
+    showMarks();
 }
 
-void ReadingController::showMarks(int wordStart, int wordLength)
+void ReadingController::apply(const ReadingSession::Effect &effect)
 {
-    const int sentence = SentenceAt(m_sentences, wordStart);
-    QList<Memo::Mark> marks;
-    // A word said alone is marked alone.
-    if (sentence >= 0 && !m_wordOnly) {
-        m_sentence = sentence;
-        marks.append({ m_sentences[sentence].start, m_sentences[sentence].length, SentenceColor() });
+    using Kind = ReadingSession::Speech::Kind;
+    const ReadingSession::Speech &speech = effect.speech;
+    if (effect.rate != 0)
+        m_readAloud->setRate(effect.rate);
+    if (speech.kind == Kind::Stop) {
+        m_readAloud->stop();
+    } else if (speech.kind == Kind::Read || speech.kind == Kind::Word) {
+        const QString &text = m_session.text().text;
+        const qint32 story = m_book.StoryNumber(m_book.CurrentPage());
+        if (speech.kind == Kind::Read)
+            m_readAloud->start(text, story, m_book.ProgramFolder(), speech.from, speech.to);
+        else
+            m_readAloud->sayWord(text, story, m_book.ProgramFolder(), { speech.from, speech.to - speech.from });
     }
-    if (wordLength > 0)
-        marks.append({ wordStart, wordLength, WordColor() });
-    if (marks.isEmpty())
+    m_controls.button->setChecked(m_session.isReadingOn());
+    showMarks();
+    if (effect.turnPage < 0)
+        m_book.PrevPage();
+    else if (effect.turnPage > 0)
+        m_book.NextPage();
+}
+
+void ReadingController::showMarks()
+{
+    const ReadingSession::Marks &marks = m_session.marks();
+    markTitle(marks.title);
+    QList<Memo::Mark> shown;
+    if (marks.sentence.length > 0)
+        shown.append({ marks.sentence.start, marks.sentence.length, marks.waiting ? WaitingColor() : SentenceColor() });
+    if (marks.word.length > 0)
+        shown.append({ marks.word.start, marks.word.length, WordColor() });
+    if (shown.isEmpty())
         m_controls.text->clearMark();
     else
-        m_controls.text->setMarks(marks);
+        m_controls.text->setMarks(shown);
+}
+
+void ReadingController::markTitle(bool marked)
+{
+    if (marked == m_titleMarked)
+        return;
+    m_titleMarked = marked;
+    // The title line takes the sentence's pale gold behind it, and its own look back after.
+    if (marked) {
+        m_controls.title->setBackgroundColor(SentenceColor());
+    } else {
+        m_controls.title->setPalette(m_titlePalette);
+        m_controls.title->setTransparent(m_titleTransparent);
+    }
 }
 
 bool ReadingController::eventFilter(QObject *watched, QEvent *event)

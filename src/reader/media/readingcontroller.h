@@ -15,14 +15,19 @@
 // again, the step keys the sentence before or after it, turning the page past either end.
 // With the stored "SentencePause" on, reading waits after each sentence, the next one
 // marked as waiting, until the read key, a click on the page text or the next-sentence key.
-// Off reading, replay and step say the one sentence and stop.
+// Off reading, replay and step say the one sentence and stop. While the title is read, the
+// title line has the sentence's light mark.
+//
+// The state of reading and the text read are the ReadingSession's; this class carries out
+// what it returns (the voice, the marks, the button, the page turns) and turns mouse clicks
+// on the page text into its events.
 
-#include "platform/speech/speechtext.h"
 #include "reader/book/bookobserver.h"
+#include "reader/readaloud/readingsession.h"
 
 #include <QColor>
-#include <QList>
 #include <QObject>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 
@@ -48,8 +53,8 @@ public:
     struct Controls
     {
         SpeedButton *button = nullptr; // SBRead
-        Memo *text = nullptr; // the page text, read and marked
-        const TextLabel *title = nullptr; // the title line, read first
+        Memo *text = nullptr; // the page text, marked
+        TextLabel *title = nullptr; // the title line, marked while it is read
     };
     struct Services
     {
@@ -74,12 +79,14 @@ public:
     // A click on the page text at position (in its text; -1 off any character).
     void TextClicked(int position);
     // Reading waits after a sentence for the reader to go on.
-    bool isWaiting() const { return m_waiting; }
+    bool isWaiting() const { return m_session.isWaiting(); }
     // The sentence marked as read or waiting, by its place in the page text; -1 for none.
-    int currentSentence() const { return m_sentence; }
+    int currentSentence() const { return m_session.currentSentence(); }
     void StartReading();
     void StopReading();
-    bool isReadingOn() const { return m_readingOn; }
+    // Stops reading for good and waits for the voice's threads to end: the process ends.
+    void CloseVoice();
+    bool isReadingOn() const { return m_session.isReadingOn(); }
     // An overlay opens over the page: reading stops, or only pauses for an overlay whose
     // pick turns the page.
     void ReadingMeetsOverlay(bool overlayTurnsPage);
@@ -97,18 +104,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class After { NextPage, Stop };
     void storedValueChanged(const QString &name, qint32 value) override;
     bool keysAct() const;
-    void refreshSentences();
-    // Reads from position of the page text (its title first when withTitle) to the end of
-    // the page, or to the end of the sentence with the pause on or when once.
-    void ReadFrom(int position, bool withTitle, bool once = false);
-    void GoOn();
-    void Step(int direction);
-    void showMarks(int wordStart, int wordLength);
+    // Carries out what the session decided: the voice, then the marks and the button, then
+    // the page turn.
+    void apply(const ReadingSession::Effect &effect);
+    void showMarks();
+    void markTitle(bool marked);
     void SpeechAvailable(bool available, const QString &reason);
-    void PauseReading();
     void PageReadToEnd();
     void MarkHeard(int start, int length);
 
@@ -117,17 +120,11 @@ private:
     ErrorBox &m_errorBox;
     std::function<void()> m_click;
     ReadAloud *m_readAloud = nullptr;
-    // Reading is on: the button is down and each page shown is read.
-    bool m_readingOn = false;
-    bool m_resumeOnShow = false;
-    int m_titleLength = 0;
-    QList<TextSpan> m_sentences;
-    int m_sentence = -1; // the sentence being read, or waiting, or read last
-    int m_readTo = -1; // the end of what is being read, in the page text; -1 the page's end
-    bool m_once = false; // a word or a sentence said off reading
-    bool m_wordOnly = false; // a word said alone: no sentence mark
-    bool m_waiting = false;
-    int m_stepOnShow = 0; // the sentence to say once the page turned by a step is shown
+    ReadingSession m_session;
+    // The title's own look, given back when its mark goes.
+    QPalette m_titlePalette;
+    bool m_titleTransparent = true;
+    bool m_titleMarked = false;
     QPoint m_pressedAt;
     bool m_pressed = false;
 };

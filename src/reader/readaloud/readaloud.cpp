@@ -239,6 +239,13 @@ void ReadAloud::stop()
         end(false);
 }
 
+void ReadAloud::shutDown()
+{
+    stop();
+    m_source.reset();
+    m_synthesizer->shutDown();
+}
+
 void ReadAloud::end(bool reachedEnd)
 {
     halt();

@@ -73,6 +73,9 @@ public:
     void sayWord(const QString &pageText, qint32 story, const QString &contentFolder, TextSpan word);
     // Stops at once; no finished().
     void stop();
+    // Stops, and ends the threads reading uses (the synthesizer's, the recording's stretch),
+    // waiting for them: the process is about to end. Nothing is read after it.
+    void shutDown();
     bool isReading() const { return m_reading; }
     // The span of the text being read or said (the last one, once reading has ended).
     TextSpan span() const { return m_span; }

@@ -3,6 +3,8 @@
 #include "reader/readaloud/readaloudtext.h"
 
 #include "platform/core/cp1251.h"
+#include "platform/core/textfile.h"
+#include "reader/book/book.h"
 #include "reader/readaloud/sentences.h"
 
 #include <QStringList>
@@ -25,6 +27,11 @@ ReadAloudText ReadAloudText::fromContent(const QByteArray &title, const QList<QB
     for (const QByteArray &line : lines)
         shown.append(FromCp1251(line));
     return of(FromCp1251(title), shown.join(QLatin1Char('\n')));
+}
+
+ReadAloudText ReadAloudText::ofPage(const Book &book, qint32 page)
+{
+    return fromContent(book.Title(page), LoadLines(book.FilesOfPage(page).text));
 }
 
 QList<TextSpan> ReadAloudText::words() const

@@ -17,6 +17,8 @@
 
 namespace Lumora {
 
+class Book;
+
 struct ReadAloudText
 {
     QString text;
@@ -27,6 +29,9 @@ struct ReadAloudText
     static ReadAloudText of(const QString &title, const QString &pageText);
     // As stored: the title's bytes and the text file's lines, Windows-1251.
     static ReadAloudText fromContent(const QByteArray &title, const QList<QByteArray> &lines);
+    // The book's page: its title and the text file it shows (the fallback text where the
+    // story's own is missing); raises the text file's "Cannot open file %s".
+    static ReadAloudText ofPage(const Book &book, qint32 page);
 
     QString pageText() const { return text.mid(titleLength); }
     QList<TextSpan> words() const;

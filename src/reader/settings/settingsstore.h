@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the reader keeps its three settings: one key of the registry,
+// Where the reader keeps its stored values (the table of them is storedvalues.h): one key
+// of the registry,
 // HKEY_LOCAL_MACHINE\Software\Morvane\Quilleth, read and written afresh each time. Each
 // book has a hive of its own (the same format, the same key inside), in a folder named for
 // the book: its name from its identity file, else its content folder's name. The first

@@ -140,8 +140,9 @@ void TFmMain::FormClose()
     // The process ends here: nothing after this handler runs, neither the rest of main nor
     // a destructor. The settings are on disk already (each write replaces the file whole);
     // the voice, the music and the click stop and the sound output closes now, so the sound
-    // ends cleanly rather than being cut off mid-buffer with the process.
-    m_reading->StopReading();
+    // ends cleanly rather than being cut off mid-buffer with the process, and every thread
+    // they ran on has ended.
+    m_reading->CloseVoice();
     m_music->StopSound();
     if (m_services.closeSound)
         m_services.closeSound();
