@@ -10,6 +10,7 @@
 #include "alignfixture.h"
 #include "platform/media/audioformat.h"
 #include "reader/align/bookaligner.h"
+#include "reader/align/speechreference.h"
 #include "reader/readaloud/voicelabels.h"
 
 #include <QFile>
@@ -149,6 +150,38 @@ private slots:
         if (fault != Fault::WordLeftOut)
             QVERIFY(story.unplaced.isEmpty());
         QVERIFY(story.confidence > 0.5);
+    }
+
+    // The reference voice's word starts run forwards, a word each, through paragraph breaks
+    // and numbers: the event the library gives late, pointing back at a paragraph break,
+    // marks no later word (it set the rest of the paragraph a word early).
+    void referenceWordStarts()
+    {
+        const QString text = QStringLiteral(
+            "Зорелия из Ясноречья\nНа краю деревни Ясноречье, там, где река делает весёлую петлю, стоит домик с "
+            "синей крышей. В нём живут девочка Зорелия, её бабушка Агафья и чёрный кот Уголёк.\n\nЗорелия встаёт "
+            "раньше всех. Она здоровается с солнцем и считает 25 облаков.");
+        const SpeechReference::Speech speech = SpeechReference().speak(text);
+        QVERIFY2(speech.error.isEmpty(), qPrintable(speech.error));
+        const QList<TextSpan> words = TextWords(text);
+        QCOMPARE(speech.wordStarts.size(), size_t(words.size()));
+        qint64 previous = -1;
+        for (size_t k = 0; k < speech.wordStarts.size(); ++k) {
+            if (speech.wordStarts[k] < 0)
+                continue;
+            QVERIFY2(speech.wordStarts[k] > previous,
+                qPrintable(QStringLiteral("word %1 \"%2\" starts at %3, the word before it at %4")
+                               .arg(k)
+                               .arg(text.mid(words[qsizetype(k)].start, words[qsizetype(k)].length))
+                               .arg(speech.wordStarts[k])
+                               .arg(previous)));
+            previous = speech.wordStarts[k];
+        }
+        // The word after the pause gets its own start, not the word before it.
+        const auto at = size_t(std::find_if(words.begin(), words.end(), [&](const TextSpan &w) {
+            return text.mid(w.start, w.length) == u"здоровается";
+        }) - words.begin());
+        QVERIFY(speech.wordStarts[at] - speech.wordStarts[at - 1] > speech.sampleRate / 10);
     }
 
     // A recording of another page (a take of the wrong text) gets a confidence well below

@@ -254,6 +254,17 @@ AcousticFeatures::AcousticFeatures(const float *samples, size_t count, int sampl
     }
 }
 
+AcousticFeatures AcousticFeatures::withFeatures(std::vector<float> features) const
+{
+    AcousticFeatures other;
+    other.m_frames = m_frames;
+    other.m_features = std::move(features);
+    other.m_features.resize(size_t(m_frames) * Dimensions);
+    other.m_edgeLevels = m_edgeLevels;
+    other.m_frameLevels = m_frameLevels;
+    return other;
+}
+
 float AcousticFeatures::speechThreshold(const std::vector<float> &levels)
 {
     if (levels.empty())

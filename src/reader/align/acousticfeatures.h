@@ -26,6 +26,9 @@ public:
     int frames() const { return m_frames; }
     // Dimensions values of frame i.
     const float *frame(int i) const { return m_features.data() + size_t(i) * Dimensions; }
+    const std::vector<float> &features() const { return m_features; }
+    // The same sound's levels with other frames (frames() * Dimensions values).
+    AcousticFeatures withFeatures(std::vector<float> features) const;
     // The speech band's level in dB per EdgeSeconds step.
     const std::vector<float> &edgeLevels() const { return m_edgeLevels; }
     // The speech band's level in dB per frame.
@@ -39,6 +42,8 @@ public:
     static float distance(const AcousticFeatures &a, int i, const AcousticFeatures &b, int j);
 
 private:
+    AcousticFeatures() = default;
+
     int m_frames = 0;
     std::vector<float> m_features;
     std::vector<float> m_edgeLevels;

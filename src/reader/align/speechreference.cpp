@@ -78,13 +78,18 @@ int collectCallback(short *samples, int count, espeak_EVENT *events)
     for (espeak_EVENT *event = events; event && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
         if (event->type != espeakEVENT_WORD)
             continue;
-        // As reading aloud places them: each event marks the first word of the text not
-        // ended before its position (the library counts code points from 1), and only
-        // words after the last one marked.
+        // Each event marks the first word of the text not ended before its position (the
+        // library counts code points from 1), and only words after the last one marked. An
+        // event that points back into the words already marked marks nothing: the library
+        // gives one, of no length, where a paragraph begins, and repeats a place for the
+        // second half of a number; given to the next word, it would set every word after
+        // it one word early.
         const int codePoint = event->text_position;
         if (codePoint < 1 || size_t(codePoint) > c->offsets.size() - 1)
             continue;
         const int at = c->offsets[size_t(codePoint - 1)];
+        if (c->nextWord > 0 && at < c->words[c->nextWord - 1].end())
+            continue;
         qsizetype i = c->nextWord;
         while (i < c->words.size() && c->words[i].end() <= at)
             ++i;

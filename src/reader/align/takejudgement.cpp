@@ -37,7 +37,20 @@ QString TakeJudgement::refusal(const WordAligner::Result &alignment)
             .arg(QString::number(alignment.seconds, 'f', 2))
             .arg(words)
             .arg(QString::number(alignment.referenceSeconds, 'f', 1));
-    if (alignment.found < FoundShare * words)
+    // Words left out between words found are a line the reader skipped: they are named as
+    // unplaced and do not count against a take whose words placed are mostly found.
+    int first = -1, last = -1;
+    for (int k = 0; k < words; ++k)
+        if (alignment.words[size_t(k)].placed && alignment.words[size_t(k)].match >= WordAligner::FoundMatch) {
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+    int skipped = 0;
+    if (alignment.found >= SkippedFoundShare * alignment.placed)
+        for (int k = first + 1; k < last; ++k)
+            skipped += !alignment.words[size_t(k)].placed;
+    if (alignment.found < FoundShare * (words - skipped))
         return QStringLiteral("the recording does not match the page's text: %1 of %2 words found")
             .arg(alignment.found)
             .arg(words);

@@ -9,9 +9,12 @@
 //     a pace of 0.8 to 1.25 of the voice, so even a quick reader needs 0.8 of it, and a
 //     file shorter than half of that cannot hold the page's words;
 //   - fewer than half of the page's words are found in it (a word is found where it lies
-//     closer to its own sound than to the page's other words): a take of the page, a line
-//     or two left out, keeps well above that; another page's take, noise or music finds a
-//     word only by chance, about a third of them.
+//     closer to its own sound than to the page's other words), the words left unplaced
+//     between words found not counted (a line the reader skipped) where at least 0.6 of
+//     the words placed are found: a take of the page
+//     finds two thirds or more of them, another page's take, noise or music a word only by
+//     chance, about two fifths (never half, over the sample book's pages). A take that
+//     stops halfway leaves the rest unfound at its end, and is refused.
 // The same judgement serves the aligner (which then writes no labels) and the content
 // check (which then warns that the labels mark words the recording does not say).
 
@@ -31,6 +34,7 @@ class TakeJudgement
 public:
     static constexpr double ShortestShare = 0.4;
     static constexpr double FoundShare = 0.5;
+    static constexpr double SkippedFoundShare = 0.6;
 
     // The page's text aligned with a recording (interleaved stereo at Audio::SampleRate, as
     // SampledSound holds it); *error says why no reference speech could be made.

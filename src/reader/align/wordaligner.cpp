@@ -4,6 +4,9 @@
 
 #include "reader/align/acousticfeatures.h"
 #include "reader/align/timewarp.h"
+#include "reader/align/voiceadaptation.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,9 @@ constexpr int DipEdges = 6; // 30 ms
 constexpr int MeasurableFrames = 10;
 // No word is shorter than this: the reader looks at the recording's position every 30 ms.
 constexpr int ShortestWordEdges = 8; // 40 ms
+// How many times the reference is moved into the recording's voice and warped again
+// (LUMORA_ALIGN_ROUNDS overrides it, for tuning).
+constexpr int AdaptationRounds = 2;
 // A pause after a word this long ends the word's label where the pause begins.
 constexpr int PauseEdges = 16; // 80 ms
 
@@ -214,7 +220,7 @@ WordAligner::Result WordAligner::align(
         return result;
     result.referenceSeconds = double(reference.samples.size()) / reference.sampleRate;
 
-    const AcousticFeatures ref(reference.samples.data(), reference.samples.size(), reference.sampleRate);
+    AcousticFeatures ref(reference.samples.data(), reference.samples.size(), reference.sampleRate);
     const AcousticFeatures rec(recording.data(), recording.size(), sampleRate);
     const float refThreshold = AcousticFeatures::speechThreshold(ref.frameLevels());
     const float recThreshold = AcousticFeatures::speechThreshold(rec.frameLevels());
@@ -236,12 +242,29 @@ WordAligner::Result WordAligner::align(
     // The path may stray from the straight line by a quarter of the speech and a second and
     // a half, up to twelve seconds; never less than the line climbs in three frames.
     const int halfBand = std::max(std::min(150 + std::max(refLength, recLength) / 4, 1200), int(3 * pace) + 150);
-    const float chance = chanceDistance(ref, refSpan, rec, recSpan);
-    // Speech left out at the ends costs as much as speech matched with something unlike it.
+    float chance = 0;
     std::vector<float> leftOut(size_t(rec.frames()));
-    for (int j = 0; j < rec.frames(); ++j)
-        leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
-    const TimeWarp warp(ref, refBegin, refEnd, rec, recSpan.first, recSpan.second, halfBand, leftOut);
+    const auto warpWith = [&](const AcousticFeatures &from) {
+        chance = chanceDistance(from, refSpan, rec, recSpan);
+        // Speech left out at the ends costs as much as speech matched with something unlike it.
+        for (int j = 0; j < rec.frames(); ++j)
+            leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
+        return TimeWarp(from, refBegin, refEnd, rec, recSpan.first, recSpan.second, halfBand, leftOut);
+    };
+    TimeWarp warp = warpWith(ref);
+    // The reference moved into the recording's voice by what the warp pairs, and warped
+    // again.
+    {
+        static const int rounds = qEnvironmentVariableIsSet("LUMORA_ALIGN_ROUNDS")
+            ? qEnvironmentVariableIntValue("LUMORA_ALIGN_ROUNDS")
+            : AdaptationRounds;
+        const VoiceAdaptation classes(ref, refBegin, refEnd);
+        const AcousticFeatures own = ref;
+        for (int round = 0; round < rounds; ++round) {
+            ref = classes.adapt(own, rec, warp);
+            warp = warpWith(ref);
+        }
+    }
     // Where the warp puts each word, in the recording's frames, and how well it matches.
     struct Mapped
     {
@@ -260,6 +283,16 @@ WordAligner::Result WordAligner::align(
         mapped[k].distance = float(sum / std::max(1, w.end - w.start));
     }
 
+    // How much closer than chance the words' frames lie along the warp.
+    {
+        double sum = 0;
+        int frames = 0;
+        for (size_t k = 0; k < n; ++k) {
+            sum += double(mapped[k].distance) * (words[k].end - words[k].start);
+            frames += words[k].end - words[k].start;
+        }
+        result.fit = chance > 0 ? 1.0 - sum / std::max(1, frames) / double(chance) : 0;
+    }
     // How much of each word the warp squeezed out, and how alike its frames are.
     std::vector<double> expected(n), squeezed(n);
     for (size_t k = 0; k < n; ++k) {
@@ -327,6 +360,50 @@ WordAligner::Result WordAligner::align(
             }
         }
         k = end;
+    }
+
+    // A word said twice: the warp takes one saying for the word, or part of each, and
+    // stretches the word before it over the rest. Where the two words together run longer
+    // than their share by most of the word's length, and the word is heard both where the
+    // warp puts it and a word's length or more before, it is placed at its first saying and
+    // lit through both.
+    for (size_t k = 1; k < n; ++k) {
+        const size_t p = k - 1;
+        if (!result.words[k].placed || !result.words[p].placed || expected[k] < 2 * MeasurableFrames * pace)
+            continue;
+        const double extra = (mapped[k].end - mapped[p].start) - (expected[p] + expected[k]);
+        if (extra < 0.6 * expected[k])
+            continue;
+        const int length = int(expected[k]);
+        const int from = mapped[p].start + int(0.6 * expected[p]);
+        const int to = mapped[k].end - length;
+        std::vector<std::pair<int, float>> costs;
+        float best = 1e9f;
+        for (int c = from; c <= to; c += 2) {
+            costs.push_back({ c, warpCost(ref, words[k].start, words[k].end, rec, c, c + length) });
+            best = std::min(best, costs.back().second);
+        }
+        // Two sayings: stretches that say the word about as well as the best one, a word's
+        // length or more apart.
+        // Each of them speech throughout, not a breath or a pause.
+        const auto spoken = [&](int c) {
+            int loud = 0;
+            for (int j = c; j < c + length && j < rec.frames(); ++j)
+                loud += rec.frameLevels()[size_t(j)] > recThreshold;
+            return loud >= 0.8 * length;
+        };
+        int first = -1, last = -1;
+        for (const auto &[c, cost] : costs)
+            if (cost <= 1.1f * best && spoken(c)) {
+                if (first < 0)
+                    first = c;
+                last = c;
+            }
+        if (first < 0 || last - first < 0.8 * length || first >= mapped[k].start)
+            continue;
+        mapped[k].start = first;
+        mapped[p].end = std::min(mapped[p].end, first);
+        ++k; // the word after keeps the place the warp gave it
     }
 
     // Whether the recording says each word there, or something else: the stretch the warp

@@ -47,6 +47,9 @@ public:
         double confidence = 0;
         double seconds = 0; // the recording's length
         double referenceSeconds = 0; // the reference's length: the page at the voice's pace
+        // How much closer than chance the reference's speech lies to the recording's along
+        // the warp: 0 no closer, about a quarter for a take of the page.
+        double fit = 0;
         bool heard = false; // whether the recording holds anything louder than silence
     };
 
