@@ -138,6 +138,12 @@ void TestSpeechSynthesizer::wordsAreReportedInPlace_data()
         QByteArray("\xab\xc5\xf8\xb8 \xf0\xe0\xe7!\xbb \x97 \xea\xf0\xe8\xea\xed\xf3\xeb \xb8\xe6\xe8\xea "
                    "\xb9 5.\r\n\xc8 \xf3\xf8\xb8\xeb \xe2 \xeb\xe5\xf1."));
     QTest::newRow("a page") << LongText;
+    // The library gives an event pointing back at the paragraph break late in the first
+    // sentence of a paragraph.
+    QTest::newRow("paragraphs") << QStringLiteral(
+        "Зорелия из Ясноречья\nНа краю деревни Ясноречье, там, где река делает весёлую петлю, стоит домик с "
+        "синей крышей. В нём живут девочка Зорелия, её бабушка Агафья и чёрный кот Уголёк.\n\nЗорелия встаёт "
+        "раньше всех. Она здоровается с солнцем.");
 }
 
 void TestSpeechSynthesizer::wordsAreReportedInPlace()
@@ -159,6 +165,14 @@ void TestSpeechSynthesizer::wordsAreReportedInPlace()
     QCOMPARE(wordTexts(text, reported), wordTexts(text, TextWords(text)));
     QCOMPARE(reported, TextWords(text));
     QVERIFY(frame < spoken.frames());
+    // Each word is marked when it is heard, not one word early: the one after a sentence's
+    // pause begins well after the word before it.
+    for (qsizetype k = 1; k < spoken.words.size(); ++k) {
+        const TextSpan before = spoken.words[k - 1].span;
+        if (text.mid(before.end(), 2).startsWith(QLatin1Char('.')))
+            QVERIFY2(spoken.words[k].frame - spoken.words[k - 1].frame > Audio::SampleRate / 5,
+                qPrintable(text.mid(spoken.words[k].span.start, spoken.words[k].span.length)));
+    }
     // The sound is there when each word begins: no word is marked over silence at the end.
     QVERIFY(measure(spoken.stereo.data() + 2 * frame, spoken.frames() - frame).rms > 0.005);
 }

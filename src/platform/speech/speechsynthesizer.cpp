@@ -139,10 +139,14 @@ void addWordAt(Synthesis &s, int codePoint, int sample)
     // The library counts from 1. It may give a word no length, skip the second half of
     // a hyphenated word or repeat a place (numbers are several spoken words): each event
     // marks the first word of the text that has not ended before it, and only words
-    // after the last one marked count.
+    // after the last one marked count. An event that points back into the words already
+    // marked marks nothing: the library gives one where a paragraph begins, and given to
+    // the next word it would mark every word after it one word early.
     if (codePoint < 1 || size_t(codePoint) > s.offsets.size() - 1)
         return;
     const int at = s.offsets[size_t(codePoint - 1)];
+    if (s.nextWord > 0 && at < s.words[s.nextWord - 1].end())
+        return;
     qsizetype i = s.nextWord;
     while (i < s.words.size() && s.words[i].end() <= at)
         ++i;
