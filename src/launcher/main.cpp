@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -43,7 +44,10 @@ int main(int argc, char *argv[])
     // A run outside a login session gets a private runtime folder instead of a warning; the
     // reader started from here inherits it.
     Lumora::EnsureRuntimeFolder(QDir::tempPath());
+    // An X server that does not answer is found by the toolkit as it connects.
+    auto displayFailure = std::make_optional<Lumora::DisplayFailureReport>("Porchlet");
     QApplication app(argc, argv);
+    displayFailure.reset();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Lumora::BuiltinPicture(QStringLiteral("ProgramIcon")))));
     // Ties the window to the book's menu entry: desktops show its icon and name on it.

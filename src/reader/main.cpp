@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -111,7 +112,10 @@ int main(int argc, char *argv[])
     // before the end, which waits for them all the same.
     std::jthread fontWarmUp = Lumora::StartFontWarmUp();
     std::jthread soundLibraries = Lumora::StartLoadingSoundLibraries();
+    // An X server that does not answer is found by the toolkit as it connects.
+    auto displayFailure = std::make_optional<Lumora::DisplayFailureReport>("Lumora");
     QApplication app(argc, argv);
+    displayFailure.reset();
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     // Ties the windows to the book's menu entry: desktops show its icon and name on them.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMORA_APP_ID));

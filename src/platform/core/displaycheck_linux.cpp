@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// X11 is asked through libxcb, opened at run time as the toolkit's own plugin opens it (so
-// the server's authorisation is honoured); a Wayland compositor by connecting to its socket.
+// A Wayland compositor is asked by connecting to its socket, which costs next to nothing; an
+// X server is not asked, its failure is caught as the toolkit reports it.
 
 #include "platform/core/displaycheck.h"
 
 #include <QByteArray>
 #include <QDir>
 
-#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace Lumora {
@@ -20,33 +20,15 @@ namespace Lumora {
 namespace {
 
 // Empty when the X server of DISPLAY takes a connection.
+// Whether an X server answers is left to the toolkit, which connects anyway: asking first
+// would cost the start a second connection. DisplayFailureReport turns its failure into one line.
 QString xProblem()
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return QStringLiteral("no display: DISPLAY is not set");
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return {}; // nothing to ask with: the toolkit will say
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    QString problem;
-    if (connect && hasError && disconnect) {
-        void *connection = connect(display.constData(), nullptr);
-        if (!connection || hasError(connection) != 0)
-            problem = QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display));
-        if (connection)
-            disconnect(connection);
-    }
-    dlclose(xcb);
-    return problem;
+    return {};
 }
 
-// Empty when the compositor of WAYLAND_DISPLAY takes a connection.
 QString waylandProblem()
 {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY");
@@ -85,12 +67,54 @@ QString DisplayProblem()
     if (!asked.isEmpty())
         return {};
     // The toolkit's own choice: either will do.
-    const QString x = xProblem();
-    if (x.isEmpty() || waylandProblem().isEmpty())
-        return {};
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    return x;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    return waylandProblem();
+}
+
+namespace {
+
+const char *t_program = nullptr;
+QtMessageHandler t_previous = nullptr;
+
+void reportFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (type == QtFatalMsg) {
+        // The toolkit found no windowing system it could open: say so in one line, as the
+        // other faults of the command line are said, and end as they end.
+        const QByteArray display = qgetenv("DISPLAY");
+        const QString where = !display.isEmpty()
+            ? QStringLiteral("cannot open display %1").arg(QString::fromLocal8Bit(display))
+            : QStringLiteral("cannot open Wayland display %1").arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s: %s\n", t_program, where.toLocal8Bit().constData());
+        std::fflush(stderr);
+        _exit(1);
+    }
+    // The plugin's own notes on the way to that failure are not for the terminal.
+    if (category.startsWith("qt.qpa.xcb") || category.startsWith("qt.qpa.plugin")
+        || category.startsWith("qt.qpa.wayland"))
+        return;
+    if (t_previous)
+        t_previous(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+DisplayFailureReport::DisplayFailureReport(const char *program)
+{
+    t_program = program;
+    t_previous = qInstallMessageHandler(reportFailure);
+}
+
+DisplayFailureReport::~DisplayFailureReport()
+{
+    qInstallMessageHandler(t_previous);
+    t_previous = nullptr;
 }
 
 } // namespace Lumora

@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
 
 namespace Lumora {
@@ -16,25 +15,11 @@ constexpr int Room = 3;
 
 // How far the ink of text rises above its baseline, drawn in font: font engines differ in
 // the ascent and the glyph boxes they report, so the marks are measured as drawn.
+// The marks' real height above the baseline, from the outlines of the glyphs as drawn, not
+// from the ascent the font declares.
 int inkAboveBaseline(const QFont &font, const QString &text)
 {
-    const QFontMetrics metrics(font);
-    const int line = qMax(1, metrics.height());
-    const int baseline = 2 * line;
-    QImage img(metrics.horizontalAdvance(text) + 4 * line, 3 * line, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter painter(&img);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(line, baseline, text);
-    painter.end();
-    for (int y = 0; y < baseline; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                return baseline - y;
-    }
-    return 0;
+    return qMax(0, -QFontMetrics(font).tightBoundingRect(text).top());
 }
 
 } // namespace
@@ -42,28 +27,30 @@ int inkAboveBaseline(const QFont &font, const QString &text)
 TitleLabel::TitleLabel(QWidget *parent)
     : TextLabel(parent)
 {
-    measureMarks();
 }
 
-void TitleLabel::measureMarks()
+int TitleLabel::drop() const
 {
-    // The marked capitals of the book's code page.
-    const int above = inkAboveBaseline(font(), QStringLiteral("ЁЙЇЎЃЌ"));
-    m_drop = qMax(0, Room + above - QFontMetrics(font()).ascent());
+    if (m_drop < 0) {
+        // The marked capitals of the book's code page.
+        const int above = inkAboveBaseline(font(), QStringLiteral("ЁЙЇЎЃЌ"));
+        m_drop = qMax(0, Room + above - QFontMetrics(font()).ascent());
+    }
+    return m_drop;
 }
 
 void TitleLabel::changeEvent(QEvent *event)
 {
     TextLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        measureMarks();
+        m_drop = -1;
         update();
     }
 }
 
 void TitleLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_drop == 0) {
+    if (drop() == 0) {
         TextLabel::paintEvent(event);
         return;
     }
@@ -72,7 +59,7 @@ void TitleLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect().adjusted(0, m_drop, 0, 0), int(alignment()) | Qt::TextDontClip, text());
+    painter.drawText(contentsRect().adjusted(0, drop(), 0, 0), int(alignment()) | Qt::TextDontClip, text());
 }
 
 } // namespace Lumora

@@ -17,17 +17,16 @@ class TitleLabel : public TextLabel
 public:
     explicit TitleLabel(QWidget *parent = nullptr);
 
-    // How far the text comes down, in pixels, for the font now set.
-    int drop() const { return m_drop; }
+    // How far the text comes down, in pixels, for the font now set; measured when first
+    // asked for (the first paint), not at every change of font on the way.
+    int drop() const;
 
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void measureMarks();
-
-    int m_drop = 0;
+    mutable int m_drop = -1; // not yet measured
 };
 
 } // namespace Lumora
