@@ -21,6 +21,7 @@
 #include "reader/check/contentsniff.h"
 #include "reader/check/pageboxes.h"
 #include "reader/layout/screenlayout.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/readaloud/readaloudtext.h"
 #include "reader/readaloud/voicelabels.h"
 
@@ -42,7 +43,7 @@ namespace {
 const QStringList ContentFolders = ContentPaths::Folders();
 
 // The layout pass's pictures, in the order it loads them.
-const QStringList DecorationPictures = ContentPaths::DecorationPictures();
+const QStringList DecorationPictures = DecorationFiles();
 
 const QStringList FontFiles = ContentPaths::FontFiles();
 
