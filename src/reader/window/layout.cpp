@@ -20,6 +20,14 @@
 #include "reader/layout/screenlayout.h"
 #include "reader/layout/windowpicture.h"
 #include "reader/look/palette.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/gatepanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
 #include "reader/window/tfmmain.h"
 
 #include <QGuiApplication>
