@@ -339,8 +339,10 @@ private slots:
         ReaderHarness h;
         h.services.screenSize = screen;
         const ReaderState &s = h.start().state();
-        QCOMPARE(QSize(s.AreaWidth, s.AreaHeight), screen);
-        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
+        QCOMPARE(s.layout.area, screen);
+        QCOMPARE((QList<int> {
+                     s.layout.ornamentWidth, s.layout.ornamentHeight, s.layout.pictureHeight, s.layout.pictureWidth }),
+            values);
     }
 
     // The spread reads top to bottom as frame, title, rule, ornaments, picture and text,
@@ -626,7 +628,9 @@ private slots:
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         const ReaderState &s = w.state();
-        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
+        QCOMPARE((QList<int> {
+                     s.layout.ornamentWidth, s.layout.ornamentHeight, s.layout.pictureHeight, s.layout.pictureWidth }),
+            values);
         COMPARE_BOX(w.control<PictureBox>("Img"), img);
         COMPARE_BOX(w.control<Memo>("Text"), text);
         COMPARE_BOX(w.control<ContentsList>("LBContent"), contents);
@@ -655,7 +659,7 @@ private slots:
         QCOMPARE(w.control<SpeedButton>("SBNext")->geometry(), next);
         QCOMPARE(w.control<ClosePanel>("PnlClose")->geometry(), close);
         QCOMPARE(w.control<GalleryPanel>("PnlFoto")->geometry(), gallery);
-        QCOMPARE(w.state().AreaWidth, 1018);
+        QCOMPARE(w.state().layout.area.width(), 1018);
     }
 };
 

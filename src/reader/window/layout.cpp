@@ -71,7 +71,7 @@ QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
 struct LayoutPass
 {
     TFmMain &w;
-    const ScreenLayout l;
+    const ScreenLayout &l;
     PicturePreload *preload;
 
     // Reads a picture into a box that is about to show it at shownAt: from the pictures read
@@ -207,7 +207,6 @@ struct LayoutPass
 
     void LayoutOrnaments()
     {
-        ReaderState &s = w.state();
         // Each ornament shows twice; both boxes of one are drawn from one picture.
         load(WindowPictureId::OrnamentUpperLeft);
         load(WindowPictureId::OrnamentLowerLeft);
@@ -216,8 +215,6 @@ struct LayoutPass
         for (PictureBox *p : { w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT })
             p->setAutoSize(false);
 
-        s.OrnamentWidth = l.ornamentWidth;
-        s.OrnamentHeight = l.ornamentHeight;
         sizeThenTopLeft(w.ImRushT, l.ornamentUpperLeft);
         sizeThenTopLeft(w.ImRushB, l.ornamentLowerLeft);
         sizeThenTopLeft(w.ImRushTT, l.ornamentUpperRight);
@@ -226,9 +223,6 @@ struct LayoutPass
 
     void LayoutPicture()
     {
-        ReaderState &s = w.state();
-        s.PictureHeight = l.pictureHeight;
-        s.PictureWidth = l.pictureWidth;
         setHeight(w.Img, l.picture.height());
         setWidth(w.Img, l.picture.width());
         SetTop(w.Img, l.picture.y());
@@ -306,12 +300,11 @@ void TFmMain::LayoutMainWindow()
     // stands and used everywhere after.
     LayoutPass::setWidth(this, m_services.screenSize.width());
     LayoutPass::setHeight(this, m_services.screenSize.height());
-    m_state.AreaWidth = width();
-    m_state.AreaHeight = height();
+    m_state.layout = ScreenLayoutFor(size());
 
     // The pictures read ahead serve this pass only; whatever it leaves, it releases.
     const std::shared_ptr<PicturePreload> preload = std::exchange(m_services.pictures, nullptr);
-    LayoutPass pass { *this, ScreenLayoutFor(QSize(m_state.AreaWidth, m_state.AreaHeight)), preload.get() };
+    LayoutPass pass { *this, m_state.layout, preload.get() };
     // The background fills the client area, which is the area just read back.
     pass.load(WindowPictureId::Background);
     pass.LayoutToolbar();
