@@ -27,6 +27,7 @@
 
 namespace Lumora {
 
+enum class StartStep;
 class AboutPanel;
 class ClosePanel;
 class ContentsList;
@@ -142,6 +143,7 @@ private:
 
     // The start-up sequence's steps, shutdown and the exit confirmation.
     void FormCreate();
+    void RunStartStep(StartStep step);
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void RegisterFonts();
