@@ -15,6 +15,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
@@ -442,6 +443,38 @@ private slots:
         auto *box = qobject_cast<PictureBox *>(control(*m_harness->window, name));
         QVERIFY(box);
         QCOMPARE(centreColor(box), colourOf(file));
+    }
+
+    // The table of the window's pictures, which the EPUB page is drawn from, says where the
+    // window puts each picture and in which order it stacks them.
+    void windowPictureTable_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1018x743") << QSize(1018, 743);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+
+    void windowPictureTable()
+    {
+        QFETCH(QSize, screen);
+        ReaderHarness &h = harnessFor(screen);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        const ScreenLayout &l = h.window->state().layout;
+        const QObjectList stack = h.window->children();
+        qsizetype below = -1;
+        for (const WindowPicture *row : WindowPicturesBackToFront()) {
+            const auto *box = h.window->control<PictureBox>(row->control);
+            QVERIFY2(box, row->control);
+            if (row->isCorner)
+                QCOMPARE(box->pos(), l.corner(row->corner, box->size()));
+            else if (row->look == WindowPicture::Look::AtOwnSize)
+                QCOMPARE(box->pos(), row->box(l).topLeft());
+            else
+                QCOMPARE(box->geometry(), row->box(l));
+            const qsizetype at = stack.indexOf(box);
+            QVERIFY2(at > below, row->control);
+            below = at;
+        }
     }
 
     // The title font, the paper colour, the loaded texts and lists, and what the pass shows.
