@@ -15,6 +15,14 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/layout/windowpicture.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
 
 #include <QtTest>
 #include <climits>
@@ -332,8 +340,10 @@ private slots:
         ReaderHarness h;
         h.services.screenSize = screen;
         const ReaderState &s = h.start().state();
-        QCOMPARE(QSize(s.AreaWidth, s.AreaHeight), screen);
-        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
+        QCOMPARE(s.layout.area, screen);
+        QCOMPARE((QList<int> {
+                     s.layout.ornamentWidth, s.layout.ornamentHeight, s.layout.pictureHeight, s.layout.pictureWidth }),
+            values);
     }
 
     // The spread reads top to bottom as frame, title, rule, ornaments, picture and text,
@@ -433,6 +443,38 @@ private slots:
         auto *box = qobject_cast<PictureBox *>(control(*m_harness->window, name));
         QVERIFY(box);
         QCOMPARE(centreColor(box), colourOf(file));
+    }
+
+    // The table of the window's pictures, which the EPUB page is drawn from, says where the
+    // window puts each picture and in which order it stacks them.
+    void windowPictureTable_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1018x743") << QSize(1018, 743);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+
+    void windowPictureTable()
+    {
+        QFETCH(QSize, screen);
+        ReaderHarness &h = harnessFor(screen);
+        QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
+        const ScreenLayout &l = h.window->state().layout;
+        const QObjectList stack = h.window->children();
+        qsizetype below = -1;
+        for (const WindowPicture *row : WindowPicturesBackToFront()) {
+            const auto *box = h.window->control<PictureBox>(row->control);
+            QVERIFY2(box, row->control);
+            if (row->isCorner)
+                QCOMPARE(box->pos(), l.corner(row->corner, box->size()));
+            else if (row->look == WindowPicture::Look::AtOwnSize)
+                QCOMPARE(box->pos(), row->box(l).topLeft());
+            else
+                QCOMPARE(box->geometry(), row->box(l));
+            const qsizetype at = stack.indexOf(box);
+            QVERIFY2(at > below, row->control);
+            below = at;
+        }
     }
 
     // The title font, the paper colour, the loaded texts and lists, and what the pass shows.
@@ -619,7 +661,9 @@ private slots:
         TFmMain &w = h.start();
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         const ReaderState &s = w.state();
-        QCOMPARE((QList<int> { s.OrnamentWidth, s.OrnamentHeight, s.PictureHeight, s.PictureWidth }), values);
+        QCOMPARE((QList<int> {
+                     s.layout.ornamentWidth, s.layout.ornamentHeight, s.layout.pictureHeight, s.layout.pictureWidth }),
+            values);
         COMPARE_BOX(w.control<PictureBox>("Img"), img);
         COMPARE_BOX(w.control<Memo>("Text"), text);
         COMPARE_BOX(w.control<ContentsList>("LBContent"), contents);
@@ -648,7 +692,7 @@ private slots:
         QCOMPARE(w.control<SpeedButton>("SBNext")->geometry(), next);
         QCOMPARE(w.control<ClosePanel>("PnlClose")->geometry(), close);
         QCOMPARE(w.control<GalleryPanel>("PnlFoto")->geometry(), gallery);
-        QCOMPARE(w.state().AreaWidth, 1018);
+        QCOMPARE(w.state().layout.area.width(), 1018);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
 
 #include <QtTest>
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/checkbox.h"
 #include "platform/widgets/speedbutton.h"
+#include "reader/panels/gatepanel.h"
 #include "reader/settings/familylock.h"
 
 #include <QLineEdit>

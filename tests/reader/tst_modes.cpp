@@ -11,6 +11,8 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>

@@ -8,6 +8,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/panels/closepanel.h"
 
 #include <QtTest>
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/panels/settingspanel.h"
 
 #include <QtTest>
 

@@ -13,6 +13,9 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
+#include "reader/panels/settingspanel.h"
 
 #include <QtTest>
 

@@ -16,6 +16,7 @@
 #include "reader/align/takejudgement.h"
 #include "reader/align/waveheader.h"
 #include "reader/align/wordaligner.h"
+#include "reader/book/contentpaths.h"
 #include "reader/readaloud/readaloudtext.h"
 
 #include <QDir>
@@ -23,20 +24,6 @@
 #include <QFileInfo>
 
 namespace Lumora {
-
-namespace {
-
-QString recordingLiteral(qint32 story)
-{
-    return QStringLiteral("./voice/b%1.wav").arg(story);
-}
-
-QString labelsLiteral(qint32 story)
-{
-    return QStringLiteral("./voice/b%1.txt").arg(story);
-}
-
-} // namespace
 
 BookAligner::BookAligner(const QString &folder, Options options)
     : m_options(std::move(options))
@@ -75,7 +62,7 @@ QList<qint32> BookAligner::recordedStories() const
         } catch (const Error &) {
             continue;
         }
-        if (!stories.contains(story) && FileExists(m_book.contentPath(recordingLiteral(story))))
+        if (!stories.contains(story) && FileExists(m_book.contentPath(ContentPaths::Recording(story))))
             stories.append(story);
     }
     return stories;
@@ -85,9 +72,9 @@ BookAligner::Story BookAligner::align(qint32 number)
 {
     Story story;
     story.number = number;
-    const QString recording = m_book.contentPath(recordingLiteral(number));
-    const QString labels = m_book.contentPath(labelsLiteral(number));
-    story.file = labelsLiteral(number);
+    const QString recording = m_book.contentPath(ContentPaths::Recording(number));
+    const QString labels = m_book.contentPath(ContentPaths::RecordingLabels(number));
+    story.file = ContentPaths::RecordingLabels(number);
     const auto fail = [&story](const QString &file, const QString &message) {
         story.status = Story::Status::Failed;
         story.file = file;
@@ -185,9 +172,9 @@ BookAligner::Story BookAligner::align(qint32 number)
 
     // Beside the recording, in its folder as spelt on disk; an existing file under its own
     // spelling.
-    const QString target = FileExists(labels)
-        ? ResolveOnDisk(labels)
-        : QFileInfo(ResolveOnDisk(recording)).absolutePath() + QStringLiteral("/b%1.txt").arg(number);
+    const QString target = FileExists(labels) ? ResolveOnDisk(labels)
+                                              : QFileInfo(ResolveOnDisk(recording)).absolutePath() + QLatin1Char('/')
+            + QFileInfo(ContentPaths::RecordingLabels(number)).fileName();
     QString error;
     if (!LabelFile::write(target, LabelFile::format(text, words, result), &error))
         return fail(literal(labels), QStringLiteral("the label file cannot be written: %1").arg(error));

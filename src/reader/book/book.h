@@ -19,6 +19,7 @@
 // raises (a page that cannot be shown) leaves the value set and reaches the setter's caller.
 
 #include "reader/book/bookobserver.h"
+#include "reader/book/storednames.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -118,17 +119,16 @@ public:
     // itself, whose open then fails with the player's own text.
     QString MusicPath(qint32 k) const;
 
-    // The values kept between runs, by their stored names ("SavePage", "Music",
-    // "SpeechRate", ...): 0 until set. Announced when one changes. The two switches and the
-    // voice's pace have their own names here too.
+    // The values kept between runs, by their stored names (storednames.h): 0 until set. Announced when one changes. The
+    // two switches and the voice's pace have their own names here too.
     qint32 StoredValue(const QString &name) const { return m_stored.value(name, 0); }
     void setStoredValue(const QString &name, qint32 value);
     // Remember the page; no music at start; the voice's words a minute.
-    bool SavePage() const { return StoredValue(QStringLiteral("SavePage")) != 0; }
-    void setSavePage(bool on) { setStoredValue(QStringLiteral("SavePage"), on ? 1 : 0); }
-    bool NoMusic() const { return StoredValue(QStringLiteral("Music")) != 0; }
-    void setNoMusic(bool on) { setStoredValue(QStringLiteral("Music"), on ? 1 : 0); }
-    qint32 SpeechRate() const { return StoredValue(QStringLiteral("SpeechRate")); }
+    bool SavePage() const { return StoredValue(QLatin1String(StoredNames::SavePage)) != 0; }
+    void setSavePage(bool on) { setStoredValue(QLatin1String(StoredNames::SavePage), on ? 1 : 0); }
+    bool NoMusic() const { return StoredValue(QLatin1String(StoredNames::Music)) != 0; }
+    void setNoMusic(bool on) { setStoredValue(QLatin1String(StoredNames::Music), on ? 1 : 0); }
+    qint32 SpeechRate() const { return StoredValue(QLatin1String(StoredNames::SpeechRate)); }
 
     // The size of the page text in points; 0 until the window reports its starting size.
     // Announced when it changes.

@@ -109,13 +109,6 @@ QString OrnamentBottom()
     return QStringLiteral("./data/rushb.bmp");
 }
 
-QStringList DecorationPictures()
-{
-    return { Background(), GreenMark(), HorizontalRule(), VerticalRule(), FrameTop(), FrameBottom(), FrameLeft(),
-        FrameRight(), CornerTopLeft(), CornerTopRight(), CornerBottomLeft(), CornerBottomRight(), OrnamentTop(),
-        OrnamentBottom() };
-}
-
 QString AboutText()
 {
     return QStringLiteral("./data/about.txt");

@@ -29,7 +29,7 @@ QString Titles(); // "./label/label.dat"
 QString GalleryList(); // "./fotos/list.dat"
 QString MusicList(); // "./midi/mus.lst"
 
-// The window's decorations, in the order the layout pass loads them (each once).
+// The window's decorations (layout/windowpicture.h places them and gives their order).
 QString Background(); // "./data/bg.bmp"
 QString GreenMark();
 QString HorizontalRule();
@@ -44,7 +44,6 @@ QString CornerBottomLeft();
 QString CornerBottomRight();
 QString OrnamentTop();
 QString OrnamentBottom();
-QStringList DecorationPictures();
 
 QString AboutText(); // "./data/about.txt"
 QString ClickSound(); // "./snd/click.wav"

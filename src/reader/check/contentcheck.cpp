@@ -18,9 +18,11 @@
 #include "reader/align/waveheader.h"
 #include "reader/book/bookidentity.h"
 #include "reader/book/contentpaths.h"
+#include "reader/book/startsteps.h"
 #include "reader/check/contentsniff.h"
 #include "reader/check/pageboxes.h"
 #include "reader/layout/screenlayout.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/readaloud/readaloudtext.h"
 #include "reader/readaloud/voicelabels.h"
 
@@ -42,7 +44,7 @@ namespace {
 const QStringList ContentFolders = ContentPaths::Folders();
 
 // The layout pass's pictures, in the order it loads them.
-const QStringList DecorationPictures = ContentPaths::DecorationPictures();
+const QStringList DecorationPictures = DecorationFiles();
 
 const QStringList FontFiles = ContentPaths::FontFiles();
 
@@ -226,16 +228,45 @@ QList<Finding> ContentCheck::run()
     m_findings.clear();
     m_sequence = 0;
 
+    // The launcher reads the book's identity before the reader starts; the reader's own
+    // files are met at the start-up's steps, then as the book is read.
     checkIdentity();
-    checkFonts();
-    checkLayout();
-    checkLists();
-    checkTitles();
-    for (qint32 page = 1; page <= m_book.PageCount(); ++page)
-        checkPage(page);
-    checkStartMusic();
+    for (const StartStep step : StartSteps) {
+        switch (step) {
+        case StartStep::RegisterFonts:
+            checkFonts();
+            break;
+        case StartStep::LayoutMainWindow:
+            checkLayout();
+            break;
+        case StartStep::LoadPageIndex:
+            checkPageIndex();
+            break;
+        case StartStep::LoadTitleList:
+            checkList(&Book::LoadTitleList, joined(ContentPaths::Titles()), Finding::Stage::Titles,
+                QStringLiteral("start-up: titles"));
+            checkTitles();
+            break;
+        case StartStep::CountPhotos:
+            m_book.CountPhotos();
+            break;
+        case StartStep::ShowCurrentPage:
+            // Page 1 here, every other page when it is turned to (pageStage).
+            for (qint32 page = 1; page <= m_book.PageCount(); ++page)
+                checkPage(page);
+            break;
+        case StartStep::OpenStartMusic:
+            checkStartMusic();
+            break;
+        case StartStep::SelectFirstEntry:
+        case StartStep::StartAtFirstPage:
+        case StartStep::FillContents:
+        case StartStep::LoadSettings:
+        case StartStep::PlayMusic:
+            break; // no file of its own
+        }
+    }
     checkSplash();
-    m_book.CountPhotos();
     for (qint32 k = 0; k < m_book.PhotoCount(); ++k)
         checkGalleryItem(k);
     for (qint32 k = 0; k < m_book.musicList().size(); ++k)
@@ -344,7 +375,7 @@ void ContentCheck::checkLayout()
     }
 }
 
-void ContentCheck::checkLists()
+void ContentCheck::checkPageIndex()
 {
     const QString when = QStringLiteral("start-up: page index");
     if (checkList(&Book::LoadPageIndex, joined(ContentPaths::PageIndex()), Finding::Stage::PageIndex, when)
@@ -354,8 +385,6 @@ void ContentCheck::checkLists()
                            "%1, which has no story")
                 .arg(m_book.PageCount()));
     }
-    checkList(&Book::LoadTitleList, joined(ContentPaths::Titles()), Finding::Stage::Titles,
-        QStringLiteral("start-up: titles"));
 }
 
 bool ContentCheck::checkList(void (Book::*load)(), const QString &formed, Finding::Stage stage, const QString &when)

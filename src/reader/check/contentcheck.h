@@ -78,7 +78,7 @@ private:
     void checkIdentity();
     void checkFonts();
     void checkLayout();
-    void checkLists();
+    void checkPageIndex();
     void checkTitles();
     void checkPage(qint32 page);
     void checkRecording(qint32 page, qint32 story, const QString &text, Finding::Stage stage, const QString &when);

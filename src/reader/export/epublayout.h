@@ -6,6 +6,8 @@
 // the window's pictures back to front as the window stacks them, each with the box and the
 // look it has there. The toolbar's buttons are the reading system's business and are left out.
 
+#include "reader/layout/windowpicture.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -17,7 +19,7 @@ inline constexpr QSize EpubViewport { 1024, 768 };
 
 struct DecorationPiece
 {
-    enum class Look { Stretched, Centred, AtOwnSize };
+    using Look = WindowPicture::Look;
     QString file; // the content path, "./data/bg.bmp"
     QRect box; // for AtOwnSize, only its top left counts until the picture's size is known
     Look look = Look::Stretched;

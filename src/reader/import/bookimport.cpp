@@ -14,6 +14,7 @@
 #include "reader/check/pageboxes.h"
 #include "reader/import/folderswap.h"
 #include "reader/layout/screenlayout.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/look/palette.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ public:
             put(BookIdentity::File(), identity.toBytes());
         }
 
-        for (const QString &literal : ContentPaths::DecorationPictures())
+        for (const QString &literal : DecorationFiles())
             fromBase(literal, QStringLiteral("decoration"));
         for (const QString &literal : ContentPaths::FontFiles())
             fromBase(literal, QStringLiteral("fonts"));

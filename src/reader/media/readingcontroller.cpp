@@ -8,6 +8,7 @@
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 #include "reader/book/book.h"
+#include "reader/book/storednames.h"
 #include "reader/readaloud/readaloud.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ void ReadingController::checkAvailability()
 
 void ReadingController::storedValueChanged(const QString &name, qint32 value)
 {
-    if (name == QLatin1String("SpeechRate"))
+    if (name == QLatin1String(StoredNames::SpeechRate))
         apply(m_session.paceChanged(value));
 }
 

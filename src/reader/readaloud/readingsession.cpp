@@ -4,6 +4,7 @@
 
 #include "platform/core/error.h"
 #include "reader/book/book.h"
+#include "reader/book/storednames.h"
 #include "reader/readaloud/sentences.h"
 
 #include <QLoggingCategory>
@@ -15,8 +16,6 @@ namespace Lumora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcReading, "lumora.reading", QtInfoMsg)
-
-const QString kSentencePause = QStringLiteral("SentencePause");
 
 // The word under a position of text, or an empty span.
 TextSpan WordAt(const QString &text, int position)
@@ -113,7 +112,7 @@ ReadingSession::Effect ReadingSession::readFrom(int position, bool withTitle, bo
     m_state = once ? State::SayingSentence : State::Reading;
     m_sentence = SentenceAt(m_sentences, position);
     m_readTo = -1;
-    if ((once || m_book.StoredValue(kSentencePause) != 0) && m_sentence >= 0)
+    if ((once || m_book.StoredValue(QLatin1String(StoredNames::SentencePause)) != 0) && m_sentence >= 0)
         m_readTo = m_sentences[m_sentence].end();
     // The sentence shows at once, before its first word is heard; from the top of the page
     // the title is read first, and it is the title that shows.

@@ -13,6 +13,7 @@
 // answer it stays on.
 
 #include "reader/book/bookobserver.h"
+#include "reader/book/storednames.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +37,7 @@ class FamilyLock : public QObject, public BookObserver
 
 public:
     static constexpr std::chrono::seconds GateTimeout { 20 };
-    static constexpr const char *StoredName = "FamilyLock";
+    static constexpr const char *StoredName = StoredNames::FamilyLock;
 
     FamilyLock(Book &book, GatePanel &gate, CheckBox &lockSwitch, ErrorBox &errorBox, QObject *parent = nullptr);
     ~FamilyLock() override;

@@ -3,6 +3,7 @@
 #include "reader/settings/storedvalues.h"
 
 #include "platform/speech/speechsynthesizer.h"
+#include "reader/book/storednames.h"
 
 #include <cstdlib>
 #include <limits>
@@ -23,18 +24,18 @@ constexpr qint32 kPaceSteps[] = { 94, 109, SpeechSynthesizer::DefaultRate, 156, 
 // clang-format off
 const StoredValueRow kRows[] = {
     // name          kind       default                          range                                                          control, steps
-    { "SavePage",   K::Switch, 0,                               0,                               1,                               "PageMem" },
-    { "PageNum",    K::Page,   1,                               Lowest,                          Highest,                         nullptr },
-    { "Music",      K::Switch, 0,                               0,                               1,                               "NoMusic" },
+    { StoredNames::SavePage, K::Switch, 0,                               0,                               1,                               "PageMem" },
+    { StoredNames::PageNum, K::Page,   1,                               Lowest,                          Highest,                         nullptr },
+    { StoredNames::Music, K::Switch, 0,                               0,                               1,                               "NoMusic" },
     // The voice's words a minute.
-    { "SpeechRate", K::Number, SpeechSynthesizer::DefaultRate, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate, "PaceBar", kPaceSteps },
+    { StoredNames::SpeechRate, K::Number, SpeechSynthesizer::DefaultRate, SpeechSynthesizer::MinimumRate, SpeechSynthesizer::MaximumRate, "PaceBar", kPaceSteps },
     // Reading waits after each sentence.
-    { "SentencePause", K::Switch, 0,                           0,                               1,                               "SentencePause" },
+    { StoredNames::SentencePause, K::Switch, 0,                           0,                               1,                               "SentencePause" },
     // The page text's size: the buttons' steps of 4 points reach no further than these.
-    { "TextSize",   K::TextSize, 0,                             8,                               22,                              nullptr },
+    { StoredNames::TextSize, K::TextSize, 0,                             8,                               22,                              nullptr },
     // Leaving the book, the settings and printing ask a grown-up first (the switch "Детский
     // замок", bound by the family lock).
-    { "FamilyLock", K::Switch, 0,                               0,                               1,                               nullptr },
+    { StoredNames::FamilyLock, K::Switch, 0,                               0,                               1,                               nullptr },
 };
 // clang-format on
 

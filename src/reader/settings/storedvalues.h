@@ -6,7 +6,8 @@
 // panel's control that shows it (a check box for a switch, a slider for a number; the
 // family lock binds its own switch, behind its gate). Loading reads the rows in this
 // order, except the remembered page, which is read last because it depends on the switch before it. A new stored value
-// is one row here and, for a switch, its check box on the panel.
+// is its name in reader/book/storednames.h, one row here and, for a switch, its check box on
+// the panel.
 
 #include <QtGlobal>
 

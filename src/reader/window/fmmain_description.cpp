@@ -21,6 +21,7 @@
 #include "platform/widgets/picturebox.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/look/describe.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
@@ -32,6 +33,7 @@
 #include "reader/panels/settingspanel.h"
 #include "reader/window/titlelabel.h"
 
+#include <algorithm>
 #include <span>
 
 namespace Lumora {
@@ -40,13 +42,28 @@ namespace {
 
 using GL = SpeedButton::GlyphLayout;
 
+PictureLook LookOf(const WindowPicture &picture)
+{
+    using L = WindowPicture::Look;
+    PictureLook look;
+    look.stretch = picture.look == L::Stretched;
+    look.center = picture.look == L::Centred;
+    look.autoSize = picture.look == L::AtOwnSize;
+    look.transparent = picture.transparent;
+    if (picture.fillsArea) {
+        look.enlargeWhenDrawn = true;
+        look.align = Align::Client;
+    }
+    return look;
+}
+
 } // namespace
 
 // The window's description as tables. A friend of the window: the rows name its private
 // controls.
 struct WindowDescription
 {
-    // The window's pictures, back to front, with the design box and the look of each.
+    // The window's pictures with their design boxes.
     struct PictureRow;
     // The toolbar, back to front: design box, hint, glyph strip and its number of states.
     struct ToolbarRow;
@@ -59,31 +76,30 @@ struct WindowDescription::PictureRow
     PictureBox *TFmMain::*member;
     const char *name;
     QRect box;
-    PictureLook look;
 };
 
 std::span<const WindowDescription::PictureRow> WindowDescription::Pictures()
 {
+    // Their looks and their stacking are the window's pictures' table's (layout/windowpicture.h).
     static const PictureRow rows[] = {
-        { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 },
-            { .stretch = true, .enlargeWhenDrawn = true, .align = Align::Client } },
-        { &TFmMain::ImRushT, "ImRushT", { 130, 61, 85, 23 }, { .center = true, .transparent = true } },
-        { &TFmMain::ImBottom, "ImBottom", { 224, 378, 190, 11 }, { .stretch = true } },
-        { &TFmMain::ImTop, "ImTop", { 142, 1, 405, 12 }, { .stretch = true } },
-        { &TFmMain::ImLeft, "ImLeft", { 22, 162, 13, 178 }, { .stretch = true } },
-        { &TFmMain::ImRight, "ImRight", { 585, 129, 12, 201 }, { .stretch = true } },
-        { &TFmMain::ImMiddleBottom, "ImMiddleBottom", { 122, 349, 112, 10 }, { .stretch = true } },
-        { &TFmMain::ImTopMiddle, "ImTopMiddle", { 149, 113, 105, 9 }, { .stretch = true } },
-        { &TFmMain::ImMiddle, "ImMiddle", { 339, 185, 10, 72 }, { .stretch = true } },
-        { &TFmMain::ImRushB, "ImRushB", { 150, 297, 83, 23 }, { .center = true, .transparent = true } },
-        { &TFmMain::Img, "Img", { 142, 178, 89, 72 }, { .stretch = true } },
-        { &TFmMain::ImGreen, "ImGreen", { 19, 79, 100, 156 }, { .transparent = true, .autoSize = true } },
-        { &TFmMain::ImRushTT, "ImRushTT", { 463, 57, 84, 23 }, { .center = true, .transparent = true } },
-        { &TFmMain::ImRushBT, "ImRushBT", { 434, 302, 83, 22 }, { .center = true, .transparent = true } },
-        { &TFmMain::ImBottomRight, "ImBottomRight", { 711, 174, 12, 12 }, { .autoSize = true } },
-        { &TFmMain::ImBottomLeft, "ImBottomLeft", { 692, 174, 12, 12 }, { .autoSize = true } },
-        { &TFmMain::ImTopRight, "ImTopRight", { 692, 191, 12, 12 }, { .autoSize = true } },
-        { &TFmMain::ImTopLeft, "ImTopLeft", { 711, 191, 12, 12 }, { .autoSize = true } },
+        { &TFmMain::ImBG, "ImBG", { 0, 0, 798, 525 } },
+        { &TFmMain::ImRushT, "ImRushT", { 130, 61, 85, 23 } },
+        { &TFmMain::ImBottom, "ImBottom", { 224, 378, 190, 11 } },
+        { &TFmMain::ImTop, "ImTop", { 142, 1, 405, 12 } },
+        { &TFmMain::ImLeft, "ImLeft", { 22, 162, 13, 178 } },
+        { &TFmMain::ImRight, "ImRight", { 585, 129, 12, 201 } },
+        { &TFmMain::ImMiddleBottom, "ImMiddleBottom", { 122, 349, 112, 10 } },
+        { &TFmMain::ImTopMiddle, "ImTopMiddle", { 149, 113, 105, 9 } },
+        { &TFmMain::ImMiddle, "ImMiddle", { 339, 185, 10, 72 } },
+        { &TFmMain::ImRushB, "ImRushB", { 150, 297, 83, 23 } },
+        { &TFmMain::Img, "Img", { 142, 178, 89, 72 } },
+        { &TFmMain::ImGreen, "ImGreen", { 19, 79, 100, 156 } },
+        { &TFmMain::ImRushTT, "ImRushTT", { 463, 57, 84, 23 } },
+        { &TFmMain::ImRushBT, "ImRushBT", { 434, 302, 83, 22 } },
+        { &TFmMain::ImBottomRight, "ImBottomRight", { 711, 174, 12, 12 } },
+        { &TFmMain::ImBottomLeft, "ImBottomLeft", { 692, 174, 12, 12 } },
+        { &TFmMain::ImTopRight, "ImTopRight", { 692, 191, 12, 12 } },
+        { &TFmMain::ImTopLeft, "ImTopLeft", { 711, 191, 12, 12 } },
     };
     return rows;
 }
@@ -122,8 +138,14 @@ void TFmMain::CreateControls()
     const QFont windowFont = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(windowFont);
 
-    for (const WindowDescription::PictureRow &row : WindowDescription::Pictures())
-        this->*row.member = MakePicture(this, row.name, row.box, row.look);
+    // The pictures back to front, each with its look.
+    for (const WindowPicture *picture : WindowPicturesBackToFront()) {
+        const auto rows = WindowDescription::Pictures();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+            [picture](const WindowDescription::PictureRow &r) { return qstrcmp(r.name, picture->control) == 0; });
+        Q_ASSERT(row != rows.end());
+        this->*row->member = MakePicture(this, row->name, row->box, LookOf(*picture));
+    }
     Img->hide();
     // The title line draws the marks over capitals whole (titlelabel.h).
     Label = Make<TitleLabel>(this, "Label", { 294, 30, 49, 17 });

@@ -68,13 +68,14 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     CreateControllers();
     WireEvents();
     InstallDialogKeys(this, DialogKeyOfPress);
-    // The mode table names each overlay; the window's own list of them must agree.
-    for (const Mode mode : { Mode::Page, Mode::Close, Mode::Contents, Mode::About, Mode::Music, Mode::Gallery,
-             Mode::Settings, Mode::Print }) {
-        const QWidget *overlay = OverlayOf(mode);
+    // Each mode's overlay is the window's child that the mode table names.
+    for (const Mode mode : Modes) {
         const char *name = LookOf(mode).overlay;
-        if ((overlay == nullptr) != (name == nullptr) || (overlay && overlay->objectName() != QLatin1String(name)))
-            qFatal("The mode table and the window disagree on the overlay of mode %d", int(mode));
+        if (!name)
+            continue;
+        m_overlays[std::size_t(mode)] = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!m_overlays[std::size_t(mode)])
+            qFatal("The mode table names an overlay %s that the window does not have", name);
     }
 }
 

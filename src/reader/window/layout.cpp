@@ -18,7 +18,16 @@
 #include "platform/widgets/textlabel.h"
 #include "reader/book/contentpaths.h"
 #include "reader/layout/screenlayout.h"
+#include "reader/layout/windowpicture.h"
 #include "reader/look/palette.h"
+#include "reader/panels/aboutpanel.h"
+#include "reader/panels/closepanel.h"
+#include "reader/panels/contentslist.h"
+#include "reader/panels/gallerypanel.h"
+#include "reader/panels/gatepanel.h"
+#include "reader/panels/musicpanel.h"
+#include "reader/panels/printpanel.h"
+#include "reader/panels/settingspanel.h"
 #include "reader/window/tfmmain.h"
 
 #include <QGuiApplication>
@@ -40,32 +49,21 @@ QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
 {
     // The window takes the screen's size, and the stretched pieces are kept at their boxes'
     // sizes in device pixels (the background at most at its file's size, as its box enlarges
-    // it when drawn); the rest at their own sizes. A piece listed here at another size than
+    // it when drawn); the rest at their own sizes. A piece read here at another size than
     // its box ends up with is simply read again at its step.
     const ScreenLayout l = ScreenLayoutFor(screen);
-    const auto stretched = [devicePixelRatio](QSize box) {
-        box = box.expandedTo(QSize(0, 0));
-        return box.isEmpty() ? QSize() : (QSizeF(box) * devicePixelRatio).toSize();
-    };
-    return {
-        { ContentPaths::Background(), stretched(screen), true },
-        { ContentPaths::GreenMark(), QSize() },
-        { ContentPaths::HorizontalRule(), stretched(l.upperRule.size()) },
-        { ContentPaths::HorizontalRule(), stretched(l.lowerRule.size()) },
-        { ContentPaths::VerticalRule(), stretched(l.verticalRule.size()) },
-        { ContentPaths::FrameTop(), stretched(l.frameTop.size()) },
-        { ContentPaths::FrameBottom(), stretched(l.frameBottom.size()) },
-        { ContentPaths::FrameLeft(), stretched(l.frameLeft.size()) },
-        { ContentPaths::FrameRight(), stretched(l.frameRight.size()) },
-        { ContentPaths::CornerTopLeft(), QSize() },
-        { ContentPaths::CornerTopRight(), QSize() },
-        { ContentPaths::CornerBottomLeft(), QSize() },
-        { ContentPaths::CornerBottomRight(), QSize() },
-        { ContentPaths::OrnamentTop(), QSize() },
-        { ContentPaths::OrnamentBottom(), QSize() },
-        { ContentPaths::OrnamentTop(), QSize() },
-        { ContentPaths::OrnamentBottom(), QSize() },
-    };
+    QList<PicturePreload::Job> jobs;
+    for (const WindowPicture &row : WindowPictures()) {
+        if (!row.isDecoration())
+            continue;
+        QSize kept;
+        if (row.look == WindowPicture::Look::Stretched) {
+            const QSize box = row.box(l).size().expandedTo(QSize(0, 0));
+            kept = box.isEmpty() ? QSize() : (QSizeF(box) * devicePixelRatio).toSize();
+        }
+        jobs.append({ row.file(), kept, row.fillsArea });
+    }
+    return jobs;
 }
 
 // A friend of the window: the pass places its private controls, every number taken from the
@@ -73,7 +71,7 @@ QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
 struct LayoutPass
 {
     TFmMain &w;
-    const ScreenLayout l;
+    const ScreenLayout &l;
     PicturePreload *preload;
 
     // Reads a picture into a box that is about to show it at shownAt: from the pictures read
@@ -93,8 +91,15 @@ struct LayoutPass
         box->loadFromFile(formedPath, shownAt);
     }
 
-    // A box that keeps the picture at its own size.
-    void load(PictureBox *box, const QString &formedPath) const { load(box, formedPath, box->size()); }
+    // A picture of the window into its box: a stretched one read for the box it is about to
+    // take, not its design box; the others at the box's size as it stands.
+    void load(WindowPictureId id) const
+    {
+        const WindowPicture &row = WindowPictureOf(id);
+        PictureBox *box = w.findChild<PictureBox *>(QLatin1String(row.control), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(box);
+        load(box, row.file(), row.look == WindowPicture::Look::Stretched ? row.box(l).size() : box->size());
+    }
 
     static void setWidth(QWidget *c, qint32 v) { SetWidth(c, v < 0 ? 0 : v); }
 
@@ -129,7 +134,7 @@ struct LayoutPass
 
     void LayoutGreenMark()
     {
-        load(w.ImGreen, ContentPaths::GreenMark());
+        load(WindowPictureId::GreenMark);
         SetTop(w.ImGreen, l.greenMark.y());
         SetLeft(w.ImGreen, l.greenMark.x());
     }
@@ -145,12 +150,11 @@ struct LayoutPass
 
     void LayoutRules()
     {
-        // Each stretched piece is read for the box it is about to take, not the design box.
-        load(w.ImTopMiddle, ContentPaths::HorizontalRule(), l.upperRule.size());
+        load(WindowPictureId::UpperRule);
         sizeThenTopLeft(w.ImTopMiddle, l.upperRule);
-        load(w.ImMiddleBottom, ContentPaths::HorizontalRule(), l.lowerRule.size());
+        load(WindowPictureId::LowerRule);
         sizeThenTopLeft(w.ImMiddleBottom, l.lowerRule);
-        load(w.ImMiddle, ContentPaths::VerticalRule(), l.verticalRule.size());
+        load(WindowPictureId::VerticalRule);
         sizeThenTopLeft(w.ImMiddle, l.verticalRule);
     }
 
@@ -173,22 +177,22 @@ struct LayoutPass
 
     void LayoutFrame()
     {
-        load(w.ImTop, ContentPaths::FrameTop(), l.frameTop.size());
+        load(WindowPictureId::FrameTop);
         leftTopThenSize(w.ImTop, l.frameTop);
-        load(w.ImBottom, ContentPaths::FrameBottom(), l.frameBottom.size());
+        load(WindowPictureId::FrameBottom);
         leftTopThenSize(w.ImBottom, l.frameBottom);
-        load(w.ImLeft, ContentPaths::FrameLeft(), l.frameLeft.size());
+        load(WindowPictureId::FrameLeft);
         leftTopThenSize(w.ImLeft, l.frameLeft);
-        load(w.ImRight, ContentPaths::FrameRight(), l.frameRight.size());
+        load(WindowPictureId::FrameRight);
         leftTopThenSize(w.ImRight, l.frameRight);
 
-        load(w.ImTopLeft, ContentPaths::CornerTopLeft());
+        load(WindowPictureId::CornerTopLeft);
         placeCorner(w.ImTopLeft, Qt::TopLeftCorner);
-        load(w.ImTopRight, ContentPaths::CornerTopRight());
+        load(WindowPictureId::CornerTopRight);
         placeCorner(w.ImTopRight, Qt::TopRightCorner);
-        load(w.ImBottomLeft, ContentPaths::CornerBottomLeft());
+        load(WindowPictureId::CornerBottomLeft);
         placeCorner(w.ImBottomLeft, Qt::BottomLeftCorner);
-        load(w.ImBottomRight, ContentPaths::CornerBottomRight());
+        load(WindowPictureId::CornerBottomRight);
         placeCorner(w.ImBottomRight, Qt::BottomRightCorner);
     }
 
@@ -203,17 +207,14 @@ struct LayoutPass
 
     void LayoutOrnaments()
     {
-        ReaderState &s = w.state();
         // Each ornament shows twice; both boxes of one are drawn from one picture.
-        load(w.ImRushT, ContentPaths::OrnamentTop());
-        load(w.ImRushB, ContentPaths::OrnamentBottom());
-        load(w.ImRushTT, ContentPaths::OrnamentTop());
-        load(w.ImRushBT, ContentPaths::OrnamentBottom());
+        load(WindowPictureId::OrnamentUpperLeft);
+        load(WindowPictureId::OrnamentLowerLeft);
+        load(WindowPictureId::OrnamentUpperRight);
+        load(WindowPictureId::OrnamentLowerRight);
         for (PictureBox *p : { w.ImRushT, w.ImRushB, w.ImRushTT, w.ImRushBT })
             p->setAutoSize(false);
 
-        s.OrnamentWidth = l.ornamentWidth;
-        s.OrnamentHeight = l.ornamentHeight;
         sizeThenTopLeft(w.ImRushT, l.ornamentUpperLeft);
         sizeThenTopLeft(w.ImRushB, l.ornamentLowerLeft);
         sizeThenTopLeft(w.ImRushTT, l.ornamentUpperRight);
@@ -222,9 +223,6 @@ struct LayoutPass
 
     void LayoutPicture()
     {
-        ReaderState &s = w.state();
-        s.PictureHeight = l.pictureHeight;
-        s.PictureWidth = l.pictureWidth;
         setHeight(w.Img, l.picture.height());
         setWidth(w.Img, l.picture.width());
         SetTop(w.Img, l.picture.y());
@@ -302,14 +300,13 @@ void TFmMain::LayoutMainWindow()
     // stands and used everywhere after.
     LayoutPass::setWidth(this, m_services.screenSize.width());
     LayoutPass::setHeight(this, m_services.screenSize.height());
-    m_state.AreaWidth = width();
-    m_state.AreaHeight = height();
+    m_state.layout = ScreenLayoutFor(size());
 
     // The pictures read ahead serve this pass only; whatever it leaves, it releases.
     const std::shared_ptr<PicturePreload> preload = std::exchange(m_services.pictures, nullptr);
-    LayoutPass pass { *this, ScreenLayoutFor(QSize(m_state.AreaWidth, m_state.AreaHeight)), preload.get() };
+    LayoutPass pass { *this, m_state.layout, preload.get() };
     // The background fills the client area, which is the area just read back.
-    pass.load(ImBG, ContentPaths::Background(), QSize(m_state.AreaWidth, m_state.AreaHeight));
+    pass.load(WindowPictureId::Background);
     pass.LayoutToolbar();
     pass.LayoutGreenMark();
     pass.LayoutRules();

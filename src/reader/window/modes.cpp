@@ -69,6 +69,8 @@ const CommandSteps kCommands[] = {
 };
 // clang-format on
 
+static_assert(std::size(kModes) == ModeCount, "one row for each mode");
+
 } // namespace
 
 const ModeLook &LookOf(Mode mode)
@@ -87,31 +89,6 @@ const CommandSteps &StepsOf(Command command)
             return row;
     }
     Q_UNREACHABLE();
-}
-
-QWidget *TFmMain::OverlayOf(Mode mode) const
-{
-    // Every mode is named here: a mode added to the table without its overlay is a compiler
-    // warning, and the constructor holds each overlay to the name the table gives it.
-    switch (mode) {
-    case Mode::Page:
-        return nullptr;
-    case Mode::Close:
-        return PnlClose;
-    case Mode::Contents:
-        return LBContent;
-    case Mode::About:
-        return PnlAbout;
-    case Mode::Music:
-        return PnlMus;
-    case Mode::Gallery:
-        return PnlFoto;
-    case Mode::Settings:
-        return SettingsPan;
-    case Mode::Print:
-        return PnlPrint;
-    }
-    return nullptr;
 }
 
 bool TFmMain::PageKeysAct() const

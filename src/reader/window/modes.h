@@ -10,11 +10,20 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 namespace Lumora {
 
-enum class Mode { Page, Close, Contents, About, Music, Gallery, Settings, Print };
+enum class Mode { Page, Close, Contents, About, Music, Gallery, Settings, Print, Count };
+
+inline constexpr std::size_t ModeCount = std::size_t(Mode::Count);
+
+// Every mode, for the loops over them.
+inline constexpr Mode Modes[]
+    = { Mode::Page, Mode::Close, Mode::Contents, Mode::About, Mode::Music, Mode::Gallery, Mode::Settings, Mode::Print };
+static_assert(std::size(Modes) == ModeCount, "every mode is listed");
 
 enum class ToolbarLook {
     All, // every toolbar button visible

@@ -11,6 +11,7 @@
 #include "platform/core/guard.h"
 #include "platform/core/paths.h"
 #include "reader/book/contentpaths.h"
+#include "reader/book/startsteps.h"
 #include "reader/core/pageview.h"
 #include "reader/media/musiccontroller.h"
 #include "reader/media/readingcontroller.h"
@@ -43,21 +44,53 @@ void TFmMain::FormCreate()
     desktop().setCurrentDirectory(m_book.ProgramFolder());
     // Minimise and restore arrive as window-state changes (changeEvent).
     desktop().setMainWindow(this);
-    RegisterFonts();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    LayoutMainWindow();
-    m_music->SelectFirstEntry();
-    m_book.startAtFirstPage();
-    m_pageView->LoadPageIndex();
-    m_book.LoadTitleList();
-    m_book.CountPhotos();
-    m_pageView->FillContents();
-    // A remembered page is shown as the book takes it, and shown again just after.
-    m_settings->LoadSettings();
-    m_pageView->ShowCurrentPage();
-    m_music->OpenStartMusic();
-    if (!m_book.NoMusic())
-        m_music->PlayMusic(m_book.MusicIndex());
+    for (const StartStep step : StartSteps)
+        RunStartStep(step);
+}
+
+void TFmMain::RunStartStep(StartStep step)
+{
+    switch (step) {
+    case StartStep::RegisterFonts:
+        RegisterFonts();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    case StartStep::LayoutMainWindow:
+        LayoutMainWindow();
+        break;
+    case StartStep::SelectFirstEntry:
+        m_music->SelectFirstEntry();
+        break;
+    case StartStep::StartAtFirstPage:
+        m_book.startAtFirstPage();
+        break;
+    case StartStep::LoadPageIndex:
+        m_pageView->LoadPageIndex();
+        break;
+    case StartStep::LoadTitleList:
+        m_book.LoadTitleList();
+        break;
+    case StartStep::CountPhotos:
+        m_book.CountPhotos();
+        break;
+    case StartStep::FillContents:
+        m_pageView->FillContents();
+        break;
+    case StartStep::LoadSettings:
+        // A remembered page is shown as the book takes it, and shown again just after.
+        m_settings->LoadSettings();
+        break;
+    case StartStep::ShowCurrentPage:
+        m_pageView->ShowCurrentPage();
+        break;
+    case StartStep::OpenStartMusic:
+        m_music->OpenStartMusic();
+        break;
+    case StartStep::PlayMusic:
+        if (!m_book.NoMusic())
+            m_music->PlayMusic(m_book.MusicIndex());
+        break;
+    }
 }
 
 void TFmMain::RegisterFonts()

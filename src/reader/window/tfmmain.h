@@ -14,37 +14,39 @@
 #include "reader/book/book.h"
 #include "reader/core/readerstate.h"
 #include "reader/keys/keymap.h"
-#include "reader/panels/aboutpanel.h"
-#include "reader/panels/closepanel.h"
-#include "reader/panels/contentslist.h"
-#include "reader/panels/gallerypanel.h"
-#include "reader/panels/gatepanel.h"
-#include "reader/panels/musicpanel.h"
-#include "reader/panels/printpanel.h"
-#include "reader/panels/settingspanel.h"
 #include "reader/window/modes.h"
 #include "reader/window/readerservices.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
 namespace Lumora {
 
+enum class StartStep;
+class AboutPanel;
+class ClosePanel;
+class ContentsList;
 class FamilyLock;
 class GalleryController;
+class GalleryPanel;
+class GatePanel;
 class Memo;
 class MediaPlayer;
 class MusicController;
+class MusicPanel;
 class PageView;
 class Panel;
 class PictureBox;
 class PrintController;
+class PrintPanel;
 class ReadingController;
 class SettingsController;
+class SettingsPanel;
 class SpeedButton;
 class TextLabel;
 class TextSizeFollower;
@@ -141,6 +143,7 @@ private:
 
     // The start-up sequence's steps, shutdown and the exit confirmation.
     void FormCreate();
+    void RunStartStep(StartStep step);
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void RegisterFonts();
@@ -156,7 +159,7 @@ private:
     QList<SpeedButton *> Toolbar() const;
     void HideToolbar();
     void ShowToolbar();
-    QWidget *OverlayOf(Mode mode) const;
+    QWidget *OverlayOf(Mode mode) const { return m_overlays[std::size_t(mode)]; }
     bool PageKeysAct() const;
     void RunCommand(Command command, std::initializer_list<std::function<void()>> own = {});
     // Esc that no panel's cancel button took: the overlay on top closes as its own close
@@ -189,6 +192,8 @@ private:
     Book m_book;
     TFmLoad *m_splash = nullptr;
     bool m_firstShowQueued = false;
+    // Each mode's overlay, found by the name the mode table gives it; null for the page.
+    std::array<QWidget *, ModeCount> m_overlays {};
 
     // The subsystems, each handed the book and its controls.
     PageView *m_pageView = nullptr;
