@@ -177,8 +177,8 @@ void registerAll(const Desktop &usual, const Desktop &large)
         Program program;
         bool onLarge;
     } programs[] = { { "Lumora", Program::Reader, true }, { "LumoraEarlier", Program::EarlierReader, true },
-        { "QtPicture", Program::PictureBaseline, false },
-        { "QtWidgets98", Program::WidgetsBaseline, true }, { "QtSameWork", Program::SameWorkBaseline, true } };
+        { "QtPicture", Program::PictureBaseline, false }, { "QtWidgets98", Program::WidgetsBaseline, true },
+        { "QtSameWork", Program::SameWorkBaseline, true } };
     for (const auto &p : programs) {
         if (p.program == Program::EarlierReader && EarlierPath.empty())
             continue;
