@@ -3,8 +3,8 @@
 #include "reader/export/epubpackage.h"
 
 #include "reader/export/pagedocument.h"
+#include "reader/export/xmldocument.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QXmlStreamWriter>
 
@@ -21,33 +21,7 @@ namespace {
 
 const QString Opf = QStringLiteral("http://www.idpf.org/2007/opf");
 const QString Dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
-const QString Xhtml = QStringLiteral("http://www.w3.org/1999/xhtml");
-const QString Ops = QStringLiteral("http://www.idpf.org/2007/ops");
-
-class XmlBytes
-{
-public:
-    XmlBytes()
-        : m_buffer(&m_bytes)
-        , m_xml(&m_buffer)
-    {
-        m_buffer.open(QIODevice::WriteOnly);
-        m_xml.setAutoFormatting(true);
-        m_xml.setAutoFormattingIndent(1);
-        m_xml.writeStartDocument();
-    }
-    QXmlStreamWriter &xml() { return m_xml; }
-    QByteArray finish()
-    {
-        m_xml.writeEndDocument();
-        return m_bytes;
-    }
-
-private:
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-    QXmlStreamWriter m_xml;
-};
+const QString &Ops = OpsNamespace;
 
 void meta(QXmlStreamWriter &xml, const QString &property, const QString &value, const QString &refines = {})
 {
@@ -77,7 +51,7 @@ void navList(QXmlStreamWriter &xml, const QList<NavEntry> &entries)
 
 QByteArray PackageDocument(const EpubBook &book)
 {
-    XmlBytes doc;
+    XmlDocument doc(true);
     QXmlStreamWriter &xml = doc.xml();
     xml.writeDefaultNamespace(Opf);
     xml.writeStartElement(Opf, QStringLiteral("package"));
@@ -165,23 +139,9 @@ QByteArray PackageDocument(const EpubBook &book)
 
 QByteArray NavigationDocument(const EpubBook &book, const QString &styleHref)
 {
-    XmlBytes doc;
+    XmlDocument doc(true);
     QXmlStreamWriter &xml = doc.xml();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE html>"));
-    xml.writeDefaultNamespace(Xhtml);
-    xml.writeNamespace(Ops, QStringLiteral("epub"));
-    xml.writeStartElement(Xhtml, QStringLiteral("html"));
-    xml.writeAttribute(QStringLiteral("lang"), book.language);
-    xml.writeAttribute(QStringLiteral("xml:lang"), book.language);
-    xml.writeStartElement(QStringLiteral("head"));
-    xml.writeEmptyElement(QStringLiteral("meta"));
-    xml.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
-    xml.writeTextElement(QStringLiteral("title"), book.title);
-    xml.writeEmptyElement(QStringLiteral("link"));
-    xml.writeAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
-    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
-    xml.writeAttribute(QStringLiteral("href"), styleHref);
-    xml.writeEndElement();
+    doc.startXhtml(book.language, book.title, styleHref, false);
     xml.writeStartElement(QStringLiteral("body"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("navigation"));
 
@@ -232,7 +192,7 @@ QByteArray NavigationDocument(const EpubBook &book, const QString &styleHref)
 
 QByteArray ContainerDocument(const QString &packagePath)
 {
-    XmlBytes doc;
+    XmlDocument doc(true);
     QXmlStreamWriter &xml = doc.xml();
     const QString ns = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:container");
     xml.writeDefaultNamespace(ns);

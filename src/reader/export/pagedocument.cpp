@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/export/pagedocument.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
+#include "reader/export/xmldocument.h"
 
 #include <functional>
 
@@ -11,8 +10,7 @@ namespace Lumora {
 
 namespace {
 
-const QString Xhtml = QStringLiteral("http://www.w3.org/1999/xhtml");
-const QString Ops = QStringLiteral("http://www.idpf.org/2007/ops");
+const QString &Ops = OpsNamespace;
 
 QString px(int v)
 {
@@ -30,30 +28,10 @@ class Document
 {
 public:
     Document(const PageFrame &frame, const QString &title, const QString &bodyClass)
-        : m_buffer(&m_bytes)
-        , m_xml(&m_buffer)
+        : m_doc(false)
+        , m_xml(m_doc.xml())
     {
-        m_buffer.open(QIODevice::WriteOnly);
-        m_xml.setAutoFormatting(false);
-        m_xml.writeStartDocument();
-        m_xml.writeDTD(QStringLiteral("<!DOCTYPE html>"));
-        m_xml.writeDefaultNamespace(Xhtml);
-        m_xml.writeNamespace(Ops, QStringLiteral("epub"));
-        m_xml.writeStartElement(Xhtml, QStringLiteral("html"));
-        m_xml.writeAttribute(QStringLiteral("lang"), frame.language);
-        m_xml.writeAttribute(QStringLiteral("xml:lang"), frame.language);
-        m_xml.writeStartElement(QStringLiteral("head"));
-        m_xml.writeEmptyElement(QStringLiteral("meta"));
-        m_xml.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
-        m_xml.writeTextElement(QStringLiteral("title"), title);
-        m_xml.writeEmptyElement(QStringLiteral("meta"));
-        m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("viewport"));
-        m_xml.writeAttribute(QStringLiteral("content"), QStringLiteral("width=1024, height=768"));
-        m_xml.writeEmptyElement(QStringLiteral("link"));
-        m_xml.writeAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
-        m_xml.writeAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
-        m_xml.writeAttribute(QStringLiteral("href"), frame.styleHref);
-        m_xml.writeEndElement(); // head
+        m_doc.startXhtml(frame.language, title, frame.styleHref, true);
         m_xml.writeStartElement(QStringLiteral("body"));
         m_xml.writeAttribute(QStringLiteral("class"), bodyClass);
         m_xml.writeStartElement(QStringLiteral("main"));
@@ -121,12 +99,7 @@ public:
         }
     }
 
-    QByteArray finish()
-    {
-        m_xml.writeEndDocument();
-        m_buffer.close();
-        return m_bytes;
-    }
+    QByteArray finish() { return m_doc.finish(); }
 
 private:
     void image(const PlacedPicture &p, const QRect &box)
@@ -139,9 +112,8 @@ private:
         m_xml.writeAttribute(QStringLiteral("style"), boxStyle(box));
     }
 
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-    QXmlStreamWriter m_xml;
+    XmlDocument m_doc;
+    QXmlStreamWriter &m_xml;
 };
 
 // The text from..to of the read-aloud text, its sentences and words as spans.
@@ -322,12 +294,9 @@ QByteArray MediaOverlaySmil(
     const QString &pageHref, const QString &audioHref, const ReadAloudText &text, const PageNarration &narration)
 {
     Q_UNUSED(text);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
+    XmlDocument doc(false);
+    QXmlStreamWriter &xml = doc.xml();
     const QString smil = QStringLiteral("http://www.w3.org/ns/SMIL");
-    xml.writeStartDocument();
     xml.writeDefaultNamespace(smil);
     xml.writeNamespace(Ops, QStringLiteral("epub"));
     xml.writeStartElement(smil, QStringLiteral("smil"));
@@ -361,8 +330,7 @@ QByteArray MediaOverlaySmil(
         xml.writeAttribute(QStringLiteral("clipEnd"), ClockValue(double(clip.end) / narration.sampleRate));
         xml.writeEndElement();
     }
-    xml.writeEndDocument();
-    return bytes;
+    return doc.finish();
 }
 
 } // namespace Lumora
