@@ -136,7 +136,13 @@ class XDesktop:
         """Ends the reader as a person does, Alt+F4 then Enter for "yes"; kills it if it does
         not end. Returns its exit status and what it printed."""
         try:
-            self.key("alt+F4", window=window)
+            # The window manager passes Alt+F4 on as a request to close, which can reach the
+            # reader after a key sent at once: Enter then waits until the question is on
+            # screen, or it would turn the page instead of answering.
+            with tempfile.TemporaryDirectory() as tmp:
+                before = self.screenshot(os.path.join(tmp, "before.png"))
+                self.key("alt+F4", window=window)
+                self.wait_changed(before, os.path.join(tmp, "asked.png"))
             self.key("Return", window=window)
             status = reader.wait(30)
         finally:
