@@ -212,7 +212,9 @@ private slots:
                 QVERIFY2(c.end <= audioSeconds + 0.001,
                     qPrintable(QStringLiteral("%1 ends at %2 of %3").arg(c.target).arg(c.end).arg(audioSeconds)));
                 double energy = 0;
-                const qint64 from = qint64(c.begin * Audio::SampleRate), to = qint64(c.end * Audio::SampleRate);
+                // The decoded sound may end a few samples before the last clip's stated end.
+                const qint64 to = qMin(qint64(c.end * Audio::SampleRate), sound->frames());
+                const qint64 from = qMin(qint64(c.begin * Audio::SampleRate), to - 1);
                 for (qint64 f = from; f < to; ++f)
                     energy += double(sound->samples()[size_t(2 * f)]) * sound->samples()[size_t(2 * f)];
                 QVERIFY2(
