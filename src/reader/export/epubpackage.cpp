@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 // The style sheet's resource lives in this static library; it is registered by hand, as
 // the linker would otherwise leave it out.
 static void initStyleResource()
@@ -45,6 +47,20 @@ void navList(QXmlStreamWriter &xml, const QList<NavEntry> &entries)
         xml.writeEndElement();
     }
     xml.writeEndElement();
+}
+
+// A navigation list's element and heading; role: its ARIA role, where the type has one.
+void startNav(QXmlStreamWriter &xml, const QString &type, const QString &role, const QString &id, bool hidden,
+    const std::pair<QString, QString> &heading)
+{
+    xml.writeStartElement(QStringLiteral("nav"));
+    xml.writeAttribute(Ops, QStringLiteral("type"), type);
+    if (!role.isEmpty())
+        xml.writeAttribute(QStringLiteral("role"), role);
+    xml.writeAttribute(QStringLiteral("id"), id);
+    if (hidden)
+        xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("hidden"));
+    xml.writeTextElement(heading.first, heading.second);
 }
 
 } // namespace
@@ -145,28 +161,18 @@ QByteArray NavigationDocument(const EpubBook &book, const QString &styleHref)
     xml.writeStartElement(QStringLiteral("body"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("navigation"));
 
-    xml.writeStartElement(QStringLiteral("nav"));
-    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("toc"));
-    xml.writeAttribute(QStringLiteral("role"), QStringLiteral("doc-toc"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("toc"));
-    xml.writeTextElement(QStringLiteral("h1"), QStringLiteral("Содержание"));
+    startNav(xml, QStringLiteral("toc"), QStringLiteral("doc-toc"), QStringLiteral("toc"), false,
+        { QStringLiteral("h1"), QStringLiteral("Содержание") });
     navList(xml, book.contents);
     xml.writeEndElement();
 
-    xml.writeStartElement(QStringLiteral("nav"));
-    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("page-list"));
-    xml.writeAttribute(QStringLiteral("role"), QStringLiteral("doc-pagelist"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("pages"));
-    xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("hidden"));
-    xml.writeTextElement(QStringLiteral("h2"), QStringLiteral("Страницы"));
+    startNav(xml, QStringLiteral("page-list"), QStringLiteral("doc-pagelist"), QStringLiteral("pages"), true,
+        { QStringLiteral("h2"), QStringLiteral("Страницы") });
     navList(xml, book.pages);
     xml.writeEndElement();
 
-    xml.writeStartElement(QStringLiteral("nav"));
-    xml.writeAttribute(Ops, QStringLiteral("type"), QStringLiteral("landmarks"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("landmarks"));
-    xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("hidden"));
-    xml.writeTextElement(QStringLiteral("h2"), QStringLiteral("Ориентиры"));
+    startNav(xml, QStringLiteral("landmarks"), {}, QStringLiteral("landmarks"), true,
+        { QStringLiteral("h2"), QStringLiteral("Ориентиры") });
     xml.writeStartElement(QStringLiteral("ol"));
     const auto landmark = [&xml](const QString &type, const NavEntry &e) {
         if (e.href.isEmpty())
