@@ -167,7 +167,7 @@ void TestSpeechSynthesizer::wordsAreReportedInPlace()
     QVERIFY(frame < spoken.frames());
     // Each word is marked when it is heard, not one word early: the one after a sentence's
     // pause begins well after the word before it.
-    for (qsizetype k = 1; k < spoken.words.size(); ++k) {
+    for (size_t k = 1; k < spoken.words.size(); ++k) {
         const TextSpan before = spoken.words[k - 1].span;
         if (text.mid(before.end(), 2).startsWith(QLatin1Char('.')))
             QVERIFY2(spoken.words[k].frame - spoken.words[k - 1].frame > Audio::SampleRate / 5,
