@@ -225,6 +225,13 @@ private:
         m_items.append(item);
     }
 
+    // A page of the reading order.
+    void addPage(const QString &path, const QByteArray &xhtml, ManifestItem item = {})
+    {
+        item.inSpine = true;
+        add(path, xhtml, QStringLiteral("application/xhtml+xml"), true, item);
+    }
+
     // A picture, converted once per file and size.
     QString picture(const QString &formedPath, QSize limit, bool transparent, QSize *own = nullptr)
     {
@@ -336,7 +343,6 @@ private:
 
         ManifestItem item;
         item.id = name;
-        item.inSpine = true;
         double overlaySeconds = 0;
         if (narration.source != PageNarration::Source::None && !narration.clips.isEmpty()) {
             const QString audioHref = QStringLiteral("audio/%1.mp3").arg(name);
@@ -355,7 +361,7 @@ private:
         } else {
             m_everyStoryNarrated = false;
         }
-        add(pageHref, StoryPageXhtml(m_frame, doc), QStringLiteral("application/xhtml+xml"), true, item);
+        addPage(pageHref, StoryPageXhtml(m_frame, doc), item);
 
         const QString title = text.title.isEmpty() ? QStringLiteral("Страница %1").arg(page) : text.title;
         m_package.contents.append({ title, pageHref });
@@ -389,10 +395,7 @@ private:
             item.captionBox = m_layout.title;
             item.descriptionBox = m_layout.galleryChildren.description.translated(panel.topLeft());
             const QString href = QStringLiteral("pages/gallery%1.xhtml").arg(k, 2, 10, QLatin1Char('0'));
-            ManifestItem entry;
-            entry.inSpine = true;
-            add(href, GalleryPageXhtml(m_galleryFrame, item, QStringLiteral("Фотографии")),
-                QStringLiteral("application/xhtml+xml"), true, entry);
+            addPage(href, GalleryPageXhtml(m_galleryFrame, item, QStringLiteral("Фотографии")));
             m_package.contents.append({ item.caption, href });
             if (k == 1)
                 m_package.appendix = { QStringLiteral("Фотографии"), href };
@@ -421,10 +424,7 @@ private:
                 { QFileInfo(FromCp1251(list[k]).trimmed()).completeBaseName(), QStringLiteral("../") + href });
         }
         const QString href = QStringLiteral("pages/music.xhtml");
-        ManifestItem entry;
-        entry.inSpine = true;
-        add(href, MusicPageXhtml(m_frame, m_layout.contents, QStringLiteral("Музыка"), pieces),
-            QStringLiteral("application/xhtml+xml"), true, entry);
+        addPage(href, MusicPageXhtml(m_frame, m_layout.contents, QStringLiteral("Музыка"), pieces));
         m_package.contents.append({ QStringLiteral("Музыка"), href });
         m_result.musicPieces = int(list.size());
     }
@@ -433,10 +433,7 @@ private:
     {
         const QString about = FromCp1251(LoadLines(formed(ContentPaths::AboutText())).join('\n'));
         const QString href = QStringLiteral("pages/about.xhtml");
-        ManifestItem entry;
-        entry.inSpine = true;
-        add(href, ColophonXhtml(m_frame, m_layout.contents, QStringLiteral("О книге"), about),
-            QStringLiteral("application/xhtml+xml"), true, entry);
+        addPage(href, ColophonXhtml(m_frame, m_layout.contents, QStringLiteral("О книге"), about));
         m_package.contents.append({ QStringLiteral("О книге"), href });
         m_package.colophon = { QStringLiteral("О книге"), href };
     }
