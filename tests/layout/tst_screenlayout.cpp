@@ -4,6 +4,7 @@
 // on a screen taller than wide every box inside the screen, laid out as on a landscape
 // screen of the spread's size and moved down to it.
 
+#include "reader/layout/overlaybox.h"
 #include "reader/layout/screenlayout.h"
 
 #include <QtTest>
@@ -20,6 +21,7 @@ QList<QPair<QString, QRect>> boxesOf(const ScreenLayout &l)
     const QSize corner(12, 12);
     const QRect gallery = l.gallery;
     const GalleryBoxes &g = l.galleryChildren;
+    const auto overlay = [&l](const char *name) { return OverlayBoxOf(name)->box(l); };
     return {
         { "next", QRect(QPoint(l.nextLeft, l.toolbarTop), toolButton) },
         { "previous", QRect(QPoint(l.previousLeft, l.toolbarTop), toolButton) },
@@ -46,10 +48,11 @@ QList<QPair<QString, QRect>> boxesOf(const ScreenLayout &l)
         { "picture", l.picture },
         { "text", l.text },
         { "contents", l.contents },
-        { "close panel", l.closePanel },
-        { "print panel", QRect(l.printPanel, QSize(421, 243)) },
-        { "music panel", QRect(l.musicPanel, QSize(409, 186)) },
-        { "settings panel", QRect(l.settingsPanel, QSize(461, 307)) },
+        { "close panel", overlay("PnlClose") },
+        { "print panel", QRect(overlay("PnlPrint").topLeft(), QSize(421, 243)) },
+        { "music panel", QRect(overlay("PnlMus").topLeft(), QSize(409, 186)) },
+        { "settings panel", QRect(overlay("SettingsPan").topLeft(), QSize(461, 307)) },
+        { "gate", QRect(overlay("PnlGate").topLeft(), QSize(408, 190)) },
         { "gallery", gallery },
         { "gallery next", QRect(g.next + gallery.topLeft(), QSize(40, 31)) },
         { "gallery previous", QRect(g.previous + gallery.topLeft(), QSize(40, 31)) },
@@ -134,8 +137,8 @@ private slots:
         QCOMPARE(l.title, QRect(12, 540, 1056, 38));
         QCOMPARE(l.picture, QRect(11, 641, 520, 638));
         QCOMPARE(l.text, QRect(539, 641, 535, 638));
-        QCOMPARE(l.closePanel, QRect(336, 910, 408, 140));
-        QCOMPARE(l.settingsPanel, QPoint(336, 865));
+        QCOMPARE(OverlayBoxOf("PnlClose")->box(l), QRect(336, 910, 408, 140));
+        QCOMPARE(OverlayBoxOf("SettingsPan")->box(l).topLeft(), QPoint(336, 865));
         QCOMPARE(l.gallery, QRect(12, 588, 1056, 792));
         QCOMPARE(l.galleryChildren.picture, QRect(12, 4, 1032, 710));
     }

@@ -64,13 +64,6 @@ ScreenLayout layoutIn(QSize area, QRect spread)
     l.text = box(W / 2 + (l.ornamentWidth - l.pictureWidth) / 2, pageTop, l.pictureWidth + 15, l.pictureHeight);
     l.contents = box(pictureLeft, pageTop, W - (l.ornamentWidth - l.pictureWidth + 24), l.pictureHeight);
 
-    // Every dialog panel gets the close panel's left edge whatever its width, so only the
-    // 408-pixel close panel is centred.
-    l.closePanel = box(W / 2 - 204, H / 2 - 50, 408, 140);
-    l.printPanel = at(W / 2 - 204, H / 2 - 50);
-    l.musicPanel = at(W / 2 - 204, H / 2 - 50);
-    l.settingsPanel = at(W / 2 - 204, H / 2 - 95);
-
     l.gallery = box(12, 60, W - 24, H - 72);
     l.galleryChildren = GalleryBoxesFor(l.gallery.size());
     return l;

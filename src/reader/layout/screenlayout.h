@@ -15,6 +15,9 @@
 // off screen. A screen too small to show a page even in that area (its page picture would
 // have no height) keeps the whole screen.
 //
+// The overlays over the page take their boxes from the table of overlays (overlaybox.h),
+// which builds on this layout.
+//
 // Two kinds of box depend on sizes that only the controls know: the frame corners size
 // themselves to their pictures (corner() places a corner of a given size), and the About
 // panel's close button and the gallery's children are placed inside their panel from the
@@ -95,11 +98,9 @@ struct ScreenLayout
     QRect ornamentLowerRight;
     QRect picture;
     QRect text;
-    QRect contents; // the contents list, and the About panel over the same box
-    QRect closePanel;
-    QPoint printPanel; // the print, music and settings panels keep their design sizes
-    QPoint musicPanel;
-    QPoint settingsPanel;
+    // The contents list, with the About panel over the same box, and the gallery panel; the
+    // other overlays' boxes follow from the spread (overlaybox.h).
+    QRect contents;
     QRect gallery;
     GalleryBoxes galleryChildren; // for the gallery panel at its laid-out size
 

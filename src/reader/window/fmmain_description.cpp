@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's static description: its pictures and toolbar as tables, its own
-// windowed controls, and the overlay panels (each describes its own controls), all in
-// stacking (creation) order. Events are wired in fmmain_events.cpp; the start-up layout
-// places most of these controls anew.
+// windowed controls, and the overlay panels (each describes its own controls; the table of
+// overlay panels builds them), all in stacking (creation) order. Events are wired in fmmain_events.cpp; the start-up
+// layout places most of these controls anew.
 
 #include "reader/window/tfmmain.h"
 
@@ -24,13 +24,8 @@
 #include "reader/layout/windowpicture.h"
 #include "reader/look/describe.h"
 #include "reader/panels/aboutpanel.h"
-#include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
-#include "reader/panels/gallerypanel.h"
-#include "reader/panels/gatepanel.h"
-#include "reader/panels/musicpanel.h"
-#include "reader/panels/printpanel.h"
-#include "reader/panels/settingspanel.h"
+#include "reader/window/overlaypanels.h"
 #include "reader/window/titlelabel.h"
 
 #include <algorithm>
@@ -192,14 +187,8 @@ void TFmMain::CreateControls()
     MPClick = new MediaPlayer(m_services.audio, this);
     MPClick->setObjectName(QStringLiteral("MPClick"));
 
-    // The overlay panels, back to front.
-    PnlMus = new MusicPanel(m_services.audio, this);
-    PnlFoto = new GalleryPanel(this);
-    SettingsPan = new SettingsPanel(this);
-    PnlClose = new ClosePanel(this);
-    PnlPrint = new PrintPanel(this);
-    PnlAbout = new AboutPanel(this);
-    PnlGate = new GatePanel(this);
+    // The overlay panels, back to front, and the family lock's gate above them.
+    OverlayPanels::Build(*this);
 
     // Names a screen reader announces for the controls that have no caption of their own.
     Text->setAccessibleName(QStringLiteral("Текст страницы"));

@@ -23,7 +23,6 @@
 #include "reader/media/musiccontroller.h"
 #include "reader/media/readingcontroller.h"
 #include "reader/panels/aboutpanel.h"
-#include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
 #include "reader/panels/musicpanel.h"
@@ -34,6 +33,7 @@
 #include "reader/settings/familylock.h"
 #include "reader/settings/settingscontroller.h"
 #include "reader/window/inputhold.h"
+#include "reader/window/overlaypanels.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,6 +59,7 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     resize(798, 525);
     move(216, 81);
     CreateControls();
+    FindOverlays();
     // The book's own name and gallery hint, where its identity file gives them.
     const BookIdentity identity = BookIdentity::Read(FolderOf(services.executablePath));
     if (!identity.isEmpty())
@@ -68,6 +69,10 @@ TFmMain::TFmMain(const ReaderServices &services, QWidget *parent)
     CreateControllers();
     WireEvents();
     InstallDialogKeys(this, DialogKeyOfPress);
+}
+
+void TFmMain::FindOverlays()
+{
     // Each mode's overlay is the window's child that the mode table names.
     for (const Mode mode : Modes) {
         const char *name = LookOf(mode).overlay;
@@ -103,8 +108,15 @@ void TFmMain::CreateControllers()
         m_book, *PnlPrint, *Label, *Img, *this, { m_services.printPreview, m_services.desktop }, this);
     m_settings = new SettingsController(m_book, *SettingsPan, *m_services.settings, errorBox(), this);
     m_lock = new FamilyLock(m_book, *PnlGate, *SettingsPan->FamilyLock, errorBox(), this);
-    // The close confirmation is the only thing that answers while it asks.
-    new InputHold(PnlClose, { LBContent, PnlMus, PnlFoto, SettingsPan, PnlPrint, PnlAbout });
+    // The close confirmation is the only thing that answers while it asks: it holds the
+    // contents list and every other panel.
+    QWidget *const close = OverlayOf(Mode::Close);
+    QList<QWidget *> held { OverlayOf(Mode::Contents) };
+    for (QWidget *panel : m_panels) {
+        if (panel != close)
+            held.append(panel);
+    }
+    new InputHold(close, held);
     m_textSize = std::make_unique<TextSizeFollower>(
         m_book, Text, std::initializer_list<QWidget *> { PnlAbout->MmA, LBContent });
     m_reading = new ReadingController(m_book, { SBRead, Text, Label },
@@ -139,23 +151,8 @@ void TFmMain::WireEvents()
     connect(m_pageView, &PageView::pageAboutToShow, m_reading, &ReadingController::PageAboutToShow);
     connect(m_pageView, &PageView::pageShown, m_reading, &ReadingController::PageShown);
 
-    // The overlay panels.
-    on(PnlAbout, &AboutPanel::closeRequested, [this] { PnlAboutDblClick(); });
-    on(PnlClose, &ClosePanel::confirmed, [this] { BtYesClick(); });
-    on(PnlClose, &ClosePanel::declined, [this] { BtNoClick(); });
-    on(PnlMus, &MusicPanel::playRequested, [this] { BtSelectClick(); });
-    on(PnlMus, &MusicPanel::closeRequested, [this] { BtCloseMusClick(); });
-    // "Отключить" drops its own errors; the guard still stands behind it.
-    on(PnlMus, &MusicPanel::offRequested, [this] { BtOffMusClick(); });
-    on(PnlFoto, &GalleryPanel::nextRequested, [this] { m_gallery->SBFNextClick(); });
-    on(PnlFoto, &GalleryPanel::previousRequested, [this] { m_gallery->SBFPrevClick(); });
-    on(PnlFoto, &GalleryPanel::closeRequested, [this] { SBFCloseClick(); });
-    on(PnlFoto, &GalleryPanel::printRequested, [this] { m_lock->Ask([this] { m_print->SBFPrintClick(); }); });
-    on(PnlPrint, &PrintPanel::closeRequested, [this] { BitBtn8Click(); });
-    on(PnlPrint, &PrintPanel::printRequested, [this] { m_print->BitBtn9Click(); });
-    on(SettingsPan, &SettingsPanel::closeRequested, [this] { BitBtn7Click(); });
-    on(SettingsPan, &SettingsPanel::smallerRequested, [this] { m_settings->Button1Click(); });
-    on(SettingsPan, &SettingsPanel::largerRequested, [this] { m_settings->Button2Click(); });
+    // The overlay panels, each by its row.
+    OverlayPanels::Wire(*this);
 }
 
 void TFmMain::FormKeyDown(int key, Qt::KeyboardModifiers shift)

@@ -6,7 +6,7 @@
 
 namespace Lumora {
 
-InputHold::InputHold(QWidget *holder, std::initializer_list<QWidget *> held)
+InputHold::InputHold(QWidget *holder, const QList<QWidget *> &held)
     : QObject(holder)
     , m_holder(holder)
 {

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <initializer_list>
-
 namespace Lumora {
 
 class InputHold : public QObject
@@ -20,7 +18,7 @@ class InputHold : public QObject
     Q_OBJECT
 
 public:
-    InputHold(QWidget *holder, std::initializer_list<QWidget *> held);
+    InputHold(QWidget *holder, const QList<QWidget *> &held);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

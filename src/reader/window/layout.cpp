@@ -17,17 +17,13 @@
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
 #include "reader/book/contentpaths.h"
+#include "reader/layout/overlaybox.h"
 #include "reader/layout/screenlayout.h"
 #include "reader/layout/windowpicture.h"
 #include "reader/look/palette.h"
 #include "reader/panels/aboutpanel.h"
-#include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
 #include "reader/panels/gallerypanel.h"
-#include "reader/panels/gatepanel.h"
-#include "reader/panels/musicpanel.h"
-#include "reader/panels/printpanel.h"
-#include "reader/panels/settingspanel.h"
 #include "reader/window/tfmmain.h"
 
 #include <QGuiApplication>
@@ -235,16 +231,41 @@ struct LayoutPass
         w.Text->setPaperColor(PaperColor());
     }
 
+    // The overlays that step places, as the table of overlays gives them.
+    void placeOverlays(OverlayBox::Step step) const
+    {
+        for (const OverlayBox &row : OverlayBoxes()) {
+            if (row.step != step)
+                continue;
+            QWidget *overlay = w.findChild<QWidget *>(QLatin1String(row.overlay), Qt::FindDirectChildrenOnly);
+            Q_ASSERT(overlay);
+            const QRect box = row.box(l);
+            switch (row.placing) {
+            case OverlayBox::Placing::SizeThenTopLeft:
+                sizeThenTopLeft(overlay, box);
+                break;
+            case OverlayBox::Placing::TopThenLeft:
+                SetTop(overlay, box.y());
+                SetLeft(overlay, box.x());
+                break;
+            case OverlayBox::Placing::LeftThenTop:
+                SetLeft(overlay, box.x());
+                SetTop(overlay, box.y());
+                break;
+            }
+        }
+    }
+
     void LayoutContents()
     {
         // The contents list and the About panel share one box over both halves.
-        sizeThenTopLeft(w.LBContent, l.contents);
+        placeOverlays(OverlayBox::Step::Contents);
         w.LBContent->setPaperColor(PaperColor());
     }
 
     void LayoutAbout()
     {
-        sizeThenTopLeft(w.PnlAbout, l.contents);
+        placeOverlays(OverlayBox::Step::About);
         const QPoint button = AboutCloseButtonAt(w.PnlAbout->size(), w.PnlAbout->BitBtn6->size());
         SetLeft(w.PnlAbout->BitBtn6, button.x());
         SetTop(w.PnlAbout->BitBtn6, button.y());
@@ -252,20 +273,13 @@ struct LayoutPass
         w.PnlAbout->MmA->loadFromFile(ContentPaths::AboutText());
     }
 
-    void LayoutClosePanel() { sizeThenTopLeft(w.PnlClose, l.closePanel); }
+    void LayoutClosePanel() { placeOverlays(OverlayBox::Step::Close); }
 
+    // The dialog panels and the family lock's gate, between the click sound and the music list.
     void LayoutDialogs()
     {
         w.OpenClickSound();
-        SetTop(w.PnlPrint, l.printPanel.y());
-        SetLeft(w.PnlPrint, l.printPanel.x());
-        SetTop(w.PnlMus, l.musicPanel.y());
-        SetLeft(w.PnlMus, l.musicPanel.x());
-        SetLeft(w.SettingsPan, l.settingsPanel.x());
-        SetTop(w.SettingsPan, l.settingsPanel.y());
-        // The family lock's gate, as wide as the close confirmation and on its left edge,
-        // its middle at the middle of the screen's height as the settings panel's is.
-        w.PnlGate->move(l.settingsPanel);
+        placeOverlays(OverlayBox::Step::Dialogs);
         w.LoadMusicList();
     }
 
@@ -273,7 +287,7 @@ struct LayoutPass
     void LayoutGallery()
     {
         GalleryPanel *g = w.PnlFoto;
-        sizeThenTopLeft(g, l.gallery);
+        placeOverlays(OverlayBox::Step::Gallery);
         const GalleryBoxes c = GalleryBoxesFor(g->size());
 
         SetTop(g->SBFNext, c.next.y());

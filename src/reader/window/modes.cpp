@@ -26,56 +26,14 @@
 #include "reader/print/printcontroller.h"
 #include "reader/settings/familylock.h"
 #include "reader/settings/settingscontroller.h"
+#include "reader/window/overlaypanels.h"
 #include "reader/window/tfmmain.h"
 
 namespace Lumora {
 
-namespace {
-
-using enum CommandStep;
-using T = ToolbarLook;
-
-// clang-format off
-const ModeLook kModes[] = {
-    // mode            overlay        toolbar      text on  shown  green  title  keys
-    { Mode::Page,     nullptr,       T::All,      true,    true,  true,  false, true  },
-    { Mode::Contents, "LBContent",   T::ExitOnly, true,    false, true,  true,  false },
-    { Mode::Music,    "PnlMus",      T::None,     false,   true,  true,  false, true  },
-    { Mode::Gallery,  "PnlFoto",     T::None,     true,    false, false, true,  false },
-    { Mode::Settings, "SettingsPan", T::None,     false,   true,  true,  false, true  },
-    { Mode::Close,    "PnlClose",    T::None,     false,   true,  true,  false, true  },
-    { Mode::Print,    "PnlPrint",    T::None,     false,   true,  true,  false, true  },
-    { Mode::About,    "PnlAbout",    T::None,     false,   true,  true,  true,  false },
-};
-
-const CommandSteps kCommands[] = {
-    { Command::OpenClose,       Mode::Close,    { Click, HideToolbar, DisableText, ShowOverlay } },
-    { Command::LeaveContents,   Mode::Contents, { Click, HideToolbar, HideOverlay, EnableText, ShowText, ShowToolbar, ShowCurrentPage } },
-    { Command::DeclineClose,    Mode::Close,    { ShowToolbar, Click, HideOverlay, EnableText, ShowText, Own } },
-    { Command::OpenContents,    Mode::Contents, { HideToolbar, ShowExitButton, Click, Own, Own, HideText, ShowOverlay } },
-    { Command::PickContents,    Mode::Contents, { ShowToolbar, Click, HideOverlay, ShowText, Own } },
-    { Command::OpenAbout,       Mode::About,    { HideToolbar, Click, Own, DisableText, ShowOverlay } },
-    { Command::CloseAbout,      Mode::About,    { ShowToolbar, Click, EnableText, HideOverlay, ShowCurrentPage } },
-    { Command::OpenMusic,       Mode::Music,    { HideToolbar, Click, ShowOverlay, DisableText } },
-    { Command::PlayChosenMusic, Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
-    { Command::MusicOff,        Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
-    { Command::CloseMusic,      Mode::Music,    { ShowToolbar, Click, HideOverlay, EnableText } },
-    { Command::OpenGallery,     Mode::Gallery,  { HideToolbar, Click, Own, HideText, ShowOverlay, HideGreen } },
-    { Command::CloseGallery,    Mode::Gallery,  { ShowToolbar, Click, HideOverlay, ShowText, ShowGreen, ShowCurrentPage } },
-    { Command::OpenSettings,    Mode::Settings, { DisableText, HideToolbar, Click, ShowOverlay } },
-    { Command::CloseSettings,   Mode::Settings, { ShowToolbar, Own, HideOverlay, Click, EnableText } },
-    { Command::OpenPrint,       Mode::Print,    { DisableText, HideToolbar, Click, ShowOverlay } },
-    { Command::ClosePrint,      Mode::Print,    { ShowToolbar, Own, HideOverlay, Click, EnableText } },
-};
-// clang-format on
-
-static_assert(std::size(kModes) == ModeCount, "one row for each mode");
-
-} // namespace
-
 const ModeLook &LookOf(Mode mode)
 {
-    for (const ModeLook &look : kModes) {
+    for (const ModeLook &look : ModeTables::kModes) {
         if (look.mode == mode)
             return look;
     }
@@ -84,7 +42,7 @@ const ModeLook &LookOf(Mode mode)
 
 const CommandSteps &StepsOf(Command command)
 {
-    for (const CommandSteps &row : kCommands) {
+    for (const CommandSteps &row : ModeTables::kCommands) {
         if (row.command == command)
             return row;
     }
@@ -93,7 +51,7 @@ const CommandSteps &StepsOf(Command command)
 
 bool TFmMain::PageKeysAct() const
 {
-    for (const ModeLook &look : kModes) {
+    for (const ModeLook &look : ModeTables::kModes) {
         const QWidget *overlay = OverlayOf(look.mode);
         if (!look.pageKeysAct && overlay && !overlay->isHidden())
             return false;
@@ -196,18 +154,9 @@ void TFmMain::EscapePressed()
     // While the confirmation asks, only its own "Нет" answers Esc.
     if (!PnlClose->isHidden())
         return;
-    // The overlay on top, by their stacking.
-    if (!PnlAbout->isHidden())
-        PnlAboutDblClick();
-    else if (!PnlPrint->isHidden())
-        BitBtn8Click();
-    else if (!SettingsPan->isHidden())
-        BitBtn7Click();
-    else if (!PnlFoto->isHidden())
-        SBFCloseClick();
-    else if (!PnlMus->isHidden())
-        BtOffMusClick();
-    else
+    // The overlay on top, by their stacking; the contents list and the bare page go the way
+    // of the Exit button.
+    if (!OverlayPanels::EscapeTopmost(*this))
         BtExitClick();
 }
 

@@ -7,6 +7,11 @@
 // title line (ModeLook); each command that opens or closes an overlay is a fixed list of
 // steps run strictly in order (CommandSteps), so that a step that fails ends the command
 // there with the steps before it done.
+//
+// A new overlay is a mode, its row in the mode table and the rows of its commands, all in
+// this file; the compiler holds each table to its enum. The window finds the overlay by the
+// object name its row gives (the panel's own row in window/overlaypanels.cpp builds it, and
+// layout/overlaybox.cpp places it); modes.cpp runs the steps.
 
 #include <QtGlobal>
 
@@ -84,7 +89,10 @@ enum class Command {
     CloseSettings,
     OpenPrint,
     ClosePrint,
+    Count,
 };
+
+inline constexpr std::size_t CommandCount = std::size_t(Command::Count);
 
 struct CommandSteps
 {
@@ -94,5 +102,74 @@ struct CommandSteps
 };
 
 const CommandSteps &StepsOf(Command command);
+
+namespace ModeTables {
+
+using enum CommandStep;
+using T = ToolbarLook;
+
+// clang-format off
+inline constexpr ModeLook kModes[] = {
+    // mode            overlay        toolbar      text on  shown  green  title  keys
+    { Mode::Page,     nullptr,       T::All,      true,    true,  true,  false, true  },
+    { Mode::Contents, "LBContent",   T::ExitOnly, true,    false, true,  true,  false },
+    { Mode::Music,    "PnlMus",      T::None,     false,   true,  true,  false, true  },
+    { Mode::Gallery,  "PnlFoto",     T::None,     true,    false, false, true,  false },
+    { Mode::Settings, "SettingsPan", T::None,     false,   true,  true,  false, true  },
+    { Mode::Close,    "PnlClose",    T::None,     false,   true,  true,  false, true  },
+    { Mode::Print,    "PnlPrint",    T::None,     false,   true,  true,  false, true  },
+    { Mode::About,    "PnlAbout",    T::None,     false,   true,  true,  true,  false },
+};
+
+inline constexpr CommandSteps kCommands[] = {
+    { Command::OpenClose,       Mode::Close,    { Click, HideToolbar, DisableText, ShowOverlay } },
+    { Command::LeaveContents,   Mode::Contents, { Click, HideToolbar, HideOverlay, EnableText, ShowText, ShowToolbar, ShowCurrentPage } },
+    { Command::DeclineClose,    Mode::Close,    { ShowToolbar, Click, HideOverlay, EnableText, ShowText, Own } },
+    { Command::OpenContents,    Mode::Contents, { HideToolbar, ShowExitButton, Click, Own, Own, HideText, ShowOverlay } },
+    { Command::PickContents,    Mode::Contents, { ShowToolbar, Click, HideOverlay, ShowText, Own } },
+    { Command::OpenAbout,       Mode::About,    { HideToolbar, Click, Own, DisableText, ShowOverlay } },
+    { Command::CloseAbout,      Mode::About,    { ShowToolbar, Click, EnableText, HideOverlay, ShowCurrentPage } },
+    { Command::OpenMusic,       Mode::Music,    { HideToolbar, Click, ShowOverlay, DisableText } },
+    { Command::PlayChosenMusic, Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
+    { Command::MusicOff,        Mode::Music,    { ShowToolbar, Click, Own, HideOverlay, EnableText } },
+    { Command::CloseMusic,      Mode::Music,    { ShowToolbar, Click, HideOverlay, EnableText } },
+    { Command::OpenGallery,     Mode::Gallery,  { HideToolbar, Click, Own, HideText, ShowOverlay, HideGreen } },
+    { Command::CloseGallery,    Mode::Gallery,  { ShowToolbar, Click, HideOverlay, ShowText, ShowGreen, ShowCurrentPage } },
+    { Command::OpenSettings,    Mode::Settings, { DisableText, HideToolbar, Click, ShowOverlay } },
+    { Command::CloseSettings,   Mode::Settings, { ShowToolbar, Own, HideOverlay, Click, EnableText } },
+    { Command::OpenPrint,       Mode::Print,    { DisableText, HideToolbar, Click, ShowOverlay } },
+    { Command::ClosePrint,      Mode::Print,    { ShowToolbar, Own, HideOverlay, Click, EnableText } },
+};
+// clang-format on
+
+// Each mode and each command has exactly one row.
+consteval bool EveryModeOnce()
+{
+    for (const Mode mode : Modes) {
+        int rows = 0;
+        for (const ModeLook &look : kModes)
+            rows += look.mode == mode ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return std::size(kModes) == ModeCount;
+}
+
+consteval bool EveryCommandOnce()
+{
+    for (std::size_t c = 0; c < CommandCount; ++c) {
+        int rows = 0;
+        for (const CommandSteps &row : kCommands)
+            rows += row.command == Command(c) ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return std::size(kCommands) == CommandCount;
+}
+
+static_assert(EveryModeOnce(), "one row for each mode");
+static_assert(EveryCommandOnce(), "one row for each command");
+
+} // namespace ModeTables
 
 } // namespace Lumora

@@ -52,6 +52,7 @@ class TextLabel;
 class TextSizeFollower;
 class TFmLoad;
 struct LayoutPass;
+struct OverlayPanels;
 struct WindowDescription;
 struct PageReport;
 struct PhotoReport;
@@ -104,6 +105,7 @@ protected:
 
 private:
     friend struct LayoutPass;
+    friend struct OverlayPanels;
     friend struct WindowDescription;
 
     // Window decoration and page area.
@@ -123,7 +125,9 @@ private:
     ContentsList *LBContent = nullptr;
     MediaPlayer *MPClick = nullptr;
 
-    // The overlays, each a panel with its own controls.
+    // The overlays, each a panel with its own controls, built by the table of overlay panels
+    // (overlaypanels.cpp), which keeps them here back to front; the controllers take theirs.
+    QList<QWidget *> m_panels;
     MusicPanel *PnlMus = nullptr;
     GalleryPanel *PnlFoto = nullptr;
     SettingsPanel *SettingsPan = nullptr;
@@ -184,6 +188,7 @@ private:
     void LayoutMainWindow();
 
     void CreateControls();
+    void FindOverlays();
     void CreateControllers();
     void WireEvents();
 
