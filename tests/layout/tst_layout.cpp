@@ -15,6 +15,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
+#include "reader/layout/overlaybox.h"
 #include "reader/layout/windowpicture.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
@@ -23,6 +24,7 @@
 #include "reader/panels/musicpanel.h"
 #include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
+#include "reader/window/modes.h"
 
 #include <QtTest>
 #include <climits>
@@ -317,6 +319,43 @@ private slots:
         ReaderHarness &h = harnessFor(screen);
         QVERIFY2(h.recorder.errors.isEmpty(), qPrintable(h.recorder.errors.join('\n')));
         COMPARE_BOX(control(*h.window, name), box);
+    }
+
+    // Every overlay the mode table names, and the family lock's gate, has one row in the table
+    // of overlays, and the pass puts it there: in its box, or at its box's top left at its
+    // design size.
+    void everyOverlayInItsBox_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1018x743") << QSize(1018, 743);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+
+    void everyOverlayInItsBox()
+    {
+        QFETCH(QSize, screen);
+        ReaderHarness &h = harnessFor(screen);
+        QStringList overlays { QStringLiteral("PnlGate") };
+        for (const Mode mode : Modes) {
+            if (const char *name = LookOf(mode).overlay)
+                overlays << QString::fromLatin1(name);
+        }
+        QStringList rows;
+        for (const OverlayBox &row : OverlayBoxes())
+            rows << QString::fromLatin1(row.overlay);
+        rows.sort();
+        overlays.sort();
+        QCOMPARE(rows, overlays);
+
+        const ScreenLayout &l = h.window->state().layout;
+        for (const OverlayBox &row : OverlayBoxes()) {
+            const QWidget *overlay = h.window->findChild<QWidget *>(row.overlay, Qt::FindDirectChildrenOnly);
+            QVERIFY2(overlay, row.overlay);
+            const QRect box = row.box(l);
+            QCOMPARE(overlay->pos(), box.topLeft());
+            if (!row.keepsItsSize())
+                QCOMPARE(overlay->size(), box.size());
+        }
     }
 
     // The layout values kept after the pass; the client area is the screen size given to the

@@ -238,7 +238,8 @@ struct LayoutPass
             if (row.step != step)
                 continue;
             QWidget *overlay = w.findChild<QWidget *>(QLatin1String(row.overlay), Qt::FindDirectChildrenOnly);
-            Q_ASSERT(overlay);
+            if (!overlay)
+                qFatal("The table of overlays places an overlay %s that the window does not have", row.overlay);
             const QRect box = row.box(l);
             switch (row.placing) {
             case OverlayBox::Placing::SizeThenTopLeft:
