@@ -81,8 +81,6 @@ public:
         return names;
     }
 
-    QList<QVariant> arguments(const QString &name) const { return m_spies.at(name)->value(0); }
-
 private:
     std::map<QString, std::unique_ptr<QSignalSpy>> m_spies;
 };
@@ -238,12 +236,13 @@ private slots:
         QTest::newRow("larger") << "settings"
                                 << "Button2"
                                 << "largerRequested";
+        // The settings' switches are read when the settings close; they command nothing.
         QTest::newRow("remember page") << "settings"
                                        << "PageMem"
-                                       << "savePageChanged";
+                                       << "";
         QTest::newRow("no music") << "settings"
                                   << "NoMusic"
-                                  << "noMusicChanged";
+                                  << "";
         QTest::newRow("print close") << "print"
                                      << "BitBtn8"
                                      << "closeRequested";
@@ -294,17 +293,6 @@ private slots:
         QVERIFY(!panel.SentencePause->accessibleName().isEmpty());
         QVERIFY(!panel.FamilyLock->accessibleName().isEmpty());
         QVERIFY(!panel.FamilyLock->geometry().intersects(panel.SentencePause->geometry()));
-    }
-
-    // The switches report their new state.
-    void switchesReportState()
-    {
-        SettingsPanel panel;
-        const SignalLog log(&panel);
-        panel.PageMem->click();
-        QCOMPARE(log.arguments(QStringLiteral("savePageChanged")), QVariantList { true });
-        panel.NoMusic->setChecked(true);
-        QCOMPARE(log.arguments(QStringLiteral("noMusicChanged")), QVariantList { true });
     }
 
     // The About panel also closes on a double-click on itself or on its text.

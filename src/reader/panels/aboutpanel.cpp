@@ -13,7 +13,7 @@ AboutPanel::AboutPanel(QWidget *parent)
     : Panel(parent)
 {
     DescribeOverlay(this, "PnlAbout", { -173, -120, 416, 168 }, QString(), false);
-    Image1 = MakePicture(
+    MakePicture(
         this, "Image1", { 4, 119, 408, 45 }, { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
     MmA = MakeMemo(this, "MmA", { 4, 4, 408, 115 }, TimesFont(16, false, true), false);
     MmA->setReadOnly(true);

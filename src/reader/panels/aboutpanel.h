@@ -10,7 +10,6 @@ namespace Lumora {
 
 class BitBtn;
 class Memo;
-class PictureBox;
 
 class AboutPanel : public Panel
 {
@@ -19,7 +18,6 @@ class AboutPanel : public Panel
 public:
     explicit AboutPanel(QWidget *parent = nullptr);
 
-    PictureBox *Image1 = nullptr;
     Memo *MmA = nullptr;
     BitBtn *BitBtn6 = nullptr;
 

@@ -14,11 +14,11 @@ ClosePanel::ClosePanel(QWidget *parent)
 {
     DescribeOverlay(this, "PnlClose", { 147, 203, 411, 150 }, QStringLiteral("Закрыть программу?"), false);
     setFont(TimesFont(16, true));
-    ImBgClose = MakePicture(this, "ImBgClose", { 4, 4, 403, 142 },
+    MakePicture(this, "ImBgClose", { 4, 4, 403, 142 },
         { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
-    ImCloseRush = MakePicture(this, "ImCloseRush", { 5, 6, 400, 41 },
+    MakePicture(this, "ImCloseRush", { 5, 6, 400, 41 },
         { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
-    LbCloseCaption = MakeLabel(
+    MakeLabel(
         this, "LbCloseCaption", { 90, 57, 239, 29 }, QStringLiteral("Закрыть программу?"), TimesFont(25, true), false);
     BitBtn4
         = MakeBitBtn(this, "BitBtn4", { 28, 96, 117, 34 }, QStringLiteral("Да"), BitBtnKind::OK, TimesFont(16, true));

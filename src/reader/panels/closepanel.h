@@ -8,8 +8,6 @@
 namespace Lumora {
 
 class BitBtn;
-class PictureBox;
-class TextLabel;
 
 class ClosePanel : public Panel
 {
@@ -18,8 +16,6 @@ class ClosePanel : public Panel
 public:
     explicit ClosePanel(QWidget *parent = nullptr);
 
-    PictureBox *ImBgClose = nullptr, *ImCloseRush = nullptr;
-    TextLabel *LbCloseCaption = nullptr;
     BitBtn *BitBtn4 = nullptr, *BitBtn5 = nullptr;
 
 signals:

@@ -15,7 +15,7 @@ GalleryPanel::GalleryPanel(QWidget *parent)
 {
     using GL = SpeedButton::GlyphLayout;
     DescribeOverlay(this, "PnlFoto", { 332, 237, 357, 212 }, QStringLiteral("PnlFoto"), false);
-    ImBgFotos = MakePicture(this, "ImBgFotos", { 4, 4, 349, 179 },
+    MakePicture(this, "ImBgFotos", { 4, 4, 349, 179 },
         { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
     SBFNext = MakeSpeedButton(this, "SBFNext", { 295, 162, 40, 31 }, QString(), "GlyphNext", 3, GL::Bottom);
     SBFPrev = MakeSpeedButton(this, "SBFPrev", { 246, 162, 40, 31 }, QString(), "GlyphPrev", 3, GL::Bottom);
@@ -36,9 +36,9 @@ GalleryPanel::GalleryPanel(QWidget *parent)
     MmFDiz->setPaperColor(Qt::white);
     MmFDiz->setCentered(true);
     MmFDiz->setLines({ QByteArrayLiteral("MmFDiz") });
-    Panel2 = Make<Panel>(this, "Panel2", { 328, -8, 249, 153 });
-    Panel2->setCaption(QStringLiteral("Panel2"));
-    Panel2->hide();
+    Panel *panel2 = Make<Panel>(this, "Panel2", { 328, -8, 249, 153 });
+    panel2->setCaption(QStringLiteral("Panel2"));
+    panel2->hide();
     MmFDiz->setAccessibleName(QStringLiteral("Описание"));
     ImFoto->setAccessibleName(QStringLiteral("Фотография"));
 

@@ -20,13 +20,11 @@ class GalleryPanel : public Panel
 public:
     explicit GalleryPanel(QWidget *parent = nullptr);
 
-    PictureBox *ImBgFotos = nullptr;
     SpeedButton *SBFNext = nullptr, *SBFPrev = nullptr, *SBFClose = nullptr;
     PictureBox *ImFoto = nullptr;
     SpeedButton *SBFPrint = nullptr;
     ListBox *LBFList = nullptr;
     Memo *MmFDiz = nullptr;
-    Panel *Panel2 = nullptr;
 
 signals:
     void nextRequested();

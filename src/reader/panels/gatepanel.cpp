@@ -63,15 +63,15 @@ GatePanel::GatePanel(QWidget *parent)
 {
     DescribeOverlay(this, "PnlGate", { 0, 0, Width, Height }, QString(), false);
     setFont(TimesFont(16, true));
-    ImBgGate = MakePicture(this, "ImBgGate", { 4, 4, Width - 8, Height - 8 },
+    MakePicture(this, "ImBgGate", { 4, 4, Width - 8, Height - 8 },
         { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
-    ImGateRush = MakePicture(this, "ImGateRush", { 4, 6, 400, 41 },
+    MakePicture(this, "ImGateRush", { 4, 6, 400, 41 },
         { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
-    LbGateCaption = MakeLabel(this, "LbGateCaption", { 8, 44, Width - 16, 30 }, QStringLiteral("Спросите взрослого"),
+    MakeLabel(this, "LbGateCaption", { 8, 44, Width - 16, 30 }, QStringLiteral("Спросите взрослого"),
         TimesFont(25, true), false, Qt::AlignHCenter | Qt::AlignTop);
     LbGateQuestion = MakeLabel(this, "LbGateQuestion", { 8, 80, Width - 16, 26 }, QString(), TimesFont(21, true), false,
         Qt::AlignHCenter | Qt::AlignTop, NavyColor());
-    LbGateHint = MakeLabel(this, "LbGateHint", { 8, 108, Width - 16, 20 }, QStringLiteral("Ответ цифрами, затем Enter"),
+    MakeLabel(this, "LbGateHint", { 8, 108, Width - 16, 20 }, QStringLiteral("Ответ цифрами, затем Enter"),
         TimesFont(16), false, Qt::AlignHCenter | Qt::AlignTop, NavyColor());
     GateAnswer = Make<QLineEdit>(this, "GateAnswer", { 164, 140, 80, 34 });
     GateAnswer->setFont(TimesFont(22, true));

@@ -14,7 +14,6 @@ class QLineEdit;
 namespace Lumora {
 
 class BitBtn;
-class PictureBox;
 class TextLabel;
 
 class GatePanel : public Panel
@@ -29,8 +28,7 @@ public:
     // Takes the gate down with its shield.
     void Close();
 
-    PictureBox *ImBgGate = nullptr, *ImGateRush = nullptr;
-    TextLabel *LbGateCaption = nullptr, *LbGateQuestion = nullptr, *LbGateHint = nullptr;
+    TextLabel *LbGateQuestion = nullptr;
     QLineEdit *GateAnswer = nullptr;
     BitBtn *GateOk = nullptr, *GateCancel = nullptr;
 

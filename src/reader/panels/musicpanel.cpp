@@ -17,12 +17,11 @@ MusicPanel::MusicPanel(std::shared_ptr<AudioEngine> audio, QWidget *parent)
 {
     DescribeOverlay(this, "PnlMus", { 74, 303, 409, 186 }, QStringLiteral("Музыкальное оформление"), false);
     setFont(TimesFont(16, true));
-    ImBgMus = MakePicture(
+    MakePicture(
         this, "ImBgMus", { 4, 4, 401, 178 }, { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
-    ImMusRush = MakePicture(this, "ImMusRush", { 4, 5, 400, 41 },
+    MakePicture(this, "ImMusRush", { 4, 5, 400, 41 },
         { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
-    LbMusCaption
-        = MakeLabel(this, "LbMusCaption", { 152, 42, 108, 35 }, QStringLiteral("Музыка"), TimesFont(30, true), false);
+    MakeLabel(this, "LbMusCaption", { 152, 42, 108, 35 }, QStringLiteral("Музыка"), TimesFont(30, true), false);
     MPMus = new MediaPlayer(std::move(audio), this);
     MPMus->setObjectName(QStringLiteral("MPMus"));
     CBMus = Make<ComboBox>(this, "CBMus", { 78, 96, 275, 27 });

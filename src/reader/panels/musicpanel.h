@@ -14,8 +14,6 @@ class AudioEngine;
 class BitBtn;
 class ComboBox;
 class MediaPlayer;
-class PictureBox;
-class TextLabel;
 
 class MusicPanel : public Panel
 {
@@ -25,8 +23,6 @@ public:
     // The player sounds through audio.
     MusicPanel(std::shared_ptr<AudioEngine> audio, QWidget *parent = nullptr);
 
-    PictureBox *ImBgMus = nullptr, *ImMusRush = nullptr;
-    TextLabel *LbMusCaption = nullptr;
     MediaPlayer *MPMus = nullptr;
     ComboBox *CBMus = nullptr;
     BitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;

@@ -16,15 +16,15 @@ PrintPanel::PrintPanel(QWidget *parent)
     : Panel(parent)
 {
     DescribeOverlay(this, "PnlPrint", { 388, -210, 421, 243 }, QString(), true);
-    Image4 = MakePicture(
+    MakePicture(
         this, "Image4", { 4, 4, 413, 235 }, { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
-    Image5 = MakePicture(this, "Image5", { 12, 5, 400, 41 },
+    MakePicture(this, "Image5", { 12, 5, 400, 41 },
         { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
-    Label3 = MakeLabel(this, "Label3", { 166, 41, 98, 35 }, QStringLiteral("Печать"), TimesFont(30, true), false);
+    MakeLabel(this, "Label3", { 166, 41, 98, 35 }, QStringLiteral("Печать"), TimesFont(30, true), false);
     ImEmpty = MakePicture(this, "ImEmpty", { 160, 192, 57, 49 }, {});
     ImEmpty->hide();
-    Bevel3 = Make<Bevel>(this, "Bevel3", { 20, 80, 381, 9 });
-    Bevel4 = Make<Bevel>(this, "Bevel4", { 20, 168, 381, 9 });
+    Make<Bevel>(this, "Bevel3", { 20, 80, 381, 9 });
+    Make<Bevel>(this, "Bevel4", { 20, 168, 381, 9 });
     CBTextP = MakeCheckBox(this, "CBTextP", { 93, 99, 220, 22 }, QStringLiteral("Печатать текст"), true);
     CBTextP->setFont(TimesFont(23, true));
     BitBtn8

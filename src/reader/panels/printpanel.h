@@ -7,11 +7,9 @@
 
 namespace Lumora {
 
-class Bevel;
 class BitBtn;
 class CheckBox;
 class PictureBox;
-class TextLabel;
 
 class PrintPanel : public Panel
 {
@@ -20,11 +18,8 @@ class PrintPanel : public Panel
 public:
     explicit PrintPanel(QWidget *parent = nullptr);
 
-    PictureBox *Image4 = nullptr, *Image5 = nullptr;
-    TextLabel *Label3 = nullptr;
     // The empty picture printed when the page's picture is not.
     PictureBox *ImEmpty = nullptr;
-    Bevel *Bevel3 = nullptr, *Bevel4 = nullptr;
     CheckBox *CBTextP = nullptr;
     BitBtn *BitBtn8 = nullptr;
     CheckBox *CBPicP = nullptr;

@@ -20,15 +20,15 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     : Panel(parent)
 {
     DescribeOverlay(this, "SettingsPan", { 284, -42, 461, 307 }, QString(), true);
-    Image2 = MakePicture(
+    MakePicture(
         this, "Image2", { 4, 4, 453, 299 }, { .stretch = true, .align = Align::Client, .builtin = "PanelBackground" });
-    Image3 = MakePicture(this, "Image3", { 28, 13, 400, 41 },
+    MakePicture(this, "Image3", { 28, 13, 400, 41 },
         { .center = true, .transparent = true, .autoSize = true, .builtin = "PanelBand" });
-    Label1 = MakeLabel(this, "Label1", { 159, 51, 149, 35 }, QStringLiteral("Настройки"), TimesFont(30, true), false);
-    Label2 = MakeLabel(this, "Label2", { 176, 104, 131, 22 }, QStringLiteral("Размер шрифта"), TimesFont(20), false,
+    MakeLabel(this, "Label1", { 159, 51, 149, 35 }, QStringLiteral("Настройки"), TimesFont(30, true), false);
+    MakeLabel(this, "Label2", { 176, 104, 131, 22 }, QStringLiteral("Размер шрифта"), TimesFont(20), false,
         Qt::AlignHCenter | Qt::AlignTop, NavyColor());
-    Bevel1 = Make<Bevel>(this, "Bevel1", { 16, 160, 425, 9 });
-    Bevel2 = Make<Bevel>(this, "Bevel2", { 16, 232, 425, 9 });
+    Make<Bevel>(this, "Bevel1", { 16, 160, 425, 9 });
+    Make<Bevel>(this, "Bevel2", { 16, 232, 425, 9 });
     PageMem = MakeCheckBox(
         this, "PageMem", { 21, 208, 396, 17 }, QStringLiteral("Запоминать номер прочитанной страницы"), false);
     PageMem->setFont(TimesFont(18));
@@ -81,8 +81,6 @@ SettingsPanel::SettingsPanel(QWidget *parent)
     connect(BitBtn7, &QAbstractButton::clicked, this, &SettingsPanel::closeRequested);
     connect(Button1, &QAbstractButton::clicked, this, &SettingsPanel::smallerRequested);
     connect(Button2, &QAbstractButton::clicked, this, &SettingsPanel::largerRequested);
-    connect(PageMem, &QAbstractButton::toggled, this, &SettingsPanel::savePageChanged);
-    connect(NoMusic, &QAbstractButton::toggled, this, &SettingsPanel::noMusicChanged);
 }
 
 } // namespace Lumora

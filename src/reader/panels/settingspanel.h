@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings panel: the text size ("Мельче", "Крупнее"), the two stored switches
-// (remember the page, no music at start) and "Закрыть"; in the corners beside "Закрыть",
+// The settings panel: the text size ("Мельче", "Крупнее"), the switches to remember the
+// page and to start without music, and "Закрыть"; in the corners beside "Закрыть",
 // the pace of reading aloud (a slider of five steps) and the pause after each sentence; in
 // the free corner right of the title "Настройки", the family lock's switch.
 
@@ -12,11 +12,9 @@ class QSlider;
 
 namespace Lumora {
 
-class Bevel;
 class BitBtn;
 class Button;
 class CheckBox;
-class PictureBox;
 class TextLabel;
 
 class SettingsPanel : public Panel
@@ -26,9 +24,6 @@ class SettingsPanel : public Panel
 public:
     explicit SettingsPanel(QWidget *parent = nullptr);
 
-    PictureBox *Image2 = nullptr, *Image3 = nullptr;
-    TextLabel *Label1 = nullptr, *Label2 = nullptr;
-    Bevel *Bevel1 = nullptr, *Bevel2 = nullptr;
     CheckBox *PageMem = nullptr;
     BitBtn *BitBtn7 = nullptr;
     CheckBox *NoMusic = nullptr;
@@ -43,8 +38,6 @@ signals:
     void closeRequested(); // "Закрыть"
     void smallerRequested(); // "Мельче"
     void largerRequested(); // "Крупнее"
-    void savePageChanged(bool on);
-    void noMusicChanged(bool on);
 };
 
 } // namespace Lumora

@@ -155,24 +155,24 @@ void TFmMain::CreateControls()
     }
 
     // Windowed controls of the window, back to front.
-    Panel1 = Make<Panel>(this, "Panel1", { 128, 32, 345, 161 });
-    Panel1->setCaption(QStringLiteral("Panel1"));
-    Panel1->hide();
+    Panel *const panel1 = Make<Panel>(this, "Panel1", { 128, 32, 345, 161 });
+    panel1->setCaption(QStringLiteral("Panel1"));
+    panel1->hide();
 
     // Two hidden memos of the window description; the book model holds the lists now.
-    LabelList = MakeMemo(this, "LabelList", { 8, 485, 798, 24 }, TimesFont(15), false);
-    LabelList->setReadOnly(true);
-    LabelList->setBorder(false);
-    LabelList->setPaperColor(Qt::white);
-    LabelList->setCentered(true);
-    LabelList->setTabStop(false);
-    LabelList->setLines({ QByteArrayLiteral("Label List") });
-    LabelList->hide();
+    Memo *const labelList = MakeMemo(this, "LabelList", { 8, 485, 798, 24 }, TimesFont(15), false);
+    labelList->setReadOnly(true);
+    labelList->setBorder(false);
+    labelList->setPaperColor(Qt::white);
+    labelList->setCentered(true);
+    labelList->setTabStop(false);
+    labelList->setLines({ QByteArrayLiteral("Label List") });
+    labelList->hide();
 
-    PageIndex = MakeMemo(this, "PageIndex", { 308, 206, 73, 22 }, windowFont, true);
-    PageIndex->setTabStop(false);
-    PageIndex->setLines({ QByteArrayLiteral("PageIndex") });
-    PageIndex->hide();
+    Memo *const pageIndex = MakeMemo(this, "PageIndex", { 308, 206, 73, 22 }, windowFont, true);
+    pageIndex->setTabStop(false);
+    pageIndex->setLines({ QByteArrayLiteral("PageIndex") });
+    pageIndex->hide();
 
     Text = MakeMemo(this, "Text", { 310, 146, 105, 30 }, TimesFont(15, true), true);
     Text->setTabStop(false);

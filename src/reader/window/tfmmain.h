@@ -8,8 +8,9 @@
 // reading aloud (media/), printing (print/) and settings (settings/). Each is handed the
 // book model, the controls it drives and the services it needs.
 //
-// The controls are private members named as the window description names them, and each
-// carries that name as its object name, so control<T>("SBNext") finds it from outside.
+// Every control carries the name the window description gives it as its object name, so
+// control<T>("SBNext") finds it from outside; those the window and its controllers drive are
+// private members of that name.
 
 #include "reader/book/book.h"
 #include "reader/core/readerstate.h"
@@ -40,7 +41,6 @@ class MediaPlayer;
 class MusicController;
 class MusicPanel;
 class PageView;
-class Panel;
 class PictureBox;
 class PrintController;
 class PrintPanel;
@@ -120,8 +120,7 @@ private:
                 *SBClose = nullptr, *SBFoto = nullptr, *SBSet = nullptr, *SBPrint = nullptr, *SBRead = nullptr;
 
     // Windowed children of the window.
-    Panel *Panel1 = nullptr;
-    Memo *LabelList = nullptr, *PageIndex = nullptr, *Text = nullptr;
+    Memo *Text = nullptr;
     ContentsList *LBContent = nullptr;
     MediaPlayer *MPClick = nullptr;
 
