@@ -353,7 +353,7 @@ private slots:
             QVERIFY2(overlay, row.overlay);
             const QRect box = row.box(l);
             QCOMPARE(overlay->pos(), box.topLeft());
-            if (!row.keepsItsSize())
+            if (row.placing == OverlayBox::Placing::SizeThenTopLeft)
                 QCOMPARE(overlay->size(), box.size());
         }
     }

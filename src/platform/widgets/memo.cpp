@@ -275,7 +275,6 @@ void Memo::setScrollBarVertical(bool on)
 
 void Memo::setTabStop(bool on)
 {
-    m_tabStop = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

@@ -36,17 +36,14 @@ public:
     void setWordWrap(bool on);
     bool wordWrap() const { return m_wordWrap; }
     void setCentered(bool on);
-    bool centered() const { return m_centered; }
     void setBorder(bool on);
     bool hasBorder() const { return m_border; }
     void setPaperColor(const QColor &color);
     QColor paperColor() const;
     void setTextColor(const QColor &color);
     void setScrollBarVertical(bool on);
-    bool scrollBarVertical() const { return m_scrollBar; }
     // Off: the memo takes the focus only by a click, never by Tab.
     void setTabStop(bool on);
-    bool tabStop() const { return m_tabStop; }
     void setReadOnly(bool on);
 
     // Marks characters [start, start + length) of the text as shown (the lines joined by
@@ -101,7 +98,6 @@ private:
     bool m_centered = false;
     bool m_border = true;
     bool m_scrollBar = false;
-    bool m_tabStop = true;
 };
 
 } // namespace Lumora

@@ -25,8 +25,6 @@ public:
 
     // The client area starts inside the outer bevel, the border gap and the inner bevel.
     void setBevels(BevelKind outer, BevelKind inner, int bevelWidth, int borderWidth);
-    BevelKind outerBevel() const { return m_outer; }
-    BevelKind innerBevel() const { return m_inner; }
     int bevelWidth() const { return m_bevelWidth; }
     int borderWidth() const { return m_borderWidth; }
     // The width of the whole frame: bevels and border gap.

@@ -22,7 +22,6 @@ public:
     void setPicture(const QImage &picture);
     void clearPicture();
     const QImage &picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
 
     // Loads a Windows bitmap (looked up ignoring letter case). Raises "Cannot open file %s"
     // or "Bitmap image is not valid"; the picture on show stays when it raises. A stretched

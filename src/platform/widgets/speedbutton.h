@@ -32,14 +32,12 @@ public:
     QImage glyphImage(int state) const;
 
     void setGlyphLayout(GlyphLayout layout);
-    GlyphLayout glyphLayout() const { return m_layout; }
 
     // Shown as a tooltip while the mouse rests on the button; empty shows none.
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
 
     void setFlat(bool on);
-    bool isFlat() const { return m_flat; }
 
     void setTextColor(const QColor &color);
     QColor textColor() const { return m_textColor; }

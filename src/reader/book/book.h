@@ -125,7 +125,6 @@ public:
     void setStoredValue(const QString &name, qint32 value);
     // Remember the page; no music at start; the voice's words a minute.
     bool SavePage() const { return StoredValue(QLatin1String(StoredNames::SavePage)) != 0; }
-    void setSavePage(bool on) { setStoredValue(QLatin1String(StoredNames::SavePage), on ? 1 : 0); }
     bool NoMusic() const { return StoredValue(QLatin1String(StoredNames::Music)) != 0; }
     void setNoMusic(bool on) { setStoredValue(QLatin1String(StoredNames::Music), on ? 1 : 0); }
     qint32 SpeechRate() const { return StoredValue(QLatin1String(StoredNames::SpeechRate)); }

@@ -29,8 +29,6 @@ struct OverlayBox
     Placing placing;
     // Its box in a layout; for an overlay that keeps its design size only the top left counts.
     QRect (*box)(const ScreenLayout &);
-
-    bool keepsItsSize() const { return placing != Placing::SizeThenTopLeft; }
 };
 
 // Every row, in the order the layout pass places them.

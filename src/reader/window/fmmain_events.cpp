@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's construction, its controllers, and the wiring of every control's events
-// to its handler, in one place. Each handler runs through the guard, so an error ends it at
+// The main window's construction, its controllers, and the wiring of the window's own
+// controls' events to their handlers; the overlay panels are wired by their rows in the
+// table of overlay panels (overlaypanels.cpp). Each handler runs through the guard, so an error ends it at
 // its step and shows the box.
 
 #include "reader/window/tfmmain.h"
@@ -24,9 +25,6 @@
 #include "reader/media/readingcontroller.h"
 #include "reader/panels/aboutpanel.h"
 #include "reader/panels/contentslist.h"
-#include "reader/panels/gallerypanel.h"
-#include "reader/panels/musicpanel.h"
-#include "reader/panels/printpanel.h"
 #include "reader/panels/settingspanel.h"
 #include "reader/panels/textsizefollower.h"
 #include "reader/print/printcontroller.h"

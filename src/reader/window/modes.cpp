@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mode table and the steps of every command that opens or closes an overlay, with the
-// one interpreter that runs them. The commands' own work (a title, a page, music) is handed
-// in as the Own steps; the handlers below are the only places that open or close a mode.
+// The one interpreter of the commands' steps that the mode table (modes.h) gives, and the
+// handlers that run them. The commands' own work (a title, a page, music) is handed in as
+// the Own steps; nothing but RunCommand opens or closes a mode.
 
 #include "reader/window/modes.h"
 
@@ -16,13 +16,8 @@
 #include "reader/media/gallerycontroller.h"
 #include "reader/media/musiccontroller.h"
 #include "reader/media/readingcontroller.h"
-#include "reader/panels/aboutpanel.h"
 #include "reader/panels/closepanel.h"
 #include "reader/panels/contentslist.h"
-#include "reader/panels/gallerypanel.h"
-#include "reader/panels/musicpanel.h"
-#include "reader/panels/printpanel.h"
-#include "reader/panels/settingspanel.h"
 #include "reader/print/printcontroller.h"
 #include "reader/settings/familylock.h"
 #include "reader/settings/settingscontroller.h"
