@@ -101,6 +101,14 @@ class TestLayout : public QObject
         return *m_harness;
     }
 
+    // A landscape screen and one taller than wide, as rows of a column "screen".
+    static void wideAndTallScreens()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1018x743") << QSize(1018, 743);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+
     static void row(int width, int height, const char *name, QList<int> box)
     {
         QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(QLatin1String(name))))
@@ -324,12 +332,7 @@ private slots:
     // Every overlay the mode table names, and the family lock's gate, has one row in the table
     // of overlays, and the pass puts it there: in its box, or at its box's top left at its
     // design size.
-    void everyOverlayInItsBox_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1018x743") << QSize(1018, 743);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void everyOverlayInItsBox_data() { wideAndTallScreens(); }
 
     void everyOverlayInItsBox()
     {
@@ -486,12 +489,7 @@ private slots:
 
     // The table of the window's pictures, which the EPUB page is drawn from, says where the
     // window puts each picture and in which order it stacks them.
-    void windowPictureTable_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1018x743") << QSize(1018, 743);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void windowPictureTable_data() { wideAndTallScreens(); }
 
     void windowPictureTable()
     {
