@@ -217,10 +217,7 @@ void ReadingCpu(benchmark::State &state)
     ReadAloud reader(engine);
     for (auto _ : state) {
         QEventLoop loop;
-        QObject::connect(&reader, &ReadAloud::readingChanged, &loop, [&loop](bool reading) {
-            if (!reading)
-                loop.quit();
-        });
+        QObject::connect(&reader, &ReadAloud::finished, &loop, &QEventLoop::quit);
         const double cpu = processCpuSeconds();
         const auto start = Clock::now();
         reader.start(Page, 1, contentDir->path());

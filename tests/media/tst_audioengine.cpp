@@ -10,12 +10,15 @@
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/media/sampledsound.h"
 #include "soundfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using namespace Lumora;
 using namespace SoundFixture;
@@ -55,6 +58,8 @@ private slots:
     void streamIsResampledSeamlessly();
     void streamLeavesNoMirrorImage();
     void starvedStreamWaitsInSilence();
+    void cueComesWithItsFrame_data();
+    void cueComesWithItsFrame();
     void gainRampsWithoutClick_data();
     void gainRampsWithoutClick();
     void musicVolumeScalesMidi();
@@ -432,6 +437,74 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     QVERIFY(!engine->status(device).playing);
     QCOMPARE(measure(engine->pull(512)).peak, 0.0);
     engine->remove(device);
+}
+
+void TestAudioEngine::cueComesWithItsFrame_data()
+{
+    // A sound of 1000 frames pulled 128 at a time: position 128, 256, 384, ..., 1000 at the
+    // eighth pull.
+    QTest::addColumn<bool>("stream");
+    QTest::addColumn<qint64>("frame");
+    QTest::addColumn<int>("stopAfter"); // pulls; 0 never
+    QTest::addColumn<int>("calledAfter"); // pulls; 0 never
+    constexpr qint64 end = std::numeric_limits<qint64>::max();
+    QTest::newRow("a frame of a sound") << false << qint64(300) << 0 << 3;
+    QTest::newRow("a frame on a buffer's edge") << false << qint64(256) << 0 << 2;
+    QTest::newRow("a frame already reached") << false << qint64(0) << 0 << 1;
+    QTest::newRow("the end of a sound") << false << end << 0 << 8;
+    QTest::newRow("a frame of a stream") << true << qint64(300) << 0 << 3;
+    QTest::newRow("the end of a stream") << true << end << 0 << 8;
+    QTest::newRow("a sound stopped before its frame") << false << qint64(600) << 2 << 0;
+    QTest::newRow("a sound stopped before its end") << false << end << 2 << 0;
+}
+
+void TestAudioEngine::cueComesWithItsFrame()
+{
+    QFETCH(bool, stream);
+    QFETCH(qint64, frame);
+    QFETCH(int, stopAfter);
+    QFETCH(int, calledAfter);
+    const auto engine = quietEngine();
+    quint64 device = 0;
+    if (stream) {
+        // Its samples all in and its end marked: it plays its 1000 frames and ends.
+        std::vector<qint16> block(1000, 8192);
+        device = engine->addStream(44100);
+        engine->appendStream(device, block.data(), int(block.size()));
+        engine->endStream(device);
+    } else {
+        device = engine->addSampled(SampledSound::fromSamples(std::vector<float>(2000, 0.25f)));
+    }
+    QCOMPARE(engine->status(device).length, qint64(1000));
+    engine->play(device);
+    int calls = 0;
+    int calledAt = 0;
+    engine->setCue(device, frame, [&calls] { ++calls; });
+    for (int pull = 1; pull <= 12; ++pull) {
+        engine->pull(128);
+        if (calls > 0 && calledAt == 0)
+            calledAt = pull;
+        if (pull == stopAfter)
+            engine->stop(device);
+    }
+    // Called once, with the buffer that reaches the frame (or the end), and not before.
+    QCOMPARE(calledAt, calledAfter);
+    QCOMPARE(calls, calledAfter ? 1 : 0);
+
+    // A new cue replaces the one waiting; a removed device calls none.
+    engine->play(device);
+    int first = 0;
+    int second = 0;
+    engine->setCue(device, std::numeric_limits<qint64>::max(), [&first] { ++first; });
+    engine->setCue(device, std::numeric_limits<qint64>::max(), [&second] { ++second; });
+    engine->pull(1200);
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 1);
+    engine->play(device);
+    engine->setCue(device, 0, [&first] { ++first; });
+    engine->remove(device);
+    engine->pull(128);
+    QCOMPARE(first, 0);
 }
 
 void TestAudioEngine::gainRampsWithoutClick_data()

@@ -91,6 +91,8 @@ struct AudioEngine::Voice
     float gain = 1.0f;
     float targetGain = 1.0f;
     std::unique_ptr<Stream> stream;
+    qint64 cueFrame = 0;
+    Cue cue;
 };
 
 AudioEngine::AudioEngine()
@@ -419,6 +421,16 @@ AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
     return { voice->playing, voice->position, voice->length, !voice->stream || voice->stream->ended };
 }
 
+void AudioEngine::setCue(quint64 device, qint64 frame, Cue cue)
+{
+    std::lock_guard lock(m_mutex);
+    Voice *voice = find(device);
+    if (!voice)
+        return;
+    voice->cueFrame = frame;
+    voice->cue = std::move(cue);
+}
+
 AudioEngine::Voice *AudioEngine::find(quint64 device) const
 {
     for (const auto &voice : m_voices)
@@ -444,7 +456,24 @@ void AudioEngine::mix(float *out, int frames)
         mixChunk(chunk, n);
         if (m_observer)
             m_observer(chunk, n);
+        callDueCues();
         done += n;
+    }
+}
+
+void AudioEngine::callDueCues()
+{
+    for (const auto &voice : m_voices) {
+        if (!voice->cue)
+            continue;
+        const bool atEnd
+            = !voice->playing && voice->position >= voice->length && (!voice->stream || voice->stream->ended);
+        if (voice->position < voice->cueFrame && !atEnd)
+            continue;
+        // Taken out before the call: a cue is called once.
+        const Cue cue = std::move(voice->cue);
+        voice->cue = nullptr;
+        cue();
     }
 }
 

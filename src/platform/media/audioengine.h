@@ -69,6 +69,9 @@ public:
 
     // Observes every mixed buffer on the mixing thread, with the lock held: keep it short.
     using MixObserver = std::function<void(const float *stereo, int frames)>;
+    // Called once on the mixing thread, with the lock held: keep it short (post a queued
+    // call, wake a thread) and never call the engine from it.
+    using Cue = std::function<void()>;
 
     AudioEngine();
     explicit AudioEngine(Options options);
@@ -120,6 +123,12 @@ public:
     static constexpr int RampFrames = 882; // 20 ms
     static constexpr int StreamFilterTaps = 8;
     DeviceStatus status(quint64 device) const;
+    // Calls cue after the mix of the buffer in which the device's position reaches frame, or
+    // in which it stands at its end, not playing (a stream: ended and played out), so that
+    // a listener hears of it when the sound does, and not before; at the next mix when
+    // either already holds. A device holds one cue: a new one replaces it, and remove()
+    // drops it uncalled.
+    void setCue(quint64 device, qint64 frame, Cue cue);
 
 private:
     struct Voice;
@@ -128,6 +137,7 @@ private:
     void startUp(QString applicationName);
     void mix(float *out, int frames);
     void mixChunk(float *out, int frames);
+    void callDueCues();
     void mixMidi(float *out, int frames);
     void mixStream(Voice &voice, float *out, int frames);
     void resample(Voice &voice);

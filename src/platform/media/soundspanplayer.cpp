@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Lumora {
@@ -64,6 +65,19 @@ qint64 SoundSpanPlayer::positionFrames() const
 {
     const qint64 heard = m_engine->status(m_device).position;
     return std::min(m_to, m_from + qint64(std::llround(double(heard) * m_pace)));
+}
+
+void SoundSpanPlayer::setCue(qint64 frame, std::function<void()> cue)
+{
+    // The first frame of the device at which positionFrames() reaches frame; past the span
+    // only its end calls.
+    qint64 device = std::numeric_limits<qint64>::max();
+    if (frame <= m_to) {
+        device = std::max<qint64>(0, qint64(std::ceil((double(frame - m_from) - 0.5) / m_pace)));
+        while (m_from + qint64(std::llround(double(device) * m_pace)) < frame)
+            ++device;
+    }
+    m_engine->setCue(m_device, device, std::move(cue));
 }
 
 void SoundSpanPlayer::stretchInto()

@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -39,6 +40,9 @@ public:
     bool isPlaying() const;
     // The frame of the sound being heard.
     qint64 positionFrames() const;
+    // Calls cue, on the mixing thread as AudioEngine::setCue does, once positionFrames() has
+    // reached frame or the span has played to its end.
+    void setCue(qint64 frame, std::function<void()> cue);
     qint64 fromFrame() const { return m_from; }
     qint64 toFrame() const { return m_to; }
     double pace() const { return m_pace; }

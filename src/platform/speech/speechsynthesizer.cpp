@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace Lumora {
@@ -263,17 +264,10 @@ void SpeechSynthesizer::checkAvailability(std::function<void(Availability)> done
 
 SpeechSynthesizer::Availability SpeechSynthesizer::availability()
 {
-    std::mutex mutex;
-    std::condition_variable answered;
-    std::optional<Availability> result;
-    checkAvailability([&](Availability availability) {
-        std::lock_guard lock(mutex);
-        result = availability;
-        answered.notify_all();
-    });
-    std::unique_lock lock(mutex);
-    answered.wait(lock, [&] { return result.has_value(); });
-    return *result;
+    auto answer = std::make_shared<std::promise<Availability>>();
+    std::future<Availability> answered = answer->get_future();
+    checkAvailability([answer](Availability availability) { answer->set_value(std::move(availability)); });
+    return answered.get();
 }
 
 std::shared_ptr<Utterance> SpeechSynthesizer::speak(const QString &text, int wordsPerMinute)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     // Why synthesis failed; empty when it did not.
     QString error() const;
 
+    // Calls notify once, when more than `words` words are in or the utterance is complete: on
+    // the synthesizer's thread as it gets there, or at once on the caller's when it already
+    // has. One notification waits at a time; a new one replaces it, and a cancel drops it
+    // uncalled (never after cancel() has returned).
+    void notifyWhenPast(size_t words, std::function<void()> notify);
+
     // Silences the stream at once and tells the synthesizer to stop at its next buffer.
     void cancel();
     bool isCancelled() const { return m_cancelled.load(); }
@@ -66,6 +73,11 @@ private:
     std::vector<Word> m_words;
     bool m_complete = false;
     QString m_error;
+    size_t m_notifyPast = 0;
+    std::function<void()> m_notify;
+
+    // With m_mutex held.
+    void notifyIfDue();
 };
 
 } // namespace Lumora
