@@ -232,7 +232,7 @@ private slots:
         r.reading->PageAboutToShow();
         QVERIFY(!r.reading->isReadingOn());
         r.reading->PageShown();
-        r.reading->StartReading();
+        QVERIFY(r.reading->isReadingOn() && r.voice().isReading());
         r.reading->ReadingMeetsOverlay(false);
         QVERIFY(!r.reading->isReadingOn() && !r.button.isChecked() && !r.voice().isReading());
     }

@@ -479,7 +479,7 @@ void TestAudioEngine::cueComesWithItsFrame()
     engine->play(device);
     int calls = 0;
     int calledAt = 0;
-    engine->setCue(device, frame, [&calls] { ++calls; });
+    engine->addCue(device, frame, [&calls] { ++calls; });
     for (int pull = 1; pull <= 12; ++pull) {
         engine->pull(128);
         if (calls > 0 && calledAt == 0)
@@ -491,20 +491,25 @@ void TestAudioEngine::cueComesWithItsFrame()
     QCOMPARE(calledAt, calledAfter);
     QCOMPARE(calls, calledAfter ? 1 : 0);
 
-    // A new cue replaces the one waiting; a removed device calls none.
-    engine->play(device);
+    // Cues on one device are each called once, in their own time; a removed device calls
+    // none.
+    const quint64 other = engine->addSampled(SampledSound::fromSamples(std::vector<float>(2000, 0.25f)));
+    engine->play(other);
     int first = 0;
     int second = 0;
-    engine->setCue(device, std::numeric_limits<qint64>::max(), [&first] { ++first; });
-    engine->setCue(device, std::numeric_limits<qint64>::max(), [&second] { ++second; });
-    engine->pull(1200);
+    engine->addCue(other, std::numeric_limits<qint64>::max(), [&first] { ++first; });
+    engine->addCue(other, 0, [&second] { ++second; });
+    engine->pull(1);
     QCOMPARE(first, 0);
     QCOMPARE(second, 1);
-    engine->play(device);
-    engine->setCue(device, 0, [&first] { ++first; });
-    engine->remove(device);
+    engine->pull(1200);
+    QCOMPARE(first, 1);
+    QCOMPARE(second, 1);
+    engine->play(other);
+    engine->addCue(other, 0, [&first] { ++first; });
+    engine->remove(other);
     engine->pull(128);
-    QCOMPARE(first, 0);
+    QCOMPARE(first, 1);
 }
 
 void TestAudioEngine::gainRampsWithoutClick_data()

@@ -91,8 +91,7 @@ struct AudioEngine::Voice
     float gain = 1.0f;
     float targetGain = 1.0f;
     std::unique_ptr<Stream> stream;
-    qint64 cueFrame = 0;
-    Cue cue;
+    std::vector<std::pair<qint64, Cue>> cues; // frame, cue
 };
 
 AudioEngine::AudioEngine()
@@ -421,14 +420,11 @@ AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
     return { voice->playing, voice->position, voice->length, !voice->stream || voice->stream->ended };
 }
 
-void AudioEngine::setCue(quint64 device, qint64 frame, Cue cue)
+void AudioEngine::addCue(quint64 device, qint64 frame, Cue cue)
 {
     std::lock_guard lock(m_mutex);
-    Voice *voice = find(device);
-    if (!voice)
-        return;
-    voice->cueFrame = frame;
-    voice->cue = std::move(cue);
+    if (Voice *voice = find(device))
+        voice->cues.emplace_back(frame, std::move(cue));
 }
 
 AudioEngine::Voice *AudioEngine::find(quint64 device) const
@@ -464,16 +460,21 @@ void AudioEngine::mix(float *out, int frames)
 void AudioEngine::callDueCues()
 {
     for (const auto &voice : m_voices) {
-        if (!voice->cue)
+        if (voice->cues.empty())
             continue;
         const bool atEnd
             = !voice->playing && voice->position >= voice->length && (!voice->stream || voice->stream->ended);
-        if (voice->position < voice->cueFrame && !atEnd)
-            continue;
-        // Taken out before the call: a cue is called once.
-        const Cue cue = std::move(voice->cue);
-        voice->cue = nullptr;
-        cue();
+        auto &cues = voice->cues;
+        for (size_t i = 0; i < cues.size();) {
+            if (voice->position < cues[i].first && !atEnd) {
+                ++i;
+                continue;
+            }
+            // Taken out before the call: a cue is called once.
+            const Cue cue = std::move(cues[i].second);
+            cues.erase(cues.begin() + qsizetype(i));
+            cue();
+        }
     }
 }
 

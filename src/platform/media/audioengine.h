@@ -96,7 +96,6 @@ public:
     // Blocks until the SoundFont load has ended; true when the synthesizer is ready.
     bool waitForSoundFont();
     SoundFontState soundFontState() const;
-    QString soundFontPath() const { return m_soundFontPath; }
 
     void setMixObserver(MixObserver observer);
 
@@ -126,9 +125,9 @@ public:
     // Calls cue after the mix of the buffer in which the device's position reaches frame, or
     // in which it stands at its end, not playing (a stream: ended and played out), so that
     // a listener hears of it when the sound does, and not before; at the next mix when
-    // either already holds. A device holds one cue: a new one replaces it, and remove()
-    // drops it uncalled.
-    void setCue(quint64 device, qint64 frame, Cue cue);
+    // either already holds. A device may hold several cues, each called once; remove()
+    // drops them uncalled.
+    void addCue(quint64 device, qint64 frame, Cue cue);
 
 private:
     struct Voice;

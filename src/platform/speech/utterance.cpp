@@ -77,6 +77,15 @@ void Utterance::cancel()
     }
     if (device)
         m_engine->remove(device);
+    m_wait.stop();
+}
+
+bool Utterance::waitUntilPlayed(qint64 frame)
+{
+    const quint64 device = this->device();
+    if (!device)
+        return !m_cancelled;
+    return m_wait.untilPlayed(*m_engine, device, frame);
 }
 
 quint64 Utterance::begin(int sourceRate)

@@ -5,6 +5,7 @@
 // reached so far, each with the frame of the stream where it begins. The synthesizer's
 // thread fills it; any thread may read it or cancel it.
 
+#include "platform/media/playwait.h"
 #include "platform/speech/speechtext.h"
 
 #include <QString>
@@ -61,6 +62,8 @@ public:
     quint64 begin(int sourceRate);
     void addWord(const Word &word);
     void complete(const QString &error = {});
+    // Waits until the stream has played up to frame; false, at once, once cancelled.
+    bool waitUntilPlayed(qint64 frame);
 
 private:
     const std::shared_ptr<AudioEngine> m_engine;
@@ -75,6 +78,8 @@ private:
     QString m_error;
     size_t m_notifyPast = 0;
     std::function<void()> m_notify;
+    // The synthesizer's wait for the stream to play on; a cancel stops it.
+    PlayWait m_wait;
 
     // With m_mutex held.
     void notifyIfDue();

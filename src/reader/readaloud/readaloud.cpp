@@ -286,19 +286,19 @@ void ReadAloud::followLater()
             else if (label.endFrame > position)
                 next = std::min(next, label.endFrame);
         }
-        m_recording->setCue(next, wakeUp());
+        m_recording->addCue(next, wakeUp());
         return;
     }
     if (!m_utterance)
         return;
     if (m_heard < m_words.size()) {
-        m_engine->setCue(m_utterance->device(), m_words[m_heard].frame, wakeUp());
+        m_engine->addCue(m_utterance->device(), m_words[m_heard].frame, wakeUp());
     } else if (!m_complete) {
         // The next word is still to be made (or the synthesis to begin): the synthesizer
         // calls when it is in, or at the end.
         m_utterance->notifyWhenPast(m_words.size(), wakeUp());
     } else if (const quint64 device = m_utterance->device()) {
-        m_engine->setCue(device, std::numeric_limits<qint64>::max(), wakeUp());
+        m_engine->addCue(device, std::numeric_limits<qint64>::max(), wakeUp());
     }
 }
 
