@@ -172,13 +172,13 @@ struct Candidate
 std::vector<Candidate> candidates()
 {
     return {
-        { "ours (engine stream)", viaEngine },
+        { "engine stream", viaEngine },
         { "libsamplerate fastest",
             [](const auto &in, int f, int t) { return viaSamplerate(in, f, t, SRC_SINC_FASTEST); } },
         { "libsamplerate medium",
             [](const auto &in, int f, int t) { return viaSamplerate(in, f, t, SRC_SINC_MEDIUM_QUALITY); } },
         { "SDL audio stream", viaSdl },
-        { "ours (linear, decode)", viaDecode, false },
+        { "SampledSound::decode", viaDecode, false },
     };
 }
 

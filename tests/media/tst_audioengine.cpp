@@ -36,6 +36,19 @@ std::shared_ptr<AudioEngine> quietEngine()
     return std::make_shared<AudioEngine>(options);
 }
 
+// The power of one frequency in the left channel of stereo frames [from, to) (Goertzel).
+double tonePower(const std::vector<float> &stereo, double hz, size_t from, size_t to)
+{
+    const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
+    double s1 = 0, s2 = 0;
+    for (size_t f = from; f < to; ++f) {
+        const double s0 = stereo[2 * f] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
 } // namespace
 
 class TestAudioEngine : public QObject
@@ -58,6 +71,8 @@ private slots:
     void streamIsResampledSeamlessly();
     void streamLeavesNoMirrorImage();
     void starvedStreamWaitsInSilence();
+    void soundAtAnotherRateKeepsItsBand_data();
+    void soundAtAnotherRateKeepsItsBand();
     void cueComesWithItsFrame_data();
     void cueComesWithItsFrame();
     void gainRampsWithoutClick_data();
@@ -355,9 +370,9 @@ void TestAudioEngine::streamIsResampledSeamlessly()
     double largestStep = 0;
     float previous = 0;
     bool sounding = false;
-    // The tone starts and ends abruptly, and the filter rings there: steps are looked
-    // at between.
-    const qint64 tail = 2 * qint64(AudioEngine::StreamFilterTaps) * 44100 / rate;
+    // The tone starts and ends abruptly, and the filter rings there for about its own
+    // half-length (under a millisecond): steps are looked at 3 ms in from either end.
+    const qint64 tail = 3 * 44100 / 1000;
     for (qint64 f = 0; f < status.length; ++f) {
         const float v = all[size_t(2 * f)];
         QCOMPARE(all[size_t(2 * f + 1)], v);
@@ -378,7 +393,7 @@ void TestAudioEngine::streamLeavesNoMirrorImage()
 {
     const auto engine = quietEngine();
     // A 5 kHz tone at 22.05 kHz, doubled to the engine's rate: its mirror image at
-    // 17.05 kHz, which would sound as a hiss over speech, stays 40 dB below it.
+    // 17.05 kHz, which would sound as a hiss over speech, stays 80 dB below it.
     const int count = 22050;
     std::vector<qint16> tone(size_t(count), 0);
     for (int i = 0; i < count; ++i)
@@ -388,19 +403,9 @@ void TestAudioEngine::streamLeavesNoMirrorImage()
     engine->play(device);
     const std::vector<float> sound = engine->pull(40000);
     engine->remove(device);
-    const auto power = [&](double hz) {
-        // Goertzel over the steady middle of the sound, left side.
-        const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
-        double s1 = 0, s2 = 0;
-        for (size_t f = 4000; f < 36000; ++f) {
-            const double s0 = sound[2 * f] + k * s1 - s2;
-            s2 = s1;
-            s1 = s0;
-        }
-        return s1 * s1 + s2 * s2 - k * s1 * s2;
-    };
+    const auto power = [&](double hz) { return tonePower(sound, hz, 4000, 36000); };
     const double ratio = 10.0 * std::log10(power(17050) / power(5000));
-    QVERIFY2(ratio < -40.0, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio < -80.0, qPrintable(QString::number(ratio)));
 }
 
 void TestAudioEngine::starvedStreamWaitsInSilence()
@@ -411,9 +416,9 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     engine->appendStream(device, block.data(), int(block.size()));
     engine->play(device);
     std::vector<float> sound = engine->pull(3000);
-    // It ran dry after its 1000 frames (less the filter's look-ahead): silence, still
-    // playing, the position at the end of what came.
-    const qint64 ready = 1000 - AudioEngine::StreamFilterTaps;
+    // It ran dry after its 1000 frames (at the engine's own rate they pass unfiltered,
+    // none held back): silence, still playing, the position at the end of what came.
+    const qint64 ready = 1000;
     QCOMPARE(measure(sound.data(), ready).firstSounding, qint64(0));
     QCOMPARE(measure(sound.data() + 2 * ready, 3000 - ready).peak, 0.0);
     AudioEngine::DeviceStatus status = engine->status(device);
@@ -437,6 +442,46 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     QVERIFY(!engine->status(device).playing);
     QCOMPARE(measure(engine->pull(512)).peak, 0.0);
     engine->remove(device);
+}
+
+void TestAudioEngine::soundAtAnotherRateKeepsItsBand_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("stray"); // its mirror image going up, what it folds to going down
+    QTest::newRow("22.05 kHz, a tone high in its band") << 22050 << 7000.0 << 15050.0;
+    QTest::newRow("16 kHz") << 16000 << 5000.0 << 11000.0;
+    QTest::newRow("48 kHz, a tone above the engine's band") << 48000 << 23000.0 << 21100.0;
+}
+
+// A recording made at another rate than the engine's plays at its own pitch and length,
+// with nothing heard that the recording does not hold.
+void TestAudioEngine::soundAtAnotherRateKeepsItsBand()
+{
+    QFETCH(int, rate);
+    QFETCH(double, hz);
+    QFETCH(double, stray);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(writeSound(
+        path, rate, 1, rate, [&](int frame, int) { return float(0.5 * std::sin(2.0 * M_PI * hz * frame / rate)); }));
+    const auto sound = SampledSound::decode(path, QStringLiteral("tone.wav"));
+    QVERIFY2(std::abs(sound->frames() - 44100) <= 2, qPrintable(QString::number(sound->frames())));
+    const std::vector<float> &samples = sound->samples();
+    const double reference = tonePower(samples, hz < 22050 ? hz : stray, 4000, 40000);
+    if (hz < 22050) {
+        // The tone at its level, its mirror image 80 dB below it.
+        std::vector<float> exact(samples.size());
+        for (size_t f = 0; f < exact.size() / 2; ++f)
+            exact[2 * f] = float(0.5 * std::sin(2.0 * M_PI * hz * double(f) / 44100));
+        const double level = 10.0 * std::log10(reference / tonePower(exact, hz, 4000, 40000));
+        QVERIFY2(std::abs(level) < 0.1, qPrintable(QString::number(level)));
+        const double image = 10.0 * std::log10(tonePower(samples, stray, 4000, 40000) / reference);
+        QVERIFY2(image < -80.0, qPrintable(QString::number(image)));
+    } else {
+        // Above the engine's band: it is gone, not folded back to where it would be heard.
+        QVERIFY2(measure(samples.data() + 2 * 4000, 36000).rms < 1e-3, qPrintable(QString::number(reference)));
+    }
 }
 
 void TestAudioEngine::cueComesWithItsFrame_data()

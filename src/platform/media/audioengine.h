@@ -104,8 +104,8 @@ public:
     quint64 addSampled(std::shared_ptr<const SampledSound> sound);
     quint64 addMidi(std::shared_ptr<const MidiSequence> sequence);
     // A stream of mono samples at sourceRate (Hz), not yet playing; play() starts it.
-    // Its samples are resampled through a filter that looks StreamFilterTaps source
-    // samples ahead; endStream() lets the last of them through.
+    // Its samples are resampled as they come (StreamResampler), which holds back under a
+    // millisecond of them; endStream() lets the last of them through.
     quint64 addStream(int sourceRate);
     // Appends to a stream; ignored for any other device, a removed one or an ended stream.
     void appendStream(quint64 device, const qint16 *samples, int count);
@@ -120,7 +120,6 @@ public:
     void setGain(quint64 device, float gain);
     float gain(quint64 device) const;
     static constexpr int RampFrames = 882; // 20 ms
-    static constexpr int StreamFilterTaps = 8;
     DeviceStatus status(quint64 device) const;
     // Calls cue after the mix of the buffer in which the device's position reaches frame, or
     // in which it stands at its end, not playing (a stream: ended and played out), so that
@@ -139,7 +138,6 @@ private:
     void callDueCues();
     void mixMidi(float *out, int frames);
     void mixStream(Voice &voice, float *out, int frames);
-    void resample(Voice &voice);
     void dispatchDue(Voice &voice);
     void rewind(Voice &voice);
     Voice *find(quint64 device) const;
