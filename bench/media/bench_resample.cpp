@@ -7,10 +7,10 @@
 // a decoded file at another rate, also the linear interpolation SampledSound::decode does.
 //
 // For each pair of rates it prints, per converter:
-//   THD+N of a tone at half scale (the worst over 1 to 8 kHz within the source's band),
+//   THD+N of a tone at half scale (the worst from 1 kHz to 80 % of the lower band),
 //     everything in the output that is not the tone, images and aliases among it;
-//   the pass band's ripple, the tone's gain from 100 Hz to 8 kHz (or to 90 % of the lower
-//     band), and the gain at its edge;
+//   the pass band's ripple, the tone's gain from 100 Hz to 80 % of the lower band, and the
+//     gain at 97 % of it, its edge;
 //   an alias: a tone above the output's band going down, which should vanish;
 //   the delay a click comes out with, and the sound still held back after the first
 //     buffer (together, the latency the converter adds to a stream);
@@ -246,7 +246,7 @@ void printQuality()
 {
     for (const Rates &rates : Pairs) {
         const double band = std::min(rates.from, rates.to) / 2.0;
-        const double top = std::min(8000.0, 0.9 * band);
+        const double top = 0.8 * band;
         std::printf("\n%d Hz to %d Hz\n", rates.from, rates.to);
         std::printf("  %-24s %9s %9s %10s %9s %9s %9s\n", "", "THD+N dB", "ripple dB", "edge dB", "alias dB",
             "delay ms", "held ms");
@@ -256,7 +256,7 @@ void printQuality()
                 continue;
             }
             double worst = -400;
-            for (double hz : { 1000.0, 3000.0, 5000.0, 7000.0, top }) {
+            for (double hz : { 1000.0, 3000.0, 5000.0, 7000.0, 10000.0, 15000.0, top }) {
                 if (hz > top)
                     continue;
                 const Fit fit
@@ -351,7 +351,7 @@ int main(int argc, char **argv)
     fileDir = &dir;
     for (const Rates &rates : Pairs) {
         for (const Candidate &candidate : candidates()) {
-            if (!candidate.streams)
+            if (!candidate.streams || candidate.convert(tone(1000, rates.from, 0.01), rates.from, rates.to).empty())
                 continue;
             const std::string name = candidate.name + "/" + std::to_string(rates.from) + "-" + std::to_string(rates.to);
             benchmark::RegisterBenchmark(name.c_str(), Cost, candidate.convert, rates)
