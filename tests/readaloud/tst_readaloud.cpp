@@ -269,6 +269,11 @@ void TestReadAloud::recordingLightsItsLabels()
         spans.append(label.span);
     QCOMPARE(run.marked, spans);
     QCOMPARE(run.finished, 1);
+    // Each mark comes with the pull in which its label begins to sound, not a pull later.
+    for (int i = 0; i < spans.size(); ++i) {
+        const qint64 late = run.markedAt[i] - expected.labels[i].startFrame;
+        QVERIFY2(late >= 0 && late <= PullFrames, qPrintable(QStringLiteral("label %1: %2 frames").arg(i).arg(late)));
+    }
     if (VoiceFixture::Labels(labels) == VoiceFixture::Labels::Sentences)
         QCOMPARE(Page.mid(spans.last().start, spans.last().length),
             QStringLiteral("Вот и говорит старик: «Испеки-ка колобок"));
