@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stream resampler against the two Debian libraries that could do its job: the audio
-// engine's own windowed-sinc filter (a stream device, fed in the synthesizer's 100 ms
-// buffers of 16-bit samples), libsamplerate at SRC_SINC_FASTEST and SRC_SINC_MEDIUM_QUALITY,
-// and SDL2's audio stream (SDL_AudioStream), which the output's library already holds; for
-// a decoded file at another rate, also the linear interpolation SampledSound::decode does.
+// The audio engine's stream resampler and the decoder's, as this build has them (a stream
+// device fed in the synthesizer's 100 ms buffers of 16-bit samples; SampledSound::decode of
+// a wave file), against the converters that could do their job: libsamplerate at
+// SRC_SINC_FASTEST and SRC_SINC_MEDIUM_QUALITY, and SDL2's audio stream (SDL_AudioStream),
+// from the library the output already uses. Built against an older engine, the same
+// program measures the resampling that engine had.
 //
 // For each pair of rates it prints, per converter:
 //   THD+N of a tone at half scale (the worst from 1 kHz to 80 % of the lower band),
@@ -15,7 +16,7 @@
 //   the delay a click comes out with, and the sound still held back after the first
 //     buffer (together, the latency the converter adds to a stream);
 //   the processor time a second of sound costs (the Google Benchmark table; the thread's
-//     own time, the engine's mixing of what was resampled left out).
+//     own time, the engine's including its pulls, which copy the stream out).
 
 #include "platform/media/audioengine.h"
 #include "platform/media/audioformat.h"
