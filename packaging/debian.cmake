@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder: one package with the book installed under /usr.
 # dpkg-shlibdeps (package dpkg-dev) finds the libraries the programs link (Qt, the C++
-# runtime). What they open only while running is listed by hand: the sound libraries
-# (opened by soname on a thread beside start-up), Qt's X11 platform plugin (and, recommended,
-# its Wayland plugin, so a Wayland session runs natively rather than through XWayland), a
-# General MIDI SoundFont, and the fonts behind the window descriptions' Times New Roman,
-# Arial, Verdana and MS Sans Serif (the book's own two typefaces travel in its data folder).
+# runtime, Rubber Band, libsamplerate). What they open only while running is listed by
+# hand: the sound libraries (opened by soname on a thread beside start-up), Qt's X11
+# platform plugin (and, recommended, its Wayland plugin, so a Wayland session runs natively
+# rather than through XWayland), a General MIDI SoundFont, and the fonts behind the window
+# descriptions' Times New Roman, Arial, Verdana and MS Sans Serif (the book's own two
+# typefaces travel in its data folder).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumora-zorelia)

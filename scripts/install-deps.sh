@@ -16,6 +16,8 @@ packages=(
   libespeak-ng-dev libespeak-ng1 espeak-ng-data
   # the book maker's recording played slower or faster, its pitch kept (time-stretching)
   librubberband-dev
+  # the voice and sounds made at another rate than the mixer's, resampled (libsamplerate)
+  libsamplerate0-dev
   # word labels for the book maker's recordings (Lumora --align): signal transforms
   libfftw3-dev
   # the book as an EPUB (Lumora --export-epub): the zip container

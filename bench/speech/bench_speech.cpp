@@ -12,6 +12,11 @@
 //     shows what the output's buffer period alone adds.
 //   ReadingCpu: the process's processor time while a page is read to its end, against the
 //     wall time it takes (in cores).
+//   Following: the page read to its end, each word's mark against the moment its first
+//     sample leaves the mixer (the stream's first sound plus the word's place in it, the
+//     places taken from the same synthesis run on a manual engine); and the wake-ups of
+//     the thread that owns the reader (its context switches) and of the whole process, a
+//     second, while it reads.
 //   WordFirstSound: a word of the page clicked (sayWord) to its first non-silent sample
 //     leaving the mixer, against
 //   LibraryWord: the speech library alone synthesizing that word.
@@ -24,6 +29,7 @@
 #include "platform/core/error.h"
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
+#include "platform/media/audioformat.h"
 #include "platform/media/sampledsound.h"
 #include "platform/media/soundspanplayer.h"
 #include "platform/speech/speechsynthesizer.h"
@@ -31,7 +37,10 @@
 #include "reader/readaloud/readaloud.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -40,6 +49,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -111,6 +121,9 @@ double readingCores = 0;
 double readingSeconds = 0;
 std::vector<double> wordFirstTimes;
 std::vector<double> libraryWordTimes;
+std::vector<double> markLateness; // seconds; below 0 the mark came before its word's sound
+double readerWakeups = 0; // a second
+double processWakeups = 0; // a second
 double stretchCores = 0;
 double plainCores = 0;
 double stretchSeconds = 0;
@@ -217,10 +230,7 @@ void ReadingCpu(benchmark::State &state)
     ReadAloud reader(engine);
     for (auto _ : state) {
         QEventLoop loop;
-        QObject::connect(&reader, &ReadAloud::readingChanged, &loop, [&loop](bool reading) {
-            if (!reading)
-                loop.quit();
-        });
+        QObject::connect(&reader, &ReadAloud::finished, &loop, &QEventLoop::quit);
         const double cpu = processCpuSeconds();
         const auto start = Clock::now();
         reader.start(Page, 1, contentDir->path());
@@ -230,6 +240,90 @@ void ReadingCpu(benchmark::State &state)
         readingCores = (processCpuSeconds() - cpu) / wall;
         state.SetIterationTime(wall);
         state.counters["cores"] = readingCores;
+    }
+}
+
+// Context switches of one thread (the caller's, or every thread of the process), as
+// /proc counts them: each is a wake-up or a preemption.
+qint64 switchesIn(const QString &statusFile)
+{
+    QFile file(statusFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 switches = 0;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.contains("ctxt_switches:"))
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return switches;
+}
+
+qint64 threadSwitches()
+{
+    return switchesIn(QStringLiteral("/proc/thread-self/status"));
+}
+
+qint64 processSwitches()
+{
+    qint64 switches = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        switches += switchesIn(QStringLiteral("/proc/self/task/%1/status").arg(task));
+    return switches;
+}
+
+// Where each word of the page begins in the stream the synthesizer makes of it: the same
+// synthesis on an engine of its own that nothing but this pulls.
+QHash<int, qint64> WordFrames()
+{
+    AudioEngine::Options options;
+    options.output = AudioEngine::Output::Manual;
+    options.soundFontFolders = {};
+    const auto manual = std::make_shared<AudioEngine>(options);
+    SpeechSynthesizer synthesizer(manual);
+    const auto utterance = synthesizer.speak(Page);
+    while (!utterance->isComplete()) {
+        manual->pull(4096);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QHash<int, qint64> frames;
+    for (const Utterance::Word &word : utterance->words())
+        frames.insert(word.span.start, word.frame);
+    return frames;
+}
+
+void Following(benchmark::State &state)
+{
+    const QHash<int, qint64> frames = WordFrames();
+    ReadAloud reader(engine);
+    for (auto _ : state) {
+        std::vector<std::pair<Clock::time_point, int>> marks;
+        QEventLoop loop;
+        QObject::connect(&reader, &ReadAloud::highlight, &loop, [&marks](int start, int length) {
+            if (length > 0)
+                marks.emplace_back(Clock::now(), start);
+        });
+        QObject::connect(&reader, &ReadAloud::finished, &loop, &QEventLoop::quit);
+        firstSound = 0;
+        const qint64 threadBefore = threadSwitches();
+        const qint64 processBefore = processSwitches();
+        const auto start = Clock::now();
+        reader.start(Page, 1, contentDir->path());
+        loop.exec();
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        readerWakeups = double(threadSwitches() - threadBefore) / wall;
+        processWakeups = double(processSwitches() - processBefore) / wall;
+        const Clock::time_point sounded { Clock::duration(firstSound.load()) };
+        markLateness.clear();
+        for (const auto &[at, word] : marks) {
+            const auto frame = frames.constFind(word);
+            if (frame == frames.constEnd())
+                continue;
+            const auto due = sounded
+                + std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(double(*frame) / Audio::SampleRate));
+            markLateness.push_back(std::chrono::duration<double>(at - due).count());
+        }
+        state.SetIterationTime(wall);
+        state.counters["wakeups"] = readerWakeups;
     }
 }
 
@@ -369,6 +463,7 @@ int main(int argc, char **argv)
         ->Iterations(30)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ReadingCpu", ReadingCpu)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Following", Following)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("WordFirstSound", WordFirstSound)
         ->UseManualTime()
         ->Iterations(30)
@@ -401,6 +496,14 @@ int main(int argc, char **argv)
         "first sentence: %s\n", qPrintable(QString(FirstSentence).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     if (readingSeconds > 0)
         std::printf("reading a page of %.1f s used %.3f of a core (goal < 0.1)\n", readingSeconds, readingCores);
+    if (!markLateness.empty()) {
+        const auto [early, late] = std::minmax_element(markLateness.begin(), markLateness.end());
+        std::printf("a word's mark against its first sample leaving the mixer: mean %+.1f ms, from %+.1f to %+.1f ms "
+                    "(%zu words)\n",
+            mean(markLateness) * 1e3, *early * 1e3, *late * 1e3, markLateness.size());
+        std::printf("wake-ups while reading: the reader's thread %.1f a second, the process %.1f a second\n",
+            readerWakeups, processWakeups);
+    }
     const double word = mean(wordFirstTimes);
     const double libraryWord = mean(libraryWordTimes);
     if (word > 0 && libraryWord > 0)

@@ -59,10 +59,11 @@ private slots:
         });
         reader.start(text, Story, disc);
         QVERIFY(reader.isPlayingRecording());
-        const int step = Audio::SampleRate * ReadAloud::PollMilliseconds / 1000;
+        // Pulled 30 ms at a time; the marks come by the calls the sound posts.
+        const int step = Audio::SampleRate * 30 / 1000;
         for (int i = 0; reader.isReading() && i < 20000; ++i) {
             engine->pull(step);
-            reader.poll();
+            QCoreApplication::sendPostedEvents();
         }
         QVERIFY(!reader.isReading());
         // Each label's word lights in turn, in the text's order, as the recording reaches it.

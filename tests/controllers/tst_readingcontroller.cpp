@@ -9,6 +9,7 @@
 
 #include "platform/core/cp1251.h"
 #include "platform/core/error.h"
+#include "platform/speech/speechsynthesizer.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/speedbutton.h"
 #include "platform/widgets/textlabel.h"
@@ -172,7 +173,7 @@ QString mark(const QString &text, const QColor &color)
 
 bool speechWorks()
 {
-    ReadAloud probe(TestAudioEngine());
+    SpeechSynthesizer probe(TestAudioEngine());
     return probe.availability().available;
 }
 
@@ -231,7 +232,7 @@ private slots:
         r.reading->PageAboutToShow();
         QVERIFY(!r.reading->isReadingOn());
         r.reading->PageShown();
-        r.reading->StartReading();
+        QVERIFY(r.reading->isReadingOn() && r.voice().isReading());
         r.reading->ReadingMeetsOverlay(false);
         QVERIFY(!r.reading->isReadingOn() && !r.button.isChecked() && !r.voice().isReading());
     }

@@ -10,12 +10,15 @@
 #include "platform/core/textfile.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/media/sampledsound.h"
 #include "soundfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using namespace Lumora;
 using namespace SoundFixture;
@@ -31,6 +34,19 @@ std::shared_ptr<AudioEngine> quietEngine()
     options.output = AudioEngine::Output::Manual;
     options.soundFontFolders = {};
     return std::make_shared<AudioEngine>(options);
+}
+
+// The power of one frequency in the left channel of stereo frames [from, to) (Goertzel).
+double tonePower(const std::vector<float> &stereo, double hz, size_t from, size_t to)
+{
+    const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
+    double s1 = 0, s2 = 0;
+    for (size_t f = from; f < to; ++f) {
+        const double s0 = stereo[2 * f] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
 }
 
 } // namespace
@@ -55,6 +71,10 @@ private slots:
     void streamIsResampledSeamlessly();
     void streamLeavesNoMirrorImage();
     void starvedStreamWaitsInSilence();
+    void soundAtAnotherRateKeepsItsBand_data();
+    void soundAtAnotherRateKeepsItsBand();
+    void cueComesWithItsFrame_data();
+    void cueComesWithItsFrame();
     void gainRampsWithoutClick_data();
     void gainRampsWithoutClick();
     void musicVolumeScalesMidi();
@@ -350,9 +370,9 @@ void TestAudioEngine::streamIsResampledSeamlessly()
     double largestStep = 0;
     float previous = 0;
     bool sounding = false;
-    // The tone starts and ends abruptly, and the filter rings there: steps are looked
-    // at between.
-    const qint64 tail = 2 * qint64(AudioEngine::StreamFilterTaps) * 44100 / rate;
+    // The tone starts and ends abruptly, and the filter rings there for about its own
+    // half-length (under a millisecond): steps are looked at 3 ms in from either end.
+    const qint64 tail = 3 * 44100 / 1000;
     for (qint64 f = 0; f < status.length; ++f) {
         const float v = all[size_t(2 * f)];
         QCOMPARE(all[size_t(2 * f + 1)], v);
@@ -373,7 +393,7 @@ void TestAudioEngine::streamLeavesNoMirrorImage()
 {
     const auto engine = quietEngine();
     // A 5 kHz tone at 22.05 kHz, doubled to the engine's rate: its mirror image at
-    // 17.05 kHz, which would sound as a hiss over speech, stays 40 dB below it.
+    // 17.05 kHz, which would sound as a hiss over speech, stays 80 dB below it.
     const int count = 22050;
     std::vector<qint16> tone(size_t(count), 0);
     for (int i = 0; i < count; ++i)
@@ -383,19 +403,9 @@ void TestAudioEngine::streamLeavesNoMirrorImage()
     engine->play(device);
     const std::vector<float> sound = engine->pull(40000);
     engine->remove(device);
-    const auto power = [&](double hz) {
-        // Goertzel over the steady middle of the sound, left side.
-        const double k = 2.0 * std::cos(2.0 * M_PI * hz / 44100);
-        double s1 = 0, s2 = 0;
-        for (size_t f = 4000; f < 36000; ++f) {
-            const double s0 = sound[2 * f] + k * s1 - s2;
-            s2 = s1;
-            s1 = s0;
-        }
-        return s1 * s1 + s2 * s2 - k * s1 * s2;
-    };
+    const auto power = [&](double hz) { return tonePower(sound, hz, 4000, 36000); };
     const double ratio = 10.0 * std::log10(power(17050) / power(5000));
-    QVERIFY2(ratio < -40.0, qPrintable(QString::number(ratio)));
+    QVERIFY2(ratio < -80.0, qPrintable(QString::number(ratio)));
 }
 
 void TestAudioEngine::starvedStreamWaitsInSilence()
@@ -406,9 +416,9 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     engine->appendStream(device, block.data(), int(block.size()));
     engine->play(device);
     std::vector<float> sound = engine->pull(3000);
-    // It ran dry after its 1000 frames (less the filter's look-ahead): silence, still
-    // playing, the position at the end of what came.
-    const qint64 ready = 1000 - AudioEngine::StreamFilterTaps;
+    // It ran dry after its 1000 frames (at the engine's own rate they pass unfiltered,
+    // none held back): silence, still playing, the position at the end of what came.
+    const qint64 ready = 1000;
     QCOMPARE(measure(sound.data(), ready).firstSounding, qint64(0));
     QCOMPARE(measure(sound.data() + 2 * ready, 3000 - ready).peak, 0.0);
     AudioEngine::DeviceStatus status = engine->status(device);
@@ -432,6 +442,119 @@ void TestAudioEngine::starvedStreamWaitsInSilence()
     QVERIFY(!engine->status(device).playing);
     QCOMPARE(measure(engine->pull(512)).peak, 0.0);
     engine->remove(device);
+}
+
+void TestAudioEngine::soundAtAnotherRateKeepsItsBand_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("stray"); // its mirror image going up, what it folds to going down
+    QTest::newRow("22.05 kHz, a tone high in its band") << 22050 << 7000.0 << 15050.0;
+    QTest::newRow("16 kHz") << 16000 << 5000.0 << 11000.0;
+    QTest::newRow("48 kHz, a tone above the engine's band") << 48000 << 23000.0 << 21100.0;
+}
+
+// A recording made at another rate than the engine's plays at its own pitch and length,
+// with nothing heard that the recording does not hold.
+void TestAudioEngine::soundAtAnotherRateKeepsItsBand()
+{
+    QFETCH(int, rate);
+    QFETCH(double, hz);
+    QFETCH(double, stray);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(writeSound(
+        path, rate, 1, rate, [&](int frame, int) { return float(0.5 * std::sin(2.0 * M_PI * hz * frame / rate)); }));
+    const auto sound = SampledSound::decode(path, QStringLiteral("tone.wav"));
+    QVERIFY2(std::abs(sound->frames() - 44100) <= 2, qPrintable(QString::number(sound->frames())));
+    const std::vector<float> &samples = sound->samples();
+    const double reference = tonePower(samples, hz < 22050 ? hz : stray, 4000, 40000);
+    if (hz < 22050) {
+        // The tone at its level, its mirror image 80 dB below it.
+        std::vector<float> exact(samples.size());
+        for (size_t f = 0; f < exact.size() / 2; ++f)
+            exact[2 * f] = float(0.5 * std::sin(2.0 * M_PI * hz * double(f) / 44100));
+        const double level = 10.0 * std::log10(reference / tonePower(exact, hz, 4000, 40000));
+        QVERIFY2(std::abs(level) < 0.1, qPrintable(QString::number(level)));
+        const double image = 10.0 * std::log10(tonePower(samples, stray, 4000, 40000) / reference);
+        QVERIFY2(image < -80.0, qPrintable(QString::number(image)));
+    } else {
+        // Above the engine's band: it is gone, not folded back to where it would be heard.
+        QVERIFY2(measure(samples.data() + 2 * 4000, 36000).rms < 1e-3, qPrintable(QString::number(reference)));
+    }
+}
+
+void TestAudioEngine::cueComesWithItsFrame_data()
+{
+    // A sound of 1000 frames pulled 128 at a time: position 128, 256, 384, ..., 1000 at the
+    // eighth pull.
+    QTest::addColumn<bool>("stream");
+    QTest::addColumn<qint64>("frame");
+    QTest::addColumn<int>("stopAfter"); // pulls; 0 never
+    QTest::addColumn<int>("calledAfter"); // pulls; 0 never
+    constexpr qint64 end = std::numeric_limits<qint64>::max();
+    QTest::newRow("a frame of a sound") << false << qint64(300) << 0 << 3;
+    QTest::newRow("a frame on a buffer's edge") << false << qint64(256) << 0 << 2;
+    QTest::newRow("a frame already reached") << false << qint64(0) << 0 << 1;
+    QTest::newRow("the end of a sound") << false << end << 0 << 8;
+    QTest::newRow("a frame of a stream") << true << qint64(300) << 0 << 3;
+    QTest::newRow("the end of a stream") << true << end << 0 << 8;
+    QTest::newRow("a sound stopped before its frame") << false << qint64(600) << 2 << 0;
+    QTest::newRow("a sound stopped before its end") << false << end << 2 << 0;
+}
+
+void TestAudioEngine::cueComesWithItsFrame()
+{
+    QFETCH(bool, stream);
+    QFETCH(qint64, frame);
+    QFETCH(int, stopAfter);
+    QFETCH(int, calledAfter);
+    const auto engine = quietEngine();
+    quint64 device = 0;
+    if (stream) {
+        // Its samples all in and its end marked: it plays its 1000 frames and ends.
+        std::vector<qint16> block(1000, 8192);
+        device = engine->addStream(44100);
+        engine->appendStream(device, block.data(), int(block.size()));
+        engine->endStream(device);
+    } else {
+        device = engine->addSampled(SampledSound::fromSamples(std::vector<float>(2000, 0.25f)));
+    }
+    QCOMPARE(engine->status(device).length, qint64(1000));
+    engine->play(device);
+    int calls = 0;
+    int calledAt = 0;
+    engine->addCue(device, frame, [&calls] { ++calls; });
+    for (int pull = 1; pull <= 12; ++pull) {
+        engine->pull(128);
+        if (calls > 0 && calledAt == 0)
+            calledAt = pull;
+        if (pull == stopAfter)
+            engine->stop(device);
+    }
+    // Called once, with the buffer that reaches the frame (or the end), and not before.
+    QCOMPARE(calledAt, calledAfter);
+    QCOMPARE(calls, calledAfter ? 1 : 0);
+
+    // Cues on one device are each called once, in their own time; a removed device calls
+    // none.
+    const quint64 other = engine->addSampled(SampledSound::fromSamples(std::vector<float>(2000, 0.25f)));
+    engine->play(other);
+    int first = 0;
+    int second = 0;
+    engine->addCue(other, std::numeric_limits<qint64>::max(), [&first] { ++first; });
+    engine->addCue(other, 0, [&second] { ++second; });
+    engine->pull(1);
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 1);
+    engine->pull(1200);
+    QCOMPARE(first, 1);
+    QCOMPARE(second, 1);
+    engine->play(other);
+    engine->addCue(other, 0, [&first] { ++first; });
+    engine->remove(other);
+    engine->pull(128);
+    QCOMPARE(first, 1);
 }
 
 void TestAudioEngine::gainRampsWithoutClick_data()

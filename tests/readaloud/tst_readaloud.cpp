@@ -19,6 +19,13 @@
 using namespace Lumora;
 using SoundFixture::measure;
 
+namespace {
+
+// The tests pull the sound 30 ms at a time, as a sound card with a long buffer would.
+constexpr int PullFrames = Audio::SampleRate * 30 / 1000;
+
+} // namespace
+
 class TestReadAloud : public QObject
 {
     Q_OBJECT
@@ -110,14 +117,14 @@ TestReadAloud::Run TestReadAloud::readToEnd(ReadAloud &reader, double maxSeconds
         }
     });
     connect(&reader, &ReadAloud::finished, &context, [&run] { ++run.finished; });
-    const int step = Audio::SampleRate * ReadAloud::PollMilliseconds / 1000;
     while (reader.isReading() && double(run.sound.size() / 2) < maxSeconds * Audio::SampleRate) {
         // The synthesizer runs ahead of real time; here the pull may outrun it, which
         // only inserts silence, so give it a moment now and then.
         QThread::usleep(pauseMicroseconds);
-        const std::vector<float> buffer = m_engine->pull(step);
+        const std::vector<float> buffer = m_engine->pull(PullFrames);
         run.sound.insert(run.sound.end(), buffer.begin(), buffer.end());
-        reader.poll();
+        // What the sound and the synthesizer have told the reader so far.
+        QCoreApplication::sendPostedEvents();
     }
     return run;
 }
@@ -125,7 +132,6 @@ TestReadAloud::Run TestReadAloud::readToEnd(ReadAloud &reader, double maxSeconds
 void TestReadAloud::voiceLightsWordsInOrder()
 {
     ReadAloud reader(m_engine);
-    QSignalSpy reading(&reader, &ReadAloud::readingChanged);
     reader.start(Page, 1, folder());
     QVERIFY(reader.isReading());
     QVERIFY(!reader.isPlayingRecording());
@@ -133,26 +139,26 @@ void TestReadAloud::voiceLightsWordsInOrder()
     // Every word of the page, title first, once and in order; then the end, once.
     QCOMPARE(run.marked, TextWords(Page));
     QCOMPARE(run.finished, 1);
-    QCOMPARE(reading.size(), 2);
-    QCOMPARE(reading.at(0).at(0).toBool(), true);
-    QCOMPARE(reading.at(1).at(0).toBool(), false);
+    QVERIFY(!reader.isReading());
     QVERIFY(measure(run.sound).rms > 0.02);
 }
 
 void TestReadAloud::pageTurnReadsNewPage()
 {
     ReadAloud reader(m_engine);
-    QSignalSpy reading(&reader, &ReadAloud::readingChanged);
     QSignalSpy finished(&reader, &ReadAloud::finished);
     reader.start(Page, 1, folder());
     readToEnd(reader, 0.5);
     QVERIFY(reader.isReading());
-    // Turned while reading: the old page stops without an end, the new one is read whole.
+    // Turned while reading: the old page stops without an end, reading stays on through
+    // the turn, and the new one is read whole.
     reader.start(OtherPage, 2, folder());
+    QVERIFY(reader.isReading());
+    QCOMPARE(finished.size(), 0);
     const Run run = readToEnd(reader);
     QCOMPARE(run.marked, TextWords(OtherPage));
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(reading.size(), 2);
+    QVERIFY(!reader.isReading());
 }
 
 void TestReadAloud::stopIsImmediate()
@@ -170,10 +176,12 @@ void TestReadAloud::stopIsImmediate()
     QCOMPARE(measure(m_engine->pull(4410)).peak, 0.0);
     QCOMPARE(highlight.last().at(1).toInt(), 0);
     QCOMPARE(finished.size(), 0);
-    // Stopping again, or polling afterwards, changes nothing.
+    // Stopping again, or what the sound had still to tell, changes nothing.
     reader.stop();
-    reader.poll();
+    m_engine->pull(4410);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(finished.size(), 0);
+    QVERIFY(!reader.isReading());
 }
 
 void TestReadAloud::musicStepsBack()
@@ -220,7 +228,7 @@ void TestReadAloud::hurriedPressesAndDestruction()
             else
                 reader.start(i % 2 ? Page : OtherPage, 1, folder());
             m_engine->pull(64);
-            reader.poll();
+            QCoreApplication::sendPostedEvents();
         }
         reader.start(OtherPage, 1, folder());
         QVERIFY(!readToEnd(reader, 0.5).marked.isEmpty());
@@ -261,6 +269,11 @@ void TestReadAloud::recordingLightsItsLabels()
         spans.append(label.span);
     QCOMPARE(run.marked, spans);
     QCOMPARE(run.finished, 1);
+    // Each mark comes with the pull in which its label begins to sound, not a pull later.
+    for (int i = 0; i < spans.size(); ++i) {
+        const qint64 late = run.markedAt[i] - expected.labels[i].startFrame;
+        QVERIFY2(late >= 0 && late <= PullFrames, qPrintable(QStringLiteral("label %1: %2 frames").arg(i).arg(late)));
+    }
     if (VoiceFixture::Labels(labels) == VoiceFixture::Labels::Sentences)
         QCOMPARE(Page.mid(spans.last().start, spans.last().length),
             QStringLiteral("Вот и говорит старик: «Испеки-ка колобок"));
@@ -323,13 +336,12 @@ void TestReadAloud::missingLibrary()
     QCOMPARE(known.at(0).at(0).toBool(), false);
     const QString reason = known.at(0).at(1).toString();
     QVERIFY2(reason.startsWith(QStringLiteral("Чтение вслух недоступно")), qPrintable(reason));
-    QCOMPARE(reader.availability().reason, reason);
     // Started anyway, it ends quietly instead of hanging in the reading state, without
     // claiming to have reached the end of the page.
     QSignalSpy finished(&reader, &ReadAloud::finished);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read aloud")));
     reader.start(OtherPage, 1, folder());
-    QTRY_VERIFY((reader.poll(), !reader.isReading()));
+    QTRY_VERIFY(!reader.isReading());
     QCOMPARE(finished.size(), 0);
 }
 
@@ -366,14 +378,14 @@ void TestReadAloud::recordingAtAPace()
     for (const VoiceLabel &label : expected.labels)
         spans.append(label.span);
     QCOMPARE(run.marked, spans);
-    // Each mark within two polls (and the stretcher's smearing) of its word at this pace.
-    const double slack = 2.0 * Audio::SampleRate * ReadAloud::PollMilliseconds / 1000 + 0.02 * Audio::SampleRate;
+    // Each mark within two pulls (and the stretcher's smearing) of its word at this pace.
+    const double slack = 2.0 * PullFrames + 0.02 * Audio::SampleRate;
     for (int i = 0; i < spans.size(); ++i) {
         const double due = double(expected.labels[i].startFrame) / pace;
         QVERIFY2(std::abs(double(run.markedAt[i]) - due) <= slack,
             qPrintable(QStringLiteral("word %1 marked at %2, due at %3").arg(i).arg(run.markedAt[i]).arg(due)));
     }
-    // The sound heard is the recording's length over the pace, within 2 % (and the last poll).
+    // The sound heard is the recording's length over the pace, within 2 % (and the last pull).
     const double length = double(expected.labels.last().endFrame) / pace;
     const double heard = double(run.sound.size() / 2);
     QVERIFY2(std::abs(heard - length) <= 0.02 * length + slack,

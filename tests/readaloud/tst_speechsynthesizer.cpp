@@ -33,6 +33,7 @@ private slots:
     void synthesisStaysAFewSecondsAhead();
     void hurriedRestartsKeepUtterancesApart();
     void destroyedWhileSpeaking();
+    void utteranceNotifiesOnce();
     void unavailable_data();
     void unavailable();
 
@@ -288,6 +289,41 @@ void TestSpeechSynthesizer::unavailable()
     QTRY_VERIFY(utterance->isComplete());
     QCOMPARE(utterance->device(), quint64(0));
     QCOMPARE(utterance->error(), availability.reason);
+}
+
+// The reader hears of a word or the end once, when it asked and it was not yet in; never
+// after a cancel.
+void TestSpeechSynthesizer::utteranceNotifiesOnce()
+{
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    {
+        Utterance utterance(m_engine, QStringLiteral("раз два"), SpeechSynthesizer::DefaultRate);
+        utterance.notifyWhenPast(0, count);
+        utterance.begin(22050);
+        QCOMPARE(calls, 0);
+        utterance.addWord({ { 0, 3 }, 0 });
+        utterance.addWord({ { 4, 3 }, 1000 });
+        QCOMPARE(calls, 1);
+        // Already past: at once. Not yet: when the end comes.
+        utterance.notifyWhenPast(1, count);
+        QCOMPARE(calls, 2);
+        utterance.notifyWhenPast(2, count);
+        QCOMPARE(calls, 2);
+        utterance.complete();
+        QCOMPARE(calls, 3);
+        utterance.addWord({ { 4, 3 }, 2000 });
+        QCOMPARE(calls, 3);
+    }
+    {
+        Utterance utterance(m_engine, QStringLiteral("раз"), SpeechSynthesizer::DefaultRate);
+        utterance.notifyWhenPast(0, count);
+        utterance.cancel();
+        utterance.addWord({ { 0, 3 }, 0 });
+        utterance.complete(QStringLiteral("failed"));
+        utterance.notifyWhenPast(0, count);
+        QCOMPARE(calls, 3);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpeechSynthesizer)

@@ -7,6 +7,7 @@
 #include "readerharness.h"
 
 #include "platform/core/cp1251.h"
+#include "platform/speech/speechsynthesizer.h"
 #include "platform/widgets/listbox.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/speedbutton.h"
@@ -37,7 +38,7 @@ SpeedButton &readButton(TFmMain &w)
 
 bool speechWorks()
 {
-    ReadAloud probe(TestAudioEngine());
+    SpeechSynthesizer probe(TestAudioEngine());
     return probe.availability().available;
 }
 
@@ -262,7 +263,6 @@ private slots:
         ReaderHarness h;
         TFmMain &w = h.start();
         w.control<SpeedButton>("SBNext")->click();
-        QSignalSpy changes(&readAloud(w), &ReadAloud::readingChanged);
         readButton(w).click();
         QTRY_COMPARE_WITH_TIMEOUT(w.book().CurrentPage(), 3, 4 * kHeardWithin);
         QVERIFY(readButton(w).isChecked());

@@ -9,6 +9,7 @@
 
 #include "platform/media/audioengine.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/speech/speechsynthesizer.h"
 #include "platform/widgets/bitbtn.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/speedbutton.h"
@@ -56,7 +57,7 @@ private slots:
         ReaderHarness h;
         const auto audio = std::make_shared<AudioEngine>();
         {
-            ReadAloud probe(audio);
+            SpeechSynthesizer probe(audio);
             if (!probe.availability().available)
                 QSKIP("no voice on this machine");
         }

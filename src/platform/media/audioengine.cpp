@@ -9,6 +9,7 @@
 #include "platform/media/midisequence.h"
 #include "platform/media/midisynth.h"
 #include "platform/media/sampledsound.h"
+#include "platform/media/streamresampler.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -38,41 +39,17 @@ inline float stepGain(float &gain, float target)
 
 } // namespace
 
-// The filter that takes a stream from its own rate to Audio::SampleRate: a windowed sinc
-// over StreamFilterTaps source samples either side, its cutoff at the lower of the two
-// rates' bands, tabulated at KernelSteps points per source sample and read between them
-// linearly. Linear interpolation of the samples themselves would leave a mirror image of
-// the voice above its own band, heard as a hiss.
-constexpr int KernelSteps = 256;
-
-std::vector<float> resamplingKernel(double cutoff)
-{
-    constexpr int half = AudioEngine::StreamFilterTaps;
-    std::vector<float> table(size_t(2 * half * KernelSteps + 2));
-    for (size_t i = 0; i < table.size(); ++i) {
-        const double d = double(i) / KernelSteps - half;
-        const double x = M_PI * cutoff * d;
-        const double sinc = std::abs(x) < 1e-9 ? 1.0 : std::sin(x) / x;
-        // Blackman window over [-half, half].
-        const double w = 0.5 + d / (2.0 * half);
-        const double window
-            = w <= 0.0 || w >= 1.0 ? 0.0 : 0.42 - 0.5 * std::cos(2 * M_PI * w) + 0.08 * std::cos(4 * M_PI * w);
-        table[i] = float(cutoff * sinc * window);
-    }
-    return table;
-}
-
-// A stream's samples, mono, at the rate it was added with, resampled as they play. The
+// A stream's samples, mono, at the engine's rate once resampled as they came in. The
 // front that has played is dropped now and then, so a long stream holds only what is still
 // to play.
 struct AudioEngine::Stream
 {
-    double step = 1.0; // source samples per output frame
-    std::vector<float> kernel;
-    // The source samples the next output frames still need; position is the next output
-    // frame's place among them.
-    std::vector<float> history = std::vector<float>(size_t(StreamFilterTaps), 0.0f);
-    double position = StreamFilterTaps;
+    explicit Stream(int sourceRate)
+        : resampler(sourceRate)
+    {
+    }
+
+    StreamResampler resampler;
     std::vector<float> samples;
     qint64 dropped = 0; // frames before samples[0]
     bool ended = false;
@@ -91,6 +68,7 @@ struct AudioEngine::Voice
     float gain = 1.0f;
     float targetGain = 1.0f;
     std::unique_ptr<Stream> stream;
+    std::vector<std::pair<qint64, Cue>> cues; // frame, cue
 };
 
 AudioEngine::AudioEngine()
@@ -274,10 +252,7 @@ quint64 AudioEngine::addMidi(std::shared_ptr<const MidiSequence> sequence)
 quint64 AudioEngine::addStream(int sourceRate)
 {
     auto voice = std::make_unique<Voice>();
-    voice->stream = std::make_unique<Stream>();
-    voice->stream->step = double(std::max(sourceRate, 1)) / Audio::SampleRate;
-    // Above the engine's rate the band narrows to what the engine can hold.
-    voice->stream->kernel = resamplingKernel(std::min(1.0, 1.0 / voice->stream->step));
+    voice->stream = std::make_unique<Stream>(sourceRate);
     std::lock_guard lock(m_mutex);
     voice->id = m_nextDevice++;
     m_voices.push_back(std::move(voice));
@@ -292,38 +267,9 @@ void AudioEngine::appendStream(quint64 device, const qint16 *samples, int count)
     Voice *voice = find(device);
     if (!voice || !voice->stream || voice->stream->ended)
         return;
-    for (int i = 0; i < count; ++i)
-        voice->stream->history.push_back(float(samples[i]) / 32768.0f);
-    resample(*voice);
-}
-
-void AudioEngine::resample(Voice &voice)
-{
-    // Each output frame is made once the filter has every source sample it spans, so
-    // the seams between appends do not show.
-    constexpr int half = StreamFilterTaps;
-    Stream &stream = *voice.stream;
-    const std::vector<float> &history = stream.history;
-    const float *kernel = stream.kernel.data();
-    double t = stream.position;
-    while (qint64(t) + half < qint64(history.size())) {
-        const qint64 i = qint64(t);
-        const double frac = t - double(i);
-        float sum = 0.0f;
-        for (int j = -half + 1; j <= half; ++j) {
-            // The sample's distance from the output frame, in the table's steps.
-            const double at = (double(j) - frac + half) * KernelSteps;
-            const int k = int(at);
-            const float f = float(at - k);
-            sum += history[size_t(i + j)] * (kernel[k] + (kernel[k + 1] - kernel[k]) * f);
-        }
-        stream.samples.push_back(sum);
-        t += stream.step;
-    }
-    const qint64 drop = std::max<qint64>(0, qint64(t) - half + 1);
-    stream.history.erase(stream.history.begin(), stream.history.begin() + drop);
-    stream.position = t - double(drop);
-    voice.length = stream.dropped + qint64(stream.samples.size());
+    Stream &stream = *voice->stream;
+    stream.resampler.push(samples, count, stream.samples);
+    voice->length = stream.dropped + qint64(stream.samples.size());
 }
 
 void AudioEngine::endStream(quint64 device)
@@ -333,10 +279,10 @@ void AudioEngine::endStream(quint64 device)
     if (!voice || !voice->stream)
         return;
     Stream &stream = *voice->stream;
-    // The last samples still wait for the filter's look-ahead: silence gives it.
+    // The last samples are still held back for the filter's look-ahead: let them through.
     if (!stream.ended) {
-        stream.history.insert(stream.history.end(), size_t(StreamFilterTaps), 0.0f);
-        resample(*voice);
+        stream.resampler.finish(stream.samples);
+        voice->length = stream.dropped + qint64(stream.samples.size());
     }
     stream.ended = true;
     if (voice->position >= voice->length)
@@ -419,6 +365,13 @@ AudioEngine::DeviceStatus AudioEngine::status(quint64 device) const
     return { voice->playing, voice->position, voice->length, !voice->stream || voice->stream->ended };
 }
 
+void AudioEngine::addCue(quint64 device, qint64 frame, Cue cue)
+{
+    std::lock_guard lock(m_mutex);
+    if (Voice *voice = find(device))
+        voice->cues.emplace_back(frame, std::move(cue));
+}
+
 AudioEngine::Voice *AudioEngine::find(quint64 device) const
 {
     for (const auto &voice : m_voices)
@@ -444,7 +397,29 @@ void AudioEngine::mix(float *out, int frames)
         mixChunk(chunk, n);
         if (m_observer)
             m_observer(chunk, n);
+        callDueCues();
         done += n;
+    }
+}
+
+void AudioEngine::callDueCues()
+{
+    for (const auto &voice : m_voices) {
+        if (voice->cues.empty())
+            continue;
+        const bool atEnd
+            = !voice->playing && voice->position >= voice->length && (!voice->stream || voice->stream->ended);
+        auto &cues = voice->cues;
+        for (size_t i = 0; i < cues.size();) {
+            if (voice->position < cues[i].first && !atEnd) {
+                ++i;
+                continue;
+            }
+            // Taken out before the call: a cue is called once.
+            const Cue cue = std::move(cues[i].second);
+            cues.erase(cues.begin() + qsizetype(i));
+            cue();
+        }
     }
 }
 

@@ -69,6 +69,9 @@ public:
 
     // Observes every mixed buffer on the mixing thread, with the lock held: keep it short.
     using MixObserver = std::function<void(const float *stereo, int frames)>;
+    // Called once on the mixing thread, with the lock held: keep it short (post a queued
+    // call, wake a thread) and never call the engine from it.
+    using Cue = std::function<void()>;
 
     AudioEngine();
     explicit AudioEngine(Options options);
@@ -93,7 +96,6 @@ public:
     // Blocks until the SoundFont load has ended; true when the synthesizer is ready.
     bool waitForSoundFont();
     SoundFontState soundFontState() const;
-    QString soundFontPath() const { return m_soundFontPath; }
 
     void setMixObserver(MixObserver observer);
 
@@ -102,8 +104,8 @@ public:
     quint64 addSampled(std::shared_ptr<const SampledSound> sound);
     quint64 addMidi(std::shared_ptr<const MidiSequence> sequence);
     // A stream of mono samples at sourceRate (Hz), not yet playing; play() starts it.
-    // Its samples are resampled through a filter that looks StreamFilterTaps source
-    // samples ahead; endStream() lets the last of them through.
+    // Its samples are resampled as they come (StreamResampler), which holds back under a
+    // millisecond of them; endStream() lets the last of them through.
     quint64 addStream(int sourceRate);
     // Appends to a stream; ignored for any other device, a removed one or an ended stream.
     void appendStream(quint64 device, const qint16 *samples, int count);
@@ -118,8 +120,13 @@ public:
     void setGain(quint64 device, float gain);
     float gain(quint64 device) const;
     static constexpr int RampFrames = 882; // 20 ms
-    static constexpr int StreamFilterTaps = 8;
     DeviceStatus status(quint64 device) const;
+    // Calls cue after the mix of the buffer in which the device's position reaches frame, or
+    // in which it stands at its end, not playing (a stream: ended and played out), so that
+    // a listener hears of it when the sound does, and not before; at the next mix when
+    // either already holds. A device may hold several cues, each called once; remove()
+    // drops them uncalled.
+    void addCue(quint64 device, qint64 frame, Cue cue);
 
 private:
     struct Voice;
@@ -128,9 +135,9 @@ private:
     void startUp(QString applicationName);
     void mix(float *out, int frames);
     void mixChunk(float *out, int frames);
+    void callDueCues();
     void mixMidi(float *out, int frames);
     void mixStream(Voice &voice, float *out, int frames);
-    void resample(Voice &voice);
     void dispatchDue(Voice &voice);
     void rewind(Voice &voice);
     Voice *find(quint64 device) const;

@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/media/audioformat.h"
 #include "platform/media/soundcalls.h"
+#include "platform/media/streamresampler.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,27 +59,6 @@ std::vector<float> toStereo(const std::vector<float> &input, int channels)
             (c % 2 == 0 ? l : r) += input[i * size_t(channels) + size_t(c)];
         out[2 * i] = l / float(left);
         out[2 * i + 1] = r / float(right);
-    }
-    return out;
-}
-
-std::vector<float> resample(const std::vector<float> &stereo, int rate)
-{
-    if (rate == Audio::SampleRate)
-        return stereo;
-    const size_t inFrames = stereo.size() / 2;
-    if (inFrames == 0)
-        return {};
-    const double step = double(rate) / Audio::SampleRate;
-    const auto outFrames = size_t(std::llround(double(inFrames) / step));
-    std::vector<float> out(outFrames * 2);
-    for (size_t i = 0; i < outFrames; ++i) {
-        const double source = double(i) * step;
-        const auto i0 = std::min(size_t(source), inFrames - 1);
-        const size_t i1 = std::min(i0 + 1, inFrames - 1);
-        const auto frac = float(source - double(i0));
-        for (size_t c = 0; c < 2; ++c)
-            out[2 * i + c] = stereo[2 * i0 + c] + (stereo[2 * i1 + c] - stereo[2 * i0 + c]) * frac;
     }
     return out;
 }
@@ -145,7 +125,7 @@ std::shared_ptr<const SampledSound> SampledSound::decode(const QString &path, co
         if (double(input.size()) / info.channels > maxSourceFrames)
             raise(QStringLiteral("The sound file \"%1\" is too long to play").arg(name));
     }
-    return fromSamples(resample(toStereo(input, info.channels), info.samplerate));
+    return fromSamples(StreamResampler::convert(toStereo(input, info.channels), 2, info.samplerate));
 }
 
 } // namespace Lumora

@@ -3,8 +3,8 @@
 #pragma once
 // A sampled sound (wave, AIFF, FLAC, Ogg and whatever else libsndfile reads) decoded
 // whole into memory as Audio frames: mono doubled to both sides, more than two channels
-// folded into two, other rates resampled linearly to Audio::SampleRate. Sounds longer
-// than MaxSeconds are refused, since they are held in memory.
+// folded into two, other rates resampled to Audio::SampleRate (StreamResampler). Sounds
+// longer than MaxSeconds are refused, since they are held in memory.
 
 #include <QString>
 

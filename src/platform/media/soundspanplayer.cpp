@@ -9,8 +9,8 @@
 #include "platform/media/tempostretcher.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Lumora {
@@ -42,7 +42,7 @@ SoundSpanPlayer::SoundSpanPlayer(
 
 SoundSpanPlayer::~SoundSpanPlayer()
 {
-    m_stopping = true;
+    m_wait.stop();
     m_engine->stop(m_device);
     if (m_thread.joinable())
         m_thread.join();
@@ -66,6 +66,19 @@ qint64 SoundSpanPlayer::positionFrames() const
     return std::min(m_to, m_from + qint64(std::llround(double(heard) * m_pace)));
 }
 
+void SoundSpanPlayer::addCue(qint64 frame, std::function<void()> cue)
+{
+    // The first frame of the device at which positionFrames() reaches frame; past the span
+    // only its end calls.
+    qint64 device = std::numeric_limits<qint64>::max();
+    if (frame <= m_to) {
+        device = std::max<qint64>(0, qint64(std::ceil((double(frame - m_from) - 0.5) / m_pace)));
+        while (m_from + qint64(std::llround(double(device) * m_pace)) < frame)
+            ++device;
+    }
+    m_engine->addCue(m_device, device, std::move(cue));
+}
+
 void SoundSpanPlayer::stretchInto()
 {
     TempoStretcher stretcher(m_pace, Audio::SampleRate);
@@ -73,7 +86,7 @@ void SoundSpanPlayer::stretchInto()
     std::vector<float> mono(TempoStretcher::BlockFrames);
     std::vector<float> out;
     std::vector<qint16> pcm;
-    for (qint64 at = m_from; at < m_to && !m_stopping;) {
+    for (qint64 at = m_from; at < m_to && !m_wait.isStopped();) {
         const int count = int(std::min<qint64>(TempoStretcher::BlockFrames, m_to - at));
         for (int i = 0; i < count; ++i) {
             const size_t frame = size_t(at + i) * Audio::Channels;
@@ -87,12 +100,9 @@ void SoundSpanPlayer::stretchInto()
             [](float s) { return qint16(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
         m_engine->appendStream(m_device, pcm.data(), int(pcm.size()));
         // No further ahead of the ear than needed: a stop or a new span wastes nothing.
-        for (;;) {
-            const AudioEngine::DeviceStatus status = m_engine->status(m_device);
-            if (m_stopping || status.length - status.position < AheadFrames)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const AudioEngine::DeviceStatus status = m_engine->status(m_device);
+        if (status.length - status.position >= AheadFrames)
+            m_wait.untilPlayed(*m_engine, m_device, status.length - AheadFrames + 1);
     }
     if (m_from == m_to) {
         out.clear();

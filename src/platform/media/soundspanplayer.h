@@ -10,9 +10,11 @@
 // Members are called from the thread that owns the player; destroying it silences the
 // sound at once and waits for its thread.
 
+#include "platform/media/playwait.h"
+
 #include <QtGlobal>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -39,10 +41,11 @@ public:
     bool isPlaying() const;
     // The frame of the sound being heard.
     qint64 positionFrames() const;
+    // Calls cue, on the mixing thread as AudioEngine::addCue does, once positionFrames() has
+    // reached frame or the span has played to its end.
+    void addCue(qint64 frame, std::function<void()> cue);
     qint64 fromFrame() const { return m_from; }
     qint64 toFrame() const { return m_to; }
-    double pace() const { return m_pace; }
-    bool isStretched() const { return m_stretched; }
     quint64 device() const { return m_device; }
 
 private:
@@ -55,7 +58,8 @@ private:
     double m_pace = 1.0;
     bool m_stretched = false;
     quint64 m_device = 0;
-    std::atomic<bool> m_stopping { false };
+    // The feed's wait for the sound to play on; stopped, it ends the feed.
+    PlayWait m_wait;
     std::thread m_thread;
 };
 

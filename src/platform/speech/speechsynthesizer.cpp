@@ -13,8 +13,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace Lumora {
@@ -178,15 +178,13 @@ int synthCallback(short *samples, int count, espeak_EVENT *events)
         s->engine->appendStream(s->device, samples, count);
     // The library speaks many times faster than it is heard: it waits while the stream
     // holds more than a few seconds not yet played, so a long page does not pile up its
-    // whole sound in memory. A cancel ends the wait at once.
-    for (;;) {
-        if (s->utterance->isCancelled())
-            return 1;
-        const AudioEngine::DeviceStatus status = s->engine->status(s->device);
-        if (status.length - status.position <= SecondsAhead * Audio::SampleRate)
-            return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // whole sound in memory, until the mixer has played down to them. A cancel ends the
+    // wait at once.
+    const AudioEngine::DeviceStatus status = s->engine->status(s->device);
+    if (status.length - status.position > SecondsAhead * Audio::SampleRate
+        && !s->utterance->waitUntilPlayed(status.length - SecondsAhead * Audio::SampleRate))
+        return 1;
+    return s->utterance->isCancelled() ? 1 : 0;
 }
 
 } // namespace
@@ -263,17 +261,10 @@ void SpeechSynthesizer::checkAvailability(std::function<void(Availability)> done
 
 SpeechSynthesizer::Availability SpeechSynthesizer::availability()
 {
-    std::mutex mutex;
-    std::condition_variable answered;
-    std::optional<Availability> result;
-    checkAvailability([&](Availability availability) {
-        std::lock_guard lock(mutex);
-        result = availability;
-        answered.notify_all();
-    });
-    std::unique_lock lock(mutex);
-    answered.wait(lock, [&] { return result.has_value(); });
-    return *result;
+    auto answer = std::make_shared<std::promise<Availability>>();
+    std::future<Availability> answered = answer->get_future();
+    checkAvailability([answer](Availability availability) { answer->set_value(std::move(availability)); });
+    return answered.get();
 }
 
 std::shared_ptr<Utterance> SpeechSynthesizer::speak(const QString &text, int wordsPerMinute)

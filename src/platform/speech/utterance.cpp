@@ -45,17 +45,47 @@ QString Utterance::error() const
     return m_error;
 }
 
+void Utterance::notifyWhenPast(size_t words, std::function<void()> notify)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_cancelled)
+        return;
+    m_notifyPast = words;
+    m_notify = std::move(notify);
+    notifyIfDue();
+}
+
+void Utterance::notifyIfDue()
+{
+    if (!m_notify || (!m_complete && m_words.size() <= m_notifyPast))
+        return;
+    // Called under the lock, so that a cancel waits for a notification under way.
+    const std::function<void()> notify = std::move(m_notify);
+    m_notify = nullptr;
+    notify();
+}
+
 void Utterance::cancel()
 {
     quint64 device = 0;
     {
         std::lock_guard lock(m_mutex);
         m_cancelled = true;
+        m_notify = nullptr;
         device = m_device;
         m_device = 0;
     }
     if (device)
         m_engine->remove(device);
+    m_wait.stop();
+}
+
+bool Utterance::waitUntilPlayed(qint64 frame)
+{
+    const quint64 device = this->device();
+    if (!device)
+        return !m_cancelled;
+    return m_wait.untilPlayed(*m_engine, device, frame);
 }
 
 quint64 Utterance::begin(int sourceRate)
@@ -73,6 +103,7 @@ void Utterance::addWord(const Word &word)
 {
     std::lock_guard lock(m_mutex);
     m_words.push_back(word);
+    notifyIfDue();
 }
 
 void Utterance::complete(const QString &error)
@@ -82,6 +113,7 @@ void Utterance::complete(const QString &error)
     m_error = error;
     if (m_device)
         m_engine->endStream(m_device);
+    notifyIfDue();
 }
 
 } // namespace Lumora

@@ -5,11 +5,13 @@
 // reached so far, each with the frame of the stream where it begins. The synthesizer's
 // thread fills it; any thread may read it or cancel it.
 
+#include "platform/media/playwait.h"
 #include "platform/speech/speechtext.h"
 
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -45,6 +47,12 @@ public:
     // Why synthesis failed; empty when it did not.
     QString error() const;
 
+    // Calls notify once, when more than `words` words are in or the utterance is complete: on
+    // the synthesizer's thread as it gets there, or at once on the caller's when it already
+    // has. One notification waits at a time; a new one replaces it, and a cancel drops it
+    // uncalled (never after cancel() has returned).
+    void notifyWhenPast(size_t words, std::function<void()> notify);
+
     // Silences the stream at once and tells the synthesizer to stop at its next buffer.
     void cancel();
     bool isCancelled() const { return m_cancelled.load(); }
@@ -54,6 +62,8 @@ public:
     quint64 begin(int sourceRate);
     void addWord(const Word &word);
     void complete(const QString &error = {});
+    // Waits until the stream has played up to frame; false, at once, once cancelled.
+    bool waitUntilPlayed(qint64 frame);
 
 private:
     const std::shared_ptr<AudioEngine> m_engine;
@@ -66,6 +76,13 @@ private:
     std::vector<Word> m_words;
     bool m_complete = false;
     QString m_error;
+    size_t m_notifyPast = 0;
+    std::function<void()> m_notify;
+    // The synthesizer's wait for the stream to play on; a cancel stops it.
+    PlayWait m_wait;
+
+    // With m_mutex held.
+    void notifyIfDue();
 };
 
 } // namespace Lumora

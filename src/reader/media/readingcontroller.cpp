@@ -135,11 +135,6 @@ void ReadingController::TextClicked(int position)
     apply(m_session.click(position));
 }
 
-void ReadingController::StartReading()
-{
-    apply(m_session.start());
-}
-
 void ReadingController::StopReading()
 {
     apply(m_session.stop());

@@ -82,7 +82,6 @@ public:
     bool isWaiting() const { return m_session.isWaiting(); }
     // The sentence marked as read or waiting, by its place in the page text; -1 for none.
     int currentSentence() const { return m_session.currentSentence(); }
-    void StartReading();
     void StopReading();
     // Stops reading for good and waits for the voice's threads to end: the process ends.
     void CloseVoice();

@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
 
 namespace Lumora {
 
@@ -35,9 +36,6 @@ ReadAloud::ReadAloud(std::shared_ptr<AudioEngine> engine, Options options, QObje
     , m_engine(std::move(engine))
     , m_synthesizer(std::make_unique<SpeechSynthesizer>(m_engine, options.speechLibrary))
 {
-    m_timer.setInterval(PollMilliseconds);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ReadAloud::poll);
 }
 
 ReadAloud::~ReadAloud()
@@ -62,11 +60,6 @@ void ReadAloud::checkAvailability()
             },
             Qt::QueuedConnection);
     });
-}
-
-SpeechSynthesizer::Availability ReadAloud::availability()
-{
-    return m_synthesizer->availability();
 }
 
 void ReadAloud::setRate(int wordsPerMinute)
@@ -128,11 +121,8 @@ void ReadAloud::begin(const QString &pageText, qint32 story, const QString &cont
     if (!startRecording(story, contentFolder, span, kind))
         startVoice(span);
     duck(true);
-    m_timer.start();
-    if (!m_reading) {
-        m_reading = true;
-        emit readingChanged(true);
-    }
+    m_reading = true;
+    followLater();
 }
 
 bool ReadAloud::openRecording(qint32 story, const QString &contentFolder)
@@ -221,7 +211,7 @@ void ReadAloud::startVoice(TextSpan span)
 
 void ReadAloud::halt()
 {
-    m_timer.stop();
+    ++m_generation;
     if (m_utterance) {
         m_utterance->cancel();
         m_utterance.reset();
@@ -229,6 +219,7 @@ void ReadAloud::halt()
     m_recording.reset();
     m_words.clear();
     m_heard = 0;
+    m_complete = false;
     m_voiceOffset = 0;
     mark({});
 }
@@ -251,7 +242,6 @@ void ReadAloud::end(bool reachedEnd)
     halt();
     duck(false);
     m_reading = false;
-    emit readingChanged(false);
     if (reachedEnd)
         emit finished();
 }
@@ -264,7 +254,55 @@ void ReadAloud::mark(TextSpan span)
     emit highlight(span.start, span.length);
 }
 
-void ReadAloud::poll()
+std::function<void()> ReadAloud::wakeUp()
+{
+    // The sound and the synthesizer drop their wake-ups before halt() has returned, and
+    // the object's pending calls go with it: `this` outlives every one that is called.
+    return [this, generation = m_generation] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_generation)
+                    followSound();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void ReadAloud::followLater()
+{
+    if (!m_reading)
+        return;
+    if (m_recording) {
+        // The next label to begin (one beginning here too: its mark is still to show) or to
+        // end after the frame heard, else the end.
+        const qint64 position = m_recording->positionFrames();
+        qint64 next = std::numeric_limits<qint64>::max();
+        for (const VoiceLabel &label : std::as_const(m_labels)) {
+            if (label.startFrame < m_recording->fromFrame() || label.startFrame >= m_recording->toFrame())
+                continue;
+            if (label.startFrame >= position && label.span != m_marked)
+                next = std::min(next, label.startFrame);
+            else if (label.endFrame > position)
+                next = std::min(next, label.endFrame);
+        }
+        m_recording->addCue(next, wakeUp());
+        return;
+    }
+    if (!m_utterance)
+        return;
+    if (m_heard < m_words.size()) {
+        m_engine->addCue(m_utterance->device(), m_words[m_heard].frame, wakeUp());
+    } else if (!m_complete) {
+        // The next word is still to be made (or the synthesis to begin): the synthesizer
+        // calls when it is in, or at the end.
+        m_utterance->notifyWhenPast(m_words.size(), wakeUp());
+    } else if (const quint64 device = m_utterance->device()) {
+        m_engine->addCue(device, std::numeric_limits<qint64>::max(), wakeUp());
+    }
+}
+
+void ReadAloud::followSound()
 {
     if (!m_reading)
         return;
@@ -278,19 +316,25 @@ void ReadAloud::poll()
         mark(span);
         if (!m_recording->isPlaying())
             end(true);
+        else
+            followLater();
         return;
     }
     if (!m_utterance)
         return;
+    // Read before the words, so that once it holds no word is left behind.
     const bool complete = m_utterance->isComplete();
     for (Utterance::Word &word : m_utterance->words(m_words.size()))
         m_words.push_back(word);
+    m_complete = complete;
     const quint64 device = m_utterance->device();
     if (!device) {
         // Synthesis failed before it made a sound.
         if (complete) {
             qCWarning(lcReadAloud).noquote() << "the page cannot be read aloud:" << m_utterance->error();
             end(false);
+        } else {
+            followLater();
         }
         return;
     }
@@ -304,6 +348,8 @@ void ReadAloud::poll()
     }
     if (complete && status.ended && !status.playing)
         end(true);
+    else
+        followLater();
 }
 
 } // namespace Lumora

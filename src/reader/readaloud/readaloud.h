@@ -15,8 +15,9 @@
 // volume back when reading ends; other players are left alone.
 //
 // Everything runs on the thread that owns the object: the synthesizer works on its own
-// thread, and a timer here follows the sound's position every PollMilliseconds, so that a
-// highlight comes when its word is heard. Tests may call poll() themselves.
+// thread, and the sound tells this one, by a queued call, when the next word (or label,
+// or the end) is reached, so that a highlight comes when its word is heard and nothing
+// wakes in between. With a Manual engine the calls come from pull(), on the puller's thread.
 
 #include "platform/speech/speechsynthesizer.h"
 #include "reader/readaloud/voicelabels.h"
@@ -25,8 +26,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,6 @@ class ReadAloud : public QObject
 
 public:
     static constexpr float DuckedVolume = 0.3f;
-    static constexpr int PollMilliseconds = 30;
 
     struct Options
     {
@@ -58,8 +58,6 @@ public:
     // Asks the synthesizer's thread to open the speech library (the first time only);
     // availabilityKnown follows on this object's thread. Call it once the window shows.
     void checkAvailability();
-    // The same, waiting for the answer.
-    SpeechSynthesizer::Availability availability();
 
     // Starts reading pageText (title and text, as shown) for the page of story, from UTF-16
     // position from up to position to (-1: the end); while reading already, what was read
@@ -92,14 +90,8 @@ public:
     // The background music, which steps back while reading; nullptr for none.
     void setMusicPlayer(MediaPlayer *music);
 
-public slots:
-    // Follows the sound: highlights, the end. The timer calls it while reading.
-    void poll();
-
 signals:
     void availabilityKnown(bool available, const QString &reason);
-    // Reading has begun (true) or ended, by stop() or at the end (false).
-    void readingChanged(bool reading);
     // The span of the text given to start() being heard now, in UTF-16 positions; a
     // length of 0 means nothing is marked.
     void highlight(int start, int length);
@@ -122,16 +114,26 @@ private:
     void end(bool reachedEnd);
     void mark(TextSpan span);
     void duck(bool ducked);
+    // Brings the marks and the end up to the sound's position now, and asks to be called
+    // again at the next word, label or end.
+    void followSound();
+    // Asks the sound (or the synthesizer, while the next word is still to come) to call
+    // followSound() when something is next to change.
+    void followLater();
+    // What the sound calls, from any thread: followSound() on this object's, unless what
+    // was read has changed since.
+    std::function<void()> wakeUp();
 
     std::shared_ptr<AudioEngine> m_engine;
     std::unique_ptr<SpeechSynthesizer> m_synthesizer;
-    QTimer m_timer;
     int m_rate = SpeechSynthesizer::DefaultRate;
     QPointer<MediaPlayer> m_music;
     float m_musicVolume = 1.0f;
     bool m_ducked = false;
 
     bool m_reading = false;
+    // Counts what has been read: a wake-up asked for by an earlier one is passed over.
+    quint64 m_generation = 0;
     QString m_text;
     TextSpan m_span;
     TextSpan m_marked;
@@ -140,6 +142,7 @@ private:
     int m_voiceOffset = 0; // where the utterance's text begins in m_text
     std::vector<Utterance::Word> m_words;
     size_t m_heard = 0; // words whose frame has been reached
+    bool m_complete = false; // every word of the utterance is in m_words
 
     // The page's recording, opened once, its labels matched to m_text, and the span of it
     // that plays.
