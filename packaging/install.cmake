@@ -3,8 +3,7 @@
 # The book on a Linux system. `cmake --install <build> --prefix <prefix>` lays out:
 #   <prefix>/lib/lumora/zorelia/          the disc folder: Lumora and Porchlet beside the
 #                                         content tree, as the book ships (the reader reads
-#                                         the folder of its own executable), and the
-#                                         reader's commands' library lumora-commands.so
+#                                         the folder of its own executable)
 #   <prefix>/bin/lumora-zorelia           a symbolic link to the launcher there; both
 #                                         programs find their folder through
 #                                         /proc/self/exe, which names the link's target
@@ -53,12 +52,9 @@ add_custom_target(lumora_desktop_icons ALL DEPENDS ${icon_files})
 # The book folder: the programs as targets (so --strip strips them), the content tree as
 # the build laid it out, without the programs a second time.
 install(TARGETS Lumora Porchlet RUNTIME DESTINATION ${LUMORA_INSTALL_BOOKDIR})
-# The reader's commands, in the library beside it that it opens when one runs.
-install(TARGETS lumora_commands LIBRARY DESTINATION ${LUMORA_INSTALL_BOOKDIR})
 install(DIRECTORY ${LUMORA_DISC_DIR}/ DESTINATION ${LUMORA_INSTALL_BOOKDIR}
   PATTERN Lumora EXCLUDE
-  PATTERN Porchlet EXCLUDE
-  PATTERN lumora-commands.so EXCLUDE)
+  PATTERN Porchlet EXCLUDE)
 
 # The command: a relative link, so the installed tree can move as a whole (DESTDIR, a
 # package's staging folder).
