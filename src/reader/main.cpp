@@ -16,8 +16,11 @@
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
 #include "platform/report/reportpreview.h"
+#include "reader/align/aligncommand.h"
+#include "reader/check/checkcommand.h"
 #include "reader/command/readercommand.h"
-#include "reader/commandlibrary.h"
+#include "reader/export/epubcommand.h"
+#include "reader/import/importcommand.h"
 #include "reader/settings/settingsstore.h"
 #include "reader/window/layout.h"
 #include "reader/window/tfmload.h"
@@ -27,7 +30,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
@@ -41,6 +43,28 @@ namespace {
 
 // The sound starts when the splash has painted, or this long after the window is shown.
 constexpr std::chrono::milliseconds SoundStartAtLatest { 1500 };
+
+using CommandMain = int (*)(const QStringList &, const QString &, QTextStream &, QTextStream &);
+
+CommandMain CommandMainFor(Lumora::ReaderCommand::Kind kind)
+{
+    using K = Lumora::ReaderCommand::Kind;
+    switch (kind) {
+    case K::Check:
+        return Lumora::RunContentCheck;
+    case K::Align:
+        return [](const QStringList &a, const QString &f, QTextStream &o, QTextStream &e) {
+            return Lumora::RunAlign(a, f, o, e);
+        };
+    case K::ExportEpub:
+        return Lumora::RunExportEpub;
+    case K::Import:
+        return Lumora::RunImport;
+    default:
+        break;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -61,7 +85,7 @@ int main(int argc, char *argv[])
             Lumora::ReaderUsage().toLocal8Bit().constData());
         return 2;
     }
-    if (Lumora::RunsFromCommandLibrary(command.kind)) {
+    if (const CommandMain commandMain = CommandMainFor(command.kind)) {
         // A run outside a login session gets a private runtime folder instead of a warning.
         Lumora::EnsureRuntimeFolder(QDir::tempPath());
         // No window and no sound output. The check, the import and the export measure the
@@ -71,19 +95,8 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const QString folder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-        // The commands' library, from the executable's own folder only.
-        const QString library = folder + QStringLiteral("/" LUMORA_COMMAND_LIBRARY);
-        QLibrary commands(library);
-        const auto lookup = reinterpret_cast<Lumora::CommandMainLookup>(commands.resolve("LumoraCommandMain"));
-        const Lumora::CommandMain commandMain = lookup ? lookup(int(command.kind)) : nullptr;
-        if (!commandMain) {
-            err << "Lumora: the commands cannot be loaded ("
-                << (QFileInfo::exists(library) ? commands.errorString() : library + QStringLiteral(" is missing"))
-                << ")\n";
-            return 1;
-        }
-        return commandMain(QCoreApplication::arguments().mid(1), folder, out, err);
+        return commandMain(QCoreApplication::arguments().mid(1),
+            QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(), out, err);
     }
     // The toolkit would abort without a display; one line says why instead.
     if (const QString problem = Lumora::DisplayProblem(); !problem.isEmpty()) {
