@@ -200,32 +200,27 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (m_picture.isNull() || width() <= 0 || height() <= 0)
         return;
     QPainter painter(this);
-    // Only the part being repainted is drawn, each rectangle of the repainted region on its
-    // own (a page turn repaints small pieces far apart, under the title and the page
-    // number), in bands a few dozen rows high: the toolkit shares a taller drawing out among
-    // a pool of threads and waits for them, which costs more than the drawing, and each
-    // thread it starts for that keeps memory of its own for the rest of the run.
-    const auto inBands = [&](int bandRows, const auto &draw) {
-        const int band = std::max(1, int(bandRows / devicePixelRatioF()));
-        for (const QRect &part : event->region()) {
-            for (int top = part.top(); top <= part.bottom(); top += band) {
-                painter.setClipRect(QRect(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top)));
-                draw();
-            }
-        }
-    };
     if (m_stretch) {
         if (!m_transparent && m_picture.size() == devicePixels(size())
             && m_picture.devicePixelRatio() == devicePixelRatioF()) {
-            inBands(DrawnBandRows, [&] { painter.drawImage(0, 0, m_picture); });
+            painter.drawImage(0, 0, m_picture);
         } else if (!m_transparent && m_enlargeWhenDrawn) {
-            // Enlarged as the loader would have enlarged the whole picture; smooth drawing is
-            // shared out from fewer rows, hence the lower bands.
+            // Only the part being repainted is computed, the way the loader would have
+            // enlarged the whole picture: each rectangle of the repainted region on its own
+            // (a page turn repaints small pieces far apart, under the title and the page
+            // number), in bands a few dozen rows high, since the toolkit shares a taller
+            // smooth drawing out among a pool of threads and waits for them, which costs
+            // more than the drawing.
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            inBands(EnlargedBandRows, [&] { painter.drawImage(rect(), m_picture); });
+            const int band = std::max(1, int(EnlargedBandRows / devicePixelRatioF()));
+            for (const QRect &part : event->region()) {
+                for (int top = part.top(); top <= part.bottom(); top += band) {
+                    painter.setClipRect(QRect(part.left(), top, part.width(), std::min(band, part.bottom() + 1 - top)));
+                    painter.drawImage(rect(), m_picture);
+                }
+            }
         } else {
-            const QPixmap &scaled = scaledFor(size());
-            inBands(DrawnBandRows, [&] { painter.drawPixmap(0, 0, scaled); });
+            painter.drawPixmap(0, 0, scaledFor(size()));
         }
         return;
     }
@@ -233,7 +228,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPoint at(0, 0);
     if (m_center)
         at = QPoint((width() - image.width()) / 2, (height() - image.height()) / 2);
-    inBands(DrawnBandRows, [&] { painter.drawImage(at, image); });
+    painter.drawImage(at, image);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -67,10 +67,8 @@ public:
 
     QSize sizeHint() const override;
 
-    // The tallest band, in device pixels, of a picture enlarged as it is drawn, and of one
-    // drawn at its size.
+    // The tallest band, in device pixels, of a picture enlarged as it is drawn.
     static constexpr int EnlargedBandRows = 32;
-    static constexpr int DrawnBandRows = 64;
 
 signals:
     void clicked();
