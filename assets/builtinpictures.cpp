@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+
+#include <mutex>
 
 // The resources live in a static library: referencing the initialiser keeps them linked in.
 static void initBuiltinResources()
@@ -29,13 +32,25 @@ QImage BuiltinPicture(const QString &name)
     initBuiltinResources();
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return QImage();
+    // Every panel shows the same background and band: one decoded picture is shared by all
+    // that hold it, and let go once only this list holds it.
+    static std::mutex mutex;
+    static QHash<QString, QImage> shown;
+    const std::lock_guard lock(mutex);
+    for (auto it = shown.begin(); it != shown.end();)
+        it = it->isDetached() ? shown.erase(it) : std::next(it);
+    if (const auto it = shown.constFind(name); it != shown.constEnd())
+        return *it;
     // The window builds dozens of controls from these at start: they are decoded by the
     // program's own bitmap decoder, straight from the resource's bytes, rather than through
     // the image reader's format lookup.
     QFile file(BuiltinPicturePath(name));
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
-    return DecodeBitmap(file.readAll());
+    const QImage picture = DecodeBitmap(file.readAll());
+    if (!picture.isNull())
+        shown.insert(name, picture);
+    return picture;
 }
 
 QStringList BuiltinPictureNames()

@@ -21,7 +21,8 @@
 
 namespace Lumora {
 
-// The picture of that name; a null image for an unknown name.
+// The picture of that name; a null image for an unknown name. While a picture is held, asking
+// for it again gives the same, shared image.
 QImage BuiltinPicture(const QString &name);
 // Its resource path, ":/assets/<name>.bmp".
 QString BuiltinPicturePath(const QString &name);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "samework.h"
 
+#include "reader/layout/screenlayout.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -80,19 +82,18 @@ SameWork::SameWork(
     QWidget &window, const QString &background, const QString &page, const QString &midi, const QString &soundFont)
 {
     // The background at the file's size, enlarged as drawn over the maximised window (the
-    // screen); the page read to its box, whose share of the screen is the reader's on a
-    // 1920 x 1080 one.
+    // screen); the page read to its box, where the reader's layout of that screen puts it.
     const QSize screen = QGuiApplication::primaryScreen()->size();
     auto *back = new PictureWidget(&window, QImage(background).convertToFormat(QImage::Format_RGB32));
     back->setGeometry(QRect(QPoint(0, 0), screen));
     back->lower();
     back->show();
-    const QSize box(screen.width() * 626 / 1920, screen.height() * 768 / 1080);
+    const QRect box = ScreenLayoutFor(screen).picture;
     auto *picture = new PictureWidget(&window,
         QImage(page)
-            .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32));
-    picture->setGeometry(QRect(QPoint(screen.width() / 20, screen.height() / 8), box));
+    picture->setGeometry(box);
     picture->show();
     QTimer::singleShot(0, &window,
         [this, midi, soundFont] { m_sound = std::thread([this, midi, soundFont] { play(midi, soundFont); }); });

@@ -86,6 +86,26 @@ private slots:
         QVERIFY(BuiltinPicture(QStringLiteral("../GlyphExit")).isNull());
         QVERIFY(BuiltinPictureNames().contains(QStringLiteral("GlyphExit")));
     }
+
+    // Panels asking for the same picture share one decoded image; a holder that paints on
+    // its copy changes no one else's, and a picture no one holds any more is decoded anew,
+    // the same.
+    void heldPicturesAreShared()
+    {
+        QImage original;
+        {
+            QImage first = BuiltinPicture(QStringLiteral("PanelBackground"));
+            const QImage second = BuiltinPicture(QStringLiteral("PanelBackground"));
+            QVERIFY(!first.isNull());
+            QCOMPARE(second.constBits(), first.constBits());
+            original = second.copy();
+            first.setPixel(0, 0, qRgb(1, 2, 3));
+            QCOMPARE(second, original);
+            QCOMPARE(BuiltinPicture(QStringLiteral("PanelBackground")), original);
+        }
+        QCOMPARE(BuiltinPicture(QStringLiteral("PanelBand")).isNull(), false);
+        QCOMPARE(BuiltinPicture(QStringLiteral("PanelBackground")), original);
+    }
 };
 
 QTEST_MAIN(TestBuiltinPictures)

@@ -255,26 +255,56 @@ private slots:
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
     }
 
-    // Repainting scattered parts of a box that enlarges its picture as it draws it (in bands,
-    // part by part) gives the pixels of the whole picture drawn at once there, within one
-    // step of each channel, and leaves every other pixel alone.
-    void enlargedPartsMatchTheWhole()
+    // Repainting scattered parts of a box (each drawn in bands, part by part) gives the
+    // pixels of the whole box drawn at once there, and leaves every other pixel alone: the
+    // same pixels where the picture is drawn as it is held, within one step of each channel
+    // where it is enlarged as it is drawn.
+    void repaintedPartsMatchTheWhole_data()
     {
-        QImage picture(40, 30, QImage::Format_RGB32);
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x)
-                picture.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("enlargeWhenDrawn");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("enlarged as drawn") << QSize(40, 30) << true << true << false << false << 1;
+        QTest::newRow("held at the box's size") << QSize(300, 250) << true << false << false << false << 0;
+        QTest::newRow("scaled once to the box") << QSize(40, 30) << true << false << false << false << 0;
+        QTest::newRow("centred") << QSize(260, 210) << false << false << true << false << 0;
+        QTest::newRow("transparent") << QSize(280, 240) << false << false << false << true << 0;
+    }
+
+    void repaintedPartsMatchTheWhole()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(bool, stretch);
+        QFETCH(bool, enlargeWhenDrawn);
+        QFETCH(bool, center);
+        QFETCH(bool, transparent);
+        QFETCH(int, tolerance);
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 6 % 256, y * 8 % 256, (x * y) % 256));
+        picture.setPixel(0, picture.height() - 1, Key);
         PictureBox box;
         box.resize(300, 250);
-        box.setStretch(true);
-        box.setEnlargeWhenDrawn(true);
+        box.setStretch(stretch);
+        box.setEnlargeWhenDrawn(enlargeWhenDrawn);
+        box.setCenter(center);
+        box.setTransparent(transparent);
         box.setPicture(picture);
-        const QImage whole = rendered(box);
-        const QRegion parts = QRegion(5, 3, 280, 37) + QRegion(120, 170, 61, 79) + QRegion(0, 100, 300, 1);
-        QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
         // The region's top left lands at the offset given.
-        box.render(&out, parts.boundingRect().topLeft(), parts, QWidget::RenderFlags());
+        const auto renderedIn = [&box](const QRegion &region) {
+            QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
+            out.fill(Qt::transparent);
+            box.render(&out, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+            return out;
+        };
+        const QImage whole = renderedIn(QRegion(box.rect()));
+        const QRegion parts
+            = QRegion(5, 3, 280, 37) + QRegion(120, 170, 61, 79) + QRegion(0, 100, 300, 1) + QRegion(10, 40, 200, 130);
+        const QImage out = renderedIn(parts);
         int worst = 0;
         for (int y = 0; y < out.height(); ++y)
             for (int x = 0; x < out.width(); ++x) {
@@ -285,9 +315,9 @@ private slots:
                 }
                 const QRgb b = whole.pixel(x, y);
                 worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)), 255 - qAlpha(a) });
+                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
             }
-        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+        QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("differs by %1").arg(worst)));
     }
 
     // A failed load raises the loader's message and leaves the picture on show as it was.
