@@ -364,8 +364,9 @@ void FestivalFigures()
                         r.words[k].match);
             }
             if (qEnvironmentVariableIsSet("LUMORA_ALIGN_TRACE"))
-                std::printf("  page %d: %d of %zu words placed, %d found, median %.1f ms%s%s\n", int(p), r.placed,
-                    r.words.size(), r.found, 1000 * Percentile(own, 0.5),
+                std::printf("  page %d: %d of %zu words placed, %d found, median %.1f ms, %d over 0.5 s off%s%s\n",
+                    int(p), r.placed, r.words.size(), r.found, 1000 * Percentile(own, 0.5),
+                    int(std::count_if(own.begin(), own.end(), [](double e) { return e > 0.5; })),
                     TakeJudgement::refusal(r).isEmpty() ? "" : ", refused: ", qPrintable(TakeJudgement::refusal(r)));
             refused += !TakeJudgement::refusal(r).isEmpty();
             agreements.push_back(TakeJudgement::agreement(r));

@@ -15,7 +15,7 @@
 //     chance. Over the benchmark's takes of every page, changed every way a real take
 //     differs (pace, pitch, pauses, breaths, a word or a line left out, music, a telephone
 //     line, reverberation), agreement never fell below 0.63; for another page's take it
-//     never rose above 0.40. The threshold sits between them, with a margin either side.
+//     never rose above 0.43. The threshold sits between them, with a margin either side.
 //     A take that stops halfway leaves the rest unfound at its end, and is refused.
 // The same judgement serves the aligner (which then writes no labels) and the content
 // check (which then warns that the labels mark words the recording does not say).

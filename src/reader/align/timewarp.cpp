@@ -175,6 +175,16 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
     }
 }
 
+void TimeWarp::renumber(const std::vector<int> &original)
+{
+    for (Match &m : m_matches) {
+        if (m.first < 0)
+            continue;
+        m.first = original[size_t(m.first)];
+        m.last = original[size_t(m.last)];
+    }
+}
+
 const TimeWarp::Match &TimeWarp::matchOf(int i) const
 {
     const int r = std::clamp(i - m_refBegin, 0, int(m_matches.size()) - 1);

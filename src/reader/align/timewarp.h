@@ -50,6 +50,9 @@ public:
     // One entry per reference frame from refBegin to refEnd (inclusive).
     const std::vector<Match> &matches() const { return m_matches; }
     int refBegin() const { return m_refBegin; }
+    // The recording's frames renumbered: frame j of the recording warped is original[j] of
+    // the sound it was selected from.
+    void renumber(const std::vector<int> &original);
     // The match of reference frame i (clamped into the range warped).
     const Match &matchOf(int i) const;
 

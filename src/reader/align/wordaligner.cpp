@@ -43,6 +43,8 @@ constexpr double JumpShare = 20.0;
 // Words jumped over are warped again where the recording holds at least this share of
 // their speech (at its pace) between their neighbours.
 constexpr double RoomShare = 0.5;
+// The longest pause the warp sees (300 ms): the rest of a longer one is cut out of its view.
+constexpr int KeptPauseFrames = 30;
 
 // The first and last of three loud frames in a row; (0, size - 1) when there are none.
 std::pair<int, int> speechSpan(const std::vector<float> &levels, float threshold)
@@ -274,14 +276,47 @@ WordAligner::Result WordAligner::align(
             costs.referencePause[size_t(i)] = ref.frameLevels()[size_t(i)] <= refThreshold;
     for (int j = 0; j < rec.frames(); ++j)
         costs.recordingQuiet.push_back(rec.frameLevels()[size_t(j)] <= recThreshold);
+    // The warp sees the recording with its long pauses cut short: however long a reader
+    // pauses between sentences, the path need not wait through it, and the straight line
+    // its band follows stays near the speech.
+    std::vector<int> kept;
+    for (int j = 0; j < rec.frames();) {
+        int e = j;
+        while (e < rec.frames() && rec.frameLevels()[size_t(e)] <= recThreshold)
+            ++e;
+        if (e - j > KeptPauseFrames) {
+            for (int q = j; q < j + KeptPauseFrames / 2; ++q)
+                kept.push_back(q);
+            for (int q = e - KeptPauseFrames / 2; q < e; ++q)
+                kept.push_back(q);
+        } else {
+            for (int q = j; q < e; ++q)
+                kept.push_back(q);
+        }
+        if (e < rec.frames())
+            kept.push_back(e);
+        j = e + 1;
+    }
+    const AcousticFeatures packed = rec.selected(kept);
+    const auto packedOf = [&](int j) { return int(std::lower_bound(kept.begin(), kept.end(), j) - kept.begin()); };
+    TimeWarp::Costs packedCosts = costs;
+    packedCosts.leftOut.resize(kept.size());
+    packedCosts.recordingQuiet.resize(kept.size());
+    for (size_t q = 0; q < kept.size(); ++q)
+        packedCosts.recordingQuiet[q] = costs.recordingQuiet[size_t(kept[q])];
     const auto warpWith = [&](const AcousticFeatures &from, bool jumps) {
         chance = chanceDistance(from, refSpan, rec, recSpan);
         // Speech left out at the ends costs as much as speech matched with something unlike it.
         for (int j = 0; j < rec.frames(); ++j)
             costs.leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
-        costs.skipCost = jumps ? float(SkipShare) * chance : 0.0f;
-        costs.jumpCost = float(JumpShare) * chance;
-        return TimeWarp(from, refBegin, refEnd, rec, recSpan.first, recSpan.second, halfBand, costs);
+        for (size_t q = 0; q < kept.size(); ++q)
+            packedCosts.leftOut[q] = costs.leftOut[size_t(kept[q])];
+        packedCosts.skipCost = jumps ? float(SkipShare) * chance : 0.0f;
+        packedCosts.jumpCost = float(JumpShare) * chance;
+        TimeWarp warp(
+            from, refBegin, refEnd, packed, packedOf(recSpan.first), packedOf(recSpan.second), halfBand, packedCosts);
+        warp.renumber(kept);
+        return warp;
     };
     static const int rounds = qEnvironmentVariableIsSet("LUMORA_ALIGN_ROUNDS")
         ? qEnvironmentVariableIntValue("LUMORA_ALIGN_ROUNDS")
