@@ -14,8 +14,8 @@
 //     another, while a take of another text, noise or music finds one here and there by
 //     chance. Over the benchmark's takes of every page, changed every way a real take
 //     differs (pace, pitch, pauses, breaths, a word or a line left out, music, a telephone
-//     line, reverberation), agreement never fell below 0.63; for another page's take it
-//     never rose above 0.43. The threshold sits between them, with a margin either side.
+//     line, reverberation), agreement never fell below 0.64; for another page's take it
+//     never rose above 0.46. The threshold sits halfway, 0.09 from either.
 //     A take that stops halfway leaves the rest unfound at its end, and is refused.
 // The same judgement serves the aligner (which then writes no labels) and the content
 // check (which then warns that the labels mark words the recording does not say).
@@ -35,7 +35,7 @@ class TakeJudgement
 {
 public:
     static constexpr double ShortestShare = 0.4;
-    static constexpr double AgreementShare = 0.5;
+    static constexpr double AgreementShare = 0.55;
 
     // The page's text aligned with a recording (interleaved stereo at Audio::SampleRate, as
     // SampledSound holds it); *error says why no reference speech could be made.

@@ -43,6 +43,9 @@ constexpr double JumpShare = 20.0;
 // Words jumped over are warped again where the recording holds at least this share of
 // their speech (at its pace) between their neighbours.
 constexpr double RoomShare = 0.5;
+// What each frame of speech the warp leaves out at either end costs, against the distance
+// of unrelated frames.
+constexpr float LeftOutShare = 2.0f;
 // The longest pause the warp sees (300 ms): the rest of a longer one is cut out of its view.
 constexpr int KeptPauseFrames = 30;
 
@@ -306,9 +309,11 @@ WordAligner::Result WordAligner::align(
         packedCosts.recordingQuiet[q] = costs.recordingQuiet[size_t(kept[q])];
     const auto warpWith = [&](const AcousticFeatures &from, bool jumps) {
         chance = chanceDistance(from, refSpan, rec, recSpan);
-        // Speech left out at the ends costs as much as speech matched with something unlike it.
+        // Speech left out at the ends costs twice as much as speech matched with something
+        // unlike it: no less, or the path would rather leave out a title or a first line said
+        // unlike the voice (or after a breath) and squeeze its words into the next one's.
         for (int j = 0; j < rec.frames(); ++j)
-            costs.leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
+            costs.leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? LeftOutShare * chance : 0.0f;
         for (size_t q = 0; q < kept.size(); ++q)
             packedCosts.leftOut[q] = costs.leftOut[size_t(kept[q])];
         packedCosts.skipCost = jumps ? float(SkipShare) * chance : 0.0f;
