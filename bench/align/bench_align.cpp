@@ -9,10 +9,12 @@
 // and 90th percentile), the words left unplaced, and the alignment's time against the
 // recordings' length (the baseline: real time). Then the same on Festival's Russian voice,
 // made from a human speaker's recordings, per kind of change a real take shows: median,
-// 90th percentile and the share of words more than 0.5 s off.
+// 90th percentile and the share of words more than 0.5 s off. LUMORA_ALIGN_TRACE=N prints page
+// N's words (from 0) for each kind of change.
 
 #include "festivalnarration.h"
 #include "narration.h"
+#include "reader/align/takejudgement.h"
 #include "reader/align/wordaligner.h"
 
 #include <QCoreApplication>
@@ -313,14 +315,19 @@ void FestivalFigures()
     std::printf("\nFestival's Russian voice (msu_ru_nsh), word starts per kind of change:\n");
     std::vector<double> all;
     double alignSeconds = 0, recordedSeconds = 0;
+    // LUMORA_ALIGN_CHANGE: the kinds of change to measure, by the start of their names,
+    // separated by commas.
     const QByteArray only = qgetenv("LUMORA_ALIGN_CHANGE");
+    const QList<QByteArray> prefixes = only.split(',');
     for (const Change &change : Changes) {
-        if (!only.isEmpty() && !QByteArray(change.name).startsWith(only))
+        if (!only.isEmpty() && std::none_of(prefixes.begin(), prefixes.end(), [&](const QByteArray &prefix) {
+                return QByteArray(change.name).startsWith(prefix);
+            }))
             continue;
         std::vector<double> errors;
-        int unplaced = 0, leftOut = 0, leftOutReported = 0, tried = 0;
+        int unplaced = 0, leftOut = 0, leftOutReported = 0, tried = 0, refused = 0;
         double worstPage = 0;
-        std::vector<double> confidences;
+        std::vector<double> confidences, agreements;
         for (qsizetype p = 0; p < pages.size(); ++p) {
             FestivalNarration::Take take = takes[size_t(p)];
             const FestivalNarration::Take clean = take;
@@ -347,7 +354,8 @@ void FestivalFigures()
                 }
                 own.push_back(std::abs(r.words[k].start - take.start[k]));
             }
-            if (qEnvironmentVariableIsSet("LUMORA_ALIGN_TRACE") && p == 0) {
+            if (qEnvironmentVariableIsSet("LUMORA_ALIGN_TRACE")
+                && p == qEnvironmentVariableIntValue("LUMORA_ALIGN_TRACE")) {
                 const QList<TextSpan> spans = TextWords(pages[p].text);
                 for (size_t k = 0; k < r.words.size(); ++k)
                     std::printf("  %-16s truth %7.3f-%7.3f placed %d %7.3f-%7.3f match %.2f\n",
@@ -355,6 +363,13 @@ void FestivalFigures()
                         take.start[k], take.end[k], int(r.words[k].placed), r.words[k].start, r.words[k].end,
                         r.words[k].match);
             }
+            if (qEnvironmentVariableIsSet("LUMORA_ALIGN_TRACE"))
+                std::printf("  page %d: %d of %zu words placed, %d found, median %.1f ms, %d over 0.5 s off%s%s\n",
+                    int(p), r.placed, r.words.size(), r.found, 1000 * Percentile(own, 0.5),
+                    int(std::count_if(own.begin(), own.end(), [](double e) { return e > 0.5; })),
+                    TakeJudgement::refusal(r).isEmpty() ? "" : ", refused: ", qPrintable(TakeJudgement::refusal(r)));
+            refused += !TakeJudgement::refusal(r).isEmpty();
+            agreements.push_back(TakeJudgement::agreement(r));
             worstPage = std::max(worstPage, Percentile(own, 0.5));
             confidences.push_back(Found(r));
             errors.insert(errors.end(), own.begin(), own.end());
@@ -367,20 +382,27 @@ void FestivalFigures()
         if (change.leavesOut)
             std::printf(
                 "; left out %d, reported %d; worst page's median %.1f ms", leftOut, leftOutReported, 1000 * worstPage);
-        std::printf(
-            "; words found: lowest %.2f, median %.2f)\n", Percentile(confidences, 0), Percentile(confidences, 0.5));
+        std::printf("; words found: lowest %.2f, median %.2f; agreement lowest %.2f; %d refused)\n",
+            Percentile(confidences, 0), Percentile(confidences, 0.5), Percentile(agreements, 0), refused);
         all.insert(all.end(), errors.begin(), errors.end());
     }
     // Takes that are not the page: another page's, and noise.
     std::vector<double> wrong;
+    std::vector<double> wrongAgreements;
+    int accepted = 0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const auto reference = SpeechReference().speak(pages[p].text);
         FestivalNarration::Take other = takes[size_t((p + 1) % pages.size())];
         Room(other);
-        wrong.push_back(Found(WordAligner::align(other.mono, other.sampleRate, reference)));
+        const WordAligner::Result r = WordAligner::align(other.mono, other.sampleRate, reference);
+        wrong.push_back(Found(r));
+        wrongAgreements.push_back(TakeJudgement::agreement(r));
+        accepted += TakeJudgement::refusal(r).isEmpty();
     }
-    std::printf(
-        "another page's take: words found: highest %.2f, median %.2f\n", Percentile(wrong, 1), Percentile(wrong, 0.5));
+    std::printf("another page's take: words found: highest %.2f, median %.2f; agreement highest %.2f; %d of %lld "
+                "accepted\n",
+        Percentile(wrong, 1), Percentile(wrong, 0.5), Percentile(wrongAgreements, 1), accepted,
+        static_cast<long long>(pages.size()));
     const double off = double(std::count_if(all.begin(), all.end(), [](double e) { return e > 0.5; }));
     std::printf("Festival, all changes: median %.1f ms, 90th percentile %.1f ms, %.1f %% over 0.5 s off (%zu words)\n",
         1000 * Percentile(all, 0.5), 1000 * Percentile(all, 0.9), all.empty() ? 0.0 : 100 * off / double(all.size()),

@@ -157,8 +157,11 @@ inline void splice(Take &take, double from, double to, const std::vector<float> 
     take.mono.erase(take.mono.begin() + qsizetype(a), take.mono.begin() + qsizetype(b));
     take.mono.insert(take.mono.begin() + qsizetype(a), inserted.begin(), inserted.end());
     const double shift = double(qint64(inserted.size()) - qint64(b - a)) / take.sampleRate;
+    // By the sample a word starts on: a word that starts right at the cut (Festival ends a
+    // word where the next begins, and the cut goes halfway between) moves with the samples
+    // after it.
     for (size_t k = 0; k < take.start.size(); ++k) {
-        if (take.start[k] >= to) {
+        if (take.start[k] >= 0 && std::llround(take.start[k] * take.sampleRate) >= qint64(b)) {
             take.start[k] += shift;
             take.end[k] += shift;
         }

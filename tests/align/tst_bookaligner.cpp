@@ -123,9 +123,6 @@ private slots:
                 else
                     held &= start[k] >= 0 && std::abs(start[k] - n.truth[k]) <= 0.15;
             }
-            QEXPECT_FAIL("a line left out",
-                "the words left out are not yet told apart from their neighbours: a word before the gap is unmarked",
-                Abort);
             QVERIFY(held);
             return;
         }

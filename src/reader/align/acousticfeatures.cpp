@@ -265,6 +265,19 @@ AcousticFeatures AcousticFeatures::withFeatures(std::vector<float> features) con
     return other;
 }
 
+AcousticFeatures AcousticFeatures::selected(const std::vector<int> &frames) const
+{
+    AcousticFeatures other;
+    other.m_frames = int(frames.size());
+    other.m_features.reserve(frames.size() * Dimensions);
+    other.m_frameLevels.reserve(frames.size());
+    for (int f : frames) {
+        other.m_features.insert(other.m_features.end(), frame(f), frame(f) + Dimensions);
+        other.m_frameLevels.push_back(m_frameLevels[size_t(f)]);
+    }
+    return other;
+}
+
 float AcousticFeatures::speechThreshold(const std::vector<float> &levels)
 {
     if (levels.empty())

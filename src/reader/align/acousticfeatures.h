@@ -29,6 +29,9 @@ public:
     const std::vector<float> &features() const { return m_features; }
     // The same sound's levels with other frames (frames() * Dimensions values).
     AcousticFeatures withFeatures(std::vector<float> features) const;
+    // The same sound with only the frames listed (ascending), as if the rest were cut out;
+    // its edge levels are left empty.
+    AcousticFeatures selected(const std::vector<int> &frames) const;
     // The speech band's level in dB per EdgeSeconds step.
     const std::vector<float> &edgeLevels() const { return m_edgeLevels; }
     // The speech band's level in dB per frame.

@@ -26,6 +26,41 @@ WordAligner::Result TakeJudgement::alignPage(
     return WordAligner::align(mono, Audio::SampleRate, reference);
 }
 
+double TakeJudgement::agreement(const WordAligner::Result &alignment)
+{
+    const std::vector<WordAligner::Word> &words = alignment.words;
+    const int n = int(words.size());
+    if (n == 0)
+        return 0;
+    const auto found
+        = [&](int k) { return words[size_t(k)].placed && words[size_t(k)].match >= WordAligner::FoundMatch; };
+    int first = -1, last = -1;
+    for (int k = 0; k < n; ++k)
+        if (found(k)) {
+            if (first < 0)
+                first = k;
+            last = k;
+        }
+    int skipped = 0;
+    for (int k = first + 1, run = 0; k < last; ++k) {
+        run = words[size_t(k)].placed ? 0 : run + 1;
+        skipped = std::max(skipped, run);
+    }
+    int inRuns = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!found(k))
+            continue;
+        int p = k - 1, q = k + 1;
+        while (p >= 0 && !words[size_t(p)].placed)
+            --p;
+        while (q < n && !words[size_t(q)].placed)
+            ++q;
+        // A word with no other word placed beside it (the page's only one) stands alone.
+        inRuns += (p >= 0 && found(p)) || (q < n && found(q)) || (p < 0 && q >= n);
+    }
+    return double(inRuns) / double(n - skipped);
+}
+
 QString TakeJudgement::refusal(const WordAligner::Result &alignment)
 {
     const int words = int(alignment.words.size());
@@ -37,20 +72,7 @@ QString TakeJudgement::refusal(const WordAligner::Result &alignment)
             .arg(QString::number(alignment.seconds, 'f', 2))
             .arg(words)
             .arg(QString::number(alignment.referenceSeconds, 'f', 1));
-    // Words left out between words found are a line the reader skipped: they are named as
-    // unplaced and do not count against a take whose words placed are mostly found.
-    int first = -1, last = -1;
-    for (int k = 0; k < words; ++k)
-        if (alignment.words[size_t(k)].placed && alignment.words[size_t(k)].match >= WordAligner::FoundMatch) {
-            if (first < 0)
-                first = k;
-            last = k;
-        }
-    int skipped = 0;
-    if (alignment.found >= SkippedFoundShare * alignment.placed)
-        for (int k = first + 1; k < last; ++k)
-            skipped += !alignment.words[size_t(k)].placed;
-    if (alignment.found < FoundShare * (words - skipped))
+    if (agreement(alignment) < AgreementShare)
         return QStringLiteral("the recording does not match the page's text: %1 of %2 words found")
             .arg(alignment.found)
             .arg(words);

@@ -8,13 +8,15 @@
 //   - it lasts less than 0.4 of the time the voice takes for the page: readers keep within
 //     a pace of 0.8 to 1.25 of the voice, so even a quick reader needs 0.8 of it, and a
 //     file shorter than half of that cannot hold the page's words;
-//   - fewer than half of the page's words are found in it (a word is found where it lies
-//     closer to its own sound than to the page's other words), the words left unplaced
-//     between words found not counted (a line the reader skipped) where at least 0.6 of
-//     the words placed are found: a take of the page
-//     finds two thirds or more of them, another page's take, noise or music a word only by
-//     chance, about two fifths (never half, over the sample book's pages). A take that
-//     stops halfway leaves the rest unfound at its end, and is refused.
+//   - too few of the page's words are found in runs (agreement() below under
+//     AgreementShare). A word is found where it lies closer to its own sound than to the
+//     page's other words; in a take of the page the words found come in runs, one after
+//     another, while a take of another text, noise or music finds one here and there by
+//     chance. Over the benchmark's takes of every page, changed every way a real take
+//     differs (pace, pitch, pauses, breaths, a word or a line left out, music, a telephone
+//     line, reverberation), agreement never fell below 0.64; for another page's take it
+//     never rose above 0.46. The threshold sits halfway, 0.09 from either.
+//     A take that stops halfway leaves the rest unfound at its end, and is refused.
 // The same judgement serves the aligner (which then writes no labels) and the content
 // check (which then warns that the labels mark words the recording does not say).
 
@@ -33,13 +35,17 @@ class TakeJudgement
 {
 public:
     static constexpr double ShortestShare = 0.4;
-    static constexpr double FoundShare = 0.5;
-    static constexpr double SkippedFoundShare = 0.6;
+    static constexpr double AgreementShare = 0.55;
 
     // The page's text aligned with a recording (interleaved stereo at Audio::SampleRate, as
     // SampledSound holds it); *error says why no reference speech could be made.
     static WordAligner::Result alignPage(
         const QString &text, const std::vector<float> &stereo, const QString &speechLibrary, QString *error);
+
+    // The share of the page's words that are found next to another word found (the words
+    // placed, in order; a page's only word placed counts alone), the longest stretch left unplaced between words found
+    // (a line the reader skipped) not counted among the page's words.
+    static double agreement(const WordAligner::Result &alignment);
 
     // Why the alignment shows the recording is not a take of the page; empty when it is.
     static QString refusal(const WordAligner::Result &alignment);

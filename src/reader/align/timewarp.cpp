@@ -10,7 +10,7 @@ namespace Lumora {
 
 namespace {
 
-enum Step : std::uint8_t { Start, Both, Reference, Recording };
+enum Step : std::uint8_t { Start, Both, Reference, Recording, Jump };
 
 // What a step that holds one sound still while the other moves costs beyond its frames'
 // distance: without it, a path could wait on a frame that is a little like everything
@@ -22,7 +22,7 @@ constexpr float StepPenalty = 3.0f;
 } // namespace
 
 TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, const AcousticFeatures &recording,
-    int recBegin, int recEnd, int halfBand, const std::vector<float> &leftOut)
+    int recBegin, int recEnd, int halfBand, const Costs &costs)
     : m_refBegin(refBegin)
 {
     const int rows = refEnd - refBegin + 1;
@@ -32,6 +32,19 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
     const int width = 2 * halfBand + 1;
     const double slope = rows > 1 ? double(recEnd - recBegin) / (rows - 1) : 0.0;
     auto lowOf = [&](int r) { return int(recBegin + slope * r) - halfBand; };
+    const auto leftOut = [&](int j) { return size_t(j) < costs.leftOut.size() ? costs.leftOut[size_t(j)] : 0.0f; };
+
+    // The rows where a word begins (a jump lands there, or leaves from the row before).
+    std::vector<int> boundaryOf(size_t(rows) + 1, -1);
+    std::vector<int> boundaries;
+    if (costs.skipCost > 0)
+        for (int start : costs.wordStarts) {
+            const int r = start - refBegin;
+            if (r > 0 && r < rows && boundaryOf[size_t(r)] < 0) {
+                boundaryOf[size_t(r)] = int(boundaries.size());
+                boundaries.push_back(r);
+            }
+        }
 
     constexpr float Infinite = std::numeric_limits<float>::infinity();
     std::vector<float> previous(size_t(columns), Infinite);
@@ -40,7 +53,32 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
     // What leaving out the recording's frames before j costs.
     std::vector<double> before(size_t(columns) + 1, 0.0);
     for (int j = 0; j < columns; ++j)
-        before[size_t(j) + 1] = before[size_t(j)] + (size_t(j) < leftOut.size() ? leftOut[size_t(j)] : 0.0f);
+        before[size_t(j) + 1] = before[size_t(j)] + leftOut(j);
+    const auto after = [&](int c) { return before[size_t(columns)] - before[size_t(c) + 1]; };
+
+    // The cheapest way to reach each column at the end of some earlier word, less skipCost
+    // for each row up to where it left off, and the row it left from (-1: before the first).
+    std::vector<double> jumpBest(size_t(columns), std::numeric_limits<double>::infinity());
+    std::vector<int> jumpRow(size_t(columns), -1);
+    std::vector<int> jumpFrom(boundaries.size() * size_t(width), -1);
+    if (!boundaries.empty())
+        for (int j = 0; j < columns; ++j)
+            jumpBest[size_t(j)] = before[size_t(j) + 1] + costs.jumpCost;
+    // The cheapest end: the last row, or the row before a word from which the rest is
+    // jumped over.
+    double bestEnd = Infinite;
+    int endRow = -1, endColumn = -1;
+    const auto considerEnd = [&](int r, const std::vector<float> &row) {
+        const double skipped = r < rows - 1 ? costs.jumpCost + double(costs.skipCost) * (rows - 1 - r) : 0.0;
+        for (int c = 0; c < columns; ++c) {
+            const double total = row[size_t(c)] + after(c) + skipped;
+            if (total < bestEnd) {
+                bestEnd = total;
+                endRow = r;
+                endColumn = c;
+            }
+        }
+    };
 
     for (int r = 0; r < rows; ++r) {
         const int i = refBegin + r;
@@ -48,6 +86,18 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
         const int from = std::max(0, low);
         const int to = std::min(columns - 1, low + width - 1);
         const int previousLow = r > 0 ? lowOf(r - 1) : 0;
+        const int boundary = boundaryOf[size_t(r)];
+        if (boundary >= 0) {
+            // The row before this word may be jumped from, to here or later.
+            considerEnd(r - 1, previous);
+            for (int j = 0; j < columns; ++j) {
+                const double via = double(previous[size_t(j)]) - double(costs.skipCost) * r + costs.jumpCost;
+                if (via < jumpBest[size_t(j)]) {
+                    jumpBest[size_t(j)] = via;
+                    jumpRow[size_t(j)] = r - 1;
+                }
+            }
+        }
         std::fill(current.begin(), current.end(), Infinite);
         for (int j = from; j <= to; ++j) {
             const float d = AcousticFeatures::distance(reference, i, recording, j);
@@ -67,8 +117,18 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
                     step = Reference;
                 }
             }
+            if (boundary >= 0 && j > 0) {
+                const float jumped = float(jumpBest[size_t(j - 1)] + double(costs.skipCost) * r) + 2 * d;
+                if (jumped < best) {
+                    best = jumped;
+                    step = Jump;
+                    jumpFrom[size_t(boundary) * size_t(width) + size_t(j - low)] = jumpRow[size_t(j - 1)];
+                }
+            }
             if (j > from) {
-                const float rec = current[size_t(j - 1)] + d + StepPenalty;
+                const bool held = size_t(i) < costs.referencePause.size() && costs.referencePause[size_t(i)]
+                    && size_t(j) < costs.recordingQuiet.size() && costs.recordingQuiet[size_t(j)];
+                const float rec = current[size_t(j - 1)] + d + (held ? 0.0f : StepPenalty);
                 if (rec < best) {
                     best = rec;
                     step = Recording;
@@ -79,31 +139,27 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
         }
         std::swap(previous, current);
     }
-
     // And so may the last row end.
-    int j = -1;
-    double best = Infinite;
-    for (int c = 0; c < columns; ++c) {
-        const double total = previous[size_t(c)] + (before[size_t(columns)] - before[size_t(c) + 1]);
-        if (total < best) {
-            best = total;
-            j = c;
-        }
-    }
+    considerEnd(rows - 1, previous);
+
     m_matches.assign(size_t(rows), Match { -1, -1, 0 });
     std::vector<int> counts(size_t(rows), 0);
-    int r = rows - 1;
+    int r = endRow;
+    int j = endColumn;
     while (j >= 0 && r >= 0) {
+        const Step step = Step(steps[size_t(r) * size_t(width) + size_t(j - lowOf(r))]);
         Match &m = m_matches[size_t(r)];
         if (m.last < 0)
             m.last = j;
         m.first = j;
         m.distance += AcousticFeatures::distance(reference, refBegin + r, recording, j);
         ++counts[size_t(r)];
-        const Step step = Step(steps[size_t(r) * size_t(width) + size_t(j - lowOf(r))]);
         if (step == Start)
             break;
-        if (step == Both) {
+        if (step == Jump) {
+            r = jumpFrom[size_t(boundaryOf[size_t(r)]) * size_t(width) + size_t(j - lowOf(r))];
+            --j;
+        } else if (step == Both) {
             --r;
             --j;
         } else if (step == Reference) {
@@ -116,6 +172,16 @@ TimeWarp::TimeWarp(const AcousticFeatures &reference, int refBegin, int refEnd, 
         Match &m = m_matches[size_t(k)];
         if (counts[size_t(k)])
             m.distance /= float(counts[size_t(k)]);
+    }
+}
+
+void TimeWarp::renumber(const std::vector<int> &original)
+{
+    for (Match &m : m_matches) {
+        if (m.first < 0)
+            continue;
+        m.first = original[size_t(m.first)];
+        m.last = original[size_t(m.last)];
     }
 }
 

@@ -33,6 +33,21 @@ constexpr int ShortestWordEdges = 8; // 40 ms
 constexpr int AdaptationRounds = 2;
 // A pause after a word this long ends the word's label where the pause begins.
 constexpr int PauseEdges = 16; // 80 ms
+// What the last warp pays for jumping over words the recording does not say, against the
+// distance of unrelated frames: as much for each reference frame jumped over, and twenty
+// frames' worth for the jump. Matched frames of the same words lie at about four fifths of
+// that distance; a stretch the recording does not hold costs the warp more than that
+// (its frames against the pause where the path would wait, and the step penalty).
+constexpr double SkipShare = 1.0;
+constexpr double JumpShare = 20.0;
+// Words jumped over are warped again where the recording holds at least this share of
+// their speech (at its pace) between their neighbours.
+constexpr double RoomShare = 0.5;
+// What each frame of speech the warp leaves out at either end costs, against the distance
+// of unrelated frames.
+constexpr float LeftOutShare = 2.0f;
+// The longest pause the warp sees (300 ms): the rest of a longer one is cut out of its view.
+constexpr int KeptPauseFrames = 30;
 
 // The first and last of three loud frames in a row; (0, size - 1) when there are none.
 std::pair<int, int> speechSpan(const std::vector<float> &levels, float threshold)
@@ -238,31 +253,90 @@ WordAligner::Result WordAligner::align(
     const int refEnd = std::max(refSpan.second, words.back().end - 1);
     const int refLength = refEnd - refBegin + 1;
     const int recLength = recSpan.second - recSpan.first + 1;
-    const double pace = double(recLength) / refLength;
+    // The recording's pace against the voice's, over their speech alone: a reader who holds
+    // long pauses between sentences says the words themselves no slower.
+    const auto loudFrames = [](const std::vector<float> &levels, float threshold, std::pair<int, int> span) {
+        int loud = 0;
+        for (int i = span.first; i <= span.second; ++i)
+            loud += levels[size_t(i)] > threshold;
+        return loud;
+    };
+    const int refSpeech = loudFrames(ref.frameLevels(), refThreshold, refSpan);
+    const int recSpeech = loudFrames(rec.frameLevels(), recThreshold, recSpan);
+    double pace = refSpeech > 0 && recSpeech > 0 ? double(recSpeech) / refSpeech : double(recLength) / refLength;
     // The path may stray from the straight line by a quarter of the speech and a second and
     // a half, up to twelve seconds; never less than the line climbs in three frames.
     const int halfBand = std::max(std::min(150 + std::max(refLength, recLength) / 4, 1200), int(3 * pace) + 150);
     float chance = 0;
-    std::vector<float> leftOut(size_t(rec.frames()));
-    const auto warpWith = [&](const AcousticFeatures &from) {
+    TimeWarp::Costs costs;
+    costs.leftOut.resize(size_t(rec.frames()));
+    for (size_t k = 1; k < n; ++k)
+        if (words[k].start > words[k - 1].start)
+            costs.wordStarts.push_back(words[k].start);
+    costs.referencePause.assign(size_t(ref.frames()), false);
+    for (size_t k = 1; k < n; ++k)
+        for (int i = words[k - 1].end; i < words[k].start; ++i)
+            costs.referencePause[size_t(i)] = ref.frameLevels()[size_t(i)] <= refThreshold;
+    for (int j = 0; j < rec.frames(); ++j)
+        costs.recordingQuiet.push_back(rec.frameLevels()[size_t(j)] <= recThreshold);
+    // The warp sees the recording with its long pauses cut short: however long a reader
+    // pauses between sentences, the path need not wait through it, and the straight line
+    // its band follows stays near the speech.
+    std::vector<int> kept;
+    for (int j = 0; j < rec.frames();) {
+        int e = j;
+        while (e < rec.frames() && rec.frameLevels()[size_t(e)] <= recThreshold)
+            ++e;
+        if (e - j > KeptPauseFrames) {
+            for (int q = j; q < j + KeptPauseFrames / 2; ++q)
+                kept.push_back(q);
+            for (int q = e - KeptPauseFrames / 2; q < e; ++q)
+                kept.push_back(q);
+        } else {
+            for (int q = j; q < e; ++q)
+                kept.push_back(q);
+        }
+        if (e < rec.frames())
+            kept.push_back(e);
+        j = e + 1;
+    }
+    const AcousticFeatures packed = rec.selected(kept);
+    const auto packedOf = [&](int j) { return int(std::lower_bound(kept.begin(), kept.end(), j) - kept.begin()); };
+    TimeWarp::Costs packedCosts = costs;
+    packedCosts.leftOut.resize(kept.size());
+    packedCosts.recordingQuiet.resize(kept.size());
+    for (size_t q = 0; q < kept.size(); ++q)
+        packedCosts.recordingQuiet[q] = costs.recordingQuiet[size_t(kept[q])];
+    const auto warpWith = [&](const AcousticFeatures &from, bool jumps) {
         chance = chanceDistance(from, refSpan, rec, recSpan);
-        // Speech left out at the ends costs as much as speech matched with something unlike it.
+        // Speech left out at the ends costs twice as much as speech matched with something
+        // unlike it: no less, or the path would rather leave out a title or a first line said
+        // unlike the voice (or after a breath) and squeeze its words into the next one's.
         for (int j = 0; j < rec.frames(); ++j)
-            leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? chance : 0.0f;
-        return TimeWarp(from, refBegin, refEnd, rec, recSpan.first, recSpan.second, halfBand, leftOut);
+            costs.leftOut[size_t(j)] = rec.frameLevels()[size_t(j)] > recThreshold ? LeftOutShare * chance : 0.0f;
+        for (size_t q = 0; q < kept.size(); ++q)
+            packedCosts.leftOut[q] = costs.leftOut[size_t(kept[q])];
+        packedCosts.skipCost = jumps ? float(SkipShare) * chance : 0.0f;
+        packedCosts.jumpCost = float(JumpShare) * chance;
+        TimeWarp warp(
+            from, refBegin, refEnd, packed, packedOf(recSpan.first), packedOf(recSpan.second), halfBand, packedCosts);
+        warp.renumber(kept);
+        return warp;
     };
-    TimeWarp warp = warpWith(ref);
+    static const int rounds = qEnvironmentVariableIsSet("LUMORA_ALIGN_ROUNDS")
+        ? qEnvironmentVariableIntValue("LUMORA_ALIGN_ROUNDS")
+        : AdaptationRounds;
+    TimeWarp warp = warpWith(ref, rounds <= 0);
     // The reference moved into the recording's voice by what the warp pairs, and warped
-    // again.
+    // again. Only the last warp may jump over words: before the reference is in the
+    // recording's voice, its frames lie nearly as far from the words said as from anything,
+    // and a path that jumps over the whole page can cost no more than one that reads it.
     {
-        static const int rounds = qEnvironmentVariableIsSet("LUMORA_ALIGN_ROUNDS")
-            ? qEnvironmentVariableIntValue("LUMORA_ALIGN_ROUNDS")
-            : AdaptationRounds;
         const VoiceAdaptation classes(ref, refBegin, refEnd);
         const AcousticFeatures own = ref;
         for (int round = 0; round < rounds; ++round) {
             ref = classes.adapt(own, rec, warp);
-            warp = warpWith(ref);
+            warp = warpWith(ref, round + 1 == rounds);
         }
     }
     // Where the warp puts each word, in the recording's frames, and how well it matches.
@@ -282,16 +356,68 @@ WordAligner::Result WordAligner::align(
             sum += warp.matchOf(i).distance;
         mapped[k].distance = float(sum / std::max(1, w.end - w.start));
     }
+    // A stretch the warp jumped over where the recording has the room and the speech for
+    // it (a word said unlike the voice's, or under reverberation): warped again on its own
+    // into that room. Its words are kept only where they are found there (below).
+    std::vector<bool> refilled(n, false);
+    for (size_t a = 0; a < n;) {
+        if (mapped[a].start >= 0) {
+            ++a;
+            continue;
+        }
+        size_t b = a;
+        while (b + 1 < n && mapped[b + 1].start < 0)
+            ++b;
+        const int from = std::max(0, a > 0 ? mapped[a - 1].end : recSpan.first);
+        const int to = std::min(rec.frames(), b + 1 < n ? mapped[b + 1].start : recSpan.second + 1);
+        int refLoud = 0, recLoud = 0;
+        for (size_t k = a; k <= b; ++k)
+            for (int i = words[k].start; i < words[k].end; ++i)
+                refLoud += ref.frameLevels()[size_t(i)] > refThreshold;
+        for (int j = from; j < to; ++j)
+            recLoud += rec.frameLevels()[size_t(j)] > recThreshold;
+        if (to - from >= 3 && refLoud > 0 && recLoud >= RoomShare * pace * refLoud) {
+            TimeWarp::Costs local;
+            local.leftOut = costs.leftOut;
+            const TimeWarp part(
+                ref, words[a].start, words[b].end - 1, rec, from, to - 1, std::max(10, (to - from) / 3), local);
+            for (size_t k = a; k <= b; ++k) {
+                const RefWord &w = words[k];
+                mapped[k].start = std::clamp(part.matchOf(w.start).first, from, to - 1);
+                mapped[k].end = std::clamp(part.matchOf(w.end - 1).last + 1, mapped[k].start + 1, to);
+                double sum = 0;
+                for (int i = w.start; i < w.end; ++i)
+                    sum += part.matchOf(i).distance;
+                mapped[k].distance = float(sum / std::max(1, w.end - w.start));
+                refilled[k] = true;
+            }
+        }
+        a = b + 1;
+    }
 
     // How much closer than chance the words' frames lie along the warp.
     {
         double sum = 0;
         int frames = 0;
         for (size_t k = 0; k < n; ++k) {
+            if (mapped[k].start < 0)
+                continue;
             sum += double(mapped[k].distance) * (words[k].end - words[k].start);
             frames += words[k].end - words[k].start;
         }
         result.fit = chance > 0 ? 1.0 - sum / std::max(1, frames) / double(chance) : 0;
+    }
+    // The pace again over the words the warp did not jump over: a line left out is not
+    // read faster. (A warp that jumps over most of the page has found little of it; its
+    // pace says nothing.)
+    {
+        int jumped = 0;
+        for (size_t k = 0; k < n; ++k)
+            if (mapped[k].start < 0)
+                for (int i = words[k].start; i < words[k].end; ++i)
+                    jumped += ref.frameLevels()[size_t(i)] > refThreshold;
+        if (jumped > 0 && jumped < 0.4 * refSpeech && recSpeech > 0)
+            pace = double(recSpeech) / (refSpeech - jumped);
     }
     // How much of each word the warp squeezed out, and how alike its frames are.
     std::vector<double> expected(n), squeezed(n);
@@ -317,15 +443,16 @@ WordAligner::Result WordAligner::align(
     // it. The longest words whose length that explains are the ones missing; the others
     // keep their places.
     for (size_t k = 0; k < n;) {
-        const auto shortWord
-            = [&](size_t q) { return expected[q] >= MeasurableFrames * pace && squeezed[q] > 0.3 * expected[q]; };
+        const auto shortWord = [&](size_t q) {
+            return result.words[q].placed && expected[q] >= MeasurableFrames * pace && squeezed[q] > 0.3 * expected[q];
+        };
         if (!shortWord(k)) {
             ++k;
             continue;
         }
         size_t end = k;
         double missing = 0;
-        while (end < n && (shortWord(end) || expected[end] < MeasurableFrames * pace)) {
+        while (end < n && result.words[end].placed && (shortWord(end) || expected[end] < MeasurableFrames * pace)) {
             missing += squeezed[end];
             ++end;
         }
@@ -461,6 +588,13 @@ WordAligner::Result WordAligner::align(
                 }
             result.words[k].match = count ? sum / count : 0.5;
         }
+        // A word warped again into the room the first warp left is kept only where it lies
+        // closer to its own sound than to the page's other words.
+        for (size_t k = 0; k < n; ++k)
+            if (refilled[k] && result.words[k].match < 0.5) {
+                result.words[k].placed = false;
+                result.words[k].match = 0;
+            }
     }
 
     // Each start settled at the nearest pause's end or dip, within halfway to its
