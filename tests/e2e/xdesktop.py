@@ -142,7 +142,15 @@ class XDesktop:
             with tempfile.TemporaryDirectory() as tmp:
                 before = self.screenshot(os.path.join(tmp, "before.png"))
                 self.key("alt+F4", window=window)
-                self.wait_changed(before, os.path.join(tmp, "asked.png"))
+                asked = os.path.join(tmp, "asked.png")
+                try:
+                    self.wait_changed(before, asked, timeout=10)
+                except TimeoutError:
+                    # On a busy two-core machine Alt+F4 has once gone by with nothing on
+                    # screen changing for half a minute, and the same run passed when
+                    # repeated; a person presses it again, and so does this.
+                    self.key("alt+F4", window=window)
+                    self.wait_changed(before, asked)
             self.key("Return", window=window)
             status = reader.wait(30)
         finally:
