@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
@@ -137,16 +136,11 @@ int main(int argc, char *argv[])
     Lumora::ReaderServices services;
     services.executablePath = QApplication::applicationFilePath();
     services.screenSize = Lumora::ReadScreenSize();
-    // The decoration and the splash picture are decoded on a worker thread while the window
-    // builds its controls; each start-up step that reads one takes it from there.
-    {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        QList<Lumora::PicturePreload::Job> pictures
-            = Lumora::DecorationJobs(services.screenSize, screen ? screen->devicePixelRatio() : 1.0);
-        pictures.append({ Lumora::TFmLoad::PicturePath(services.executablePath), QSize() });
-        services.pictures
-            = std::make_shared<Lumora::PicturePreload>(Lumora::FolderOf(services.executablePath), pictures);
-    }
+    // The splash picture is decoded on a worker thread while the window builds its controls;
+    // the splash takes it from there. The window's own pictures are read when it first
+    // paints, under the splash.
+    auto splashPicture = std::make_shared<Lumora::PicturePreload>(Lumora::FolderOf(services.executablePath),
+        QList<Lumora::PicturePreload::Job> { { Lumora::TFmLoad::PicturePath(services.executablePath), QSize() } });
     services.desktop = desktop.get();
     services.errorBox = &errorBox;
     services.settings = &settings;
@@ -163,9 +157,8 @@ int main(int argc, char *argv[])
     Lumora::TFmMain FmMain(services);
     FmMain.Start();
     Lumora::TFmLoad FmLoad(errorBox, &FmMain);
-    FmLoad.Start(services.executablePath, services.pictures.get());
-    // What the start did not take (it stopped at an error) goes now.
-    services.pictures.reset();
+    FmLoad.Start(services.executablePath, splashPicture.get());
+    splashPicture.reset();
     FmMain.setSplash(&FmLoad);
     // Queued, so that the splash's first frame reaches the screen before the sound starts;
     // should the splash never paint, the sound starts a little later all the same.

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+
 using namespace Lumora;
 using namespace Lumora::Test;
 
@@ -274,6 +276,62 @@ private slots:
         QCOMPARE(done.current, held.current);
         QVERIFY(!held.swapped);
         QCOMPARE(done.swapped, swapped);
+    }
+
+    // A page shown before its window is on screen (the start, under the splash) is checked at
+    // once, with the errors of a load, and read when first drawn: a file renamed over or
+    // removed in between still shows the page checked.
+    void pageShownBeforeTheScreen_data()
+    {
+        QTest::addColumn<QString>("before"); // a change before the page is shown
+        QTest::addColumn<QString>("after"); // a change after it is shown, before it is drawn
+        QTest::addColumn<QColor>("picture");
+        QTest::addColumn<QString>("error");
+        const QColor story1 = BookFixture::storyColor(1);
+        const QColor story2 = BookFixture::storyColor(2);
+        QTest::newRow("untouched") << ""
+                                   << "" << story2 << "";
+        QTest::newRow("deleted after") << ""
+                                       << "picture deleted" << story2 << "";
+        QTest::newRow("renamed over after") << ""
+                                            << "renamed over" << story2 << "";
+        QTest::newRow("damaged before") << "picture damaged"
+                                        << "" << story1 << "Bitmap image is not valid";
+        QTest::newRow("deleted before") << "picture deleted"
+                                        << "" << BookFixture::errorColor() << "";
+    }
+
+    void pageShownBeforeTheScreen()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QColor, picture);
+        QFETCH(QString, error);
+        ControllerFixture f;
+        Screen s;
+        s.picture->setStretch(true);
+        s.picture->resize(20, 25);
+        PageView view(f.book, s.controls(), f.click());
+        f.book.setCurrentPage(1);
+        change(f.files, before);
+        QString raised;
+        try {
+            view.NextPage();
+        } catch (const Error &e) {
+            raised = e.message();
+        }
+        QCOMPARE(raised, error);
+        if (after == QLatin1String("renamed over")) {
+            f.files.writeBitmap(QStringLiteral("pic/b2.new"), Qt::darkCyan);
+            QVERIFY(std::rename(qPrintable(f.files.path(QStringLiteral("pic/b2.new"))),
+                        qPrintable(f.files.path(QStringLiteral("pic/b2.bmp"))))
+                == 0);
+        } else {
+            change(f.files, after);
+        }
+        s.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
+        QCOMPARE(s.pictureColor(), picture);
     }
 
     // Nothing is read ahead for a page before it is on screen; once painted, its neighbour is.

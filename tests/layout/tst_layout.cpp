@@ -28,6 +28,7 @@
 
 #include <QtTest>
 #include <climits>
+#include <cstdio>
 #include <memory>
 
 using namespace Lumora;
@@ -621,48 +622,71 @@ private slots:
         QCOMPARE(w.book().PageCount(), 0);
     }
 
-    // Decoration read ahead on a worker thread gives the start that reading each file at its
-    // step gives: the same pictures in the same boxes, and the same error at the same step.
-    void readAheadDecoration_data()
+    // The decorations' files are checked at their steps and read when the window first draws
+    // them: a file renamed over or removed in between still shows what was checked; one
+    // written over where it lies shows what it now holds, or nothing once it no longer reads.
+    void decorationReadWhenDrawn_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("bytes"); // empty: the file is removed
-        QTest::newRow("whole tree") << QString() << QByteArray();
-        QTest::newRow("missing background") << "data/bg.bmp" << QByteArray();
-        QTest::newRow("damaged top edge") << "data/Top.bmp" << QByteArray("BM no bitmap");
-        QTest::newRow("missing lower ornament") << "data/rushb.bmp" << QByteArray();
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("shows"); // "checked", "new" or "nothing"
+        QTest::newRow("renamed over") << "rename"
+                                      << "checked";
+        QTest::newRow("removed") << "remove"
+                                 << "checked";
+        QTest::newRow("written over") << "write"
+                                      << "new";
+        QTest::newRow("damaged where it lies") << "damage"
+                                               << "nothing";
     }
 
-    void readAheadDecoration()
+    void decorationReadWhenDrawn()
     {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, bytes);
-        ReaderHarness inPlace;
-        ReaderHarness readAhead;
-        for (ReaderHarness *h : { &inPlace, &readAhead }) {
-            if (file.isEmpty())
+        QFETCH(QString, change);
+        QFETCH(QString, shows);
+        ReaderHarness untouched;
+        ReaderHarness changed;
+        TFmMain &a = untouched.start();
+        TFmMain &b = changed.start();
+        QCOMPARE(changed.recorder.errors, untouched.recorder.errors);
+        QVERIFY(changed.recorder.errors.isEmpty());
+        QStringList names;
+        for (const WindowPicture &row : WindowPictures()) {
+            if (!row.isDecoration())
                 continue;
-            if (bytes.isEmpty())
-                h->book.remove(file);
-            else
-                h->book.write(file, bytes);
+            names << QLatin1String(row.control);
+            QString file = QDir::cleanPath(row.file().replace(QLatin1Char('\\'), QLatin1Char('/')));
+            while (file.startsWith(QLatin1Char('/')))
+                file.remove(0, 1);
+            if (change == QLatin1String("rename")) {
+                changed.book.writeBitmap(file + QStringLiteral(".new"), Qt::magenta, QSize(7, 5));
+                QVERIFY(std::rename(qPrintable(changed.book.path(file + QStringLiteral(".new"))),
+                            qPrintable(changed.book.path(file)))
+                    == 0);
+            } else if (change == QLatin1String("remove")) {
+                changed.book.remove(file);
+            } else if (change == QLatin1String("write")) {
+                changed.book.writeBitmap(file, Qt::magenta, QSize(7, 5));
+            } else {
+                changed.book.write(file, QByteArray("BM no bitmap"));
+            }
         }
-        // Reading ahead begins at once, as the program begins it before building the window.
-        readAhead.services.pictures = std::make_shared<PicturePreload>(
-            readAhead.book.folder(), DecorationJobs(readAhead.services.screenSize, 1.0));
-        TFmMain &a = inPlace.start();
-        TFmMain &b = readAhead.start();
-        QCOMPARE(readAhead.recorder.errors, inPlace.recorder.errors);
-        for (const char *name : { "ImBG", "ImGreen", "ImTopMiddle", "ImMiddleBottom", "ImMiddle", "ImTop", "ImBottom",
-                 "ImLeft", "ImRight", "ImTopLeft", "ImTopRight", "ImBottomLeft", "ImBottomRight", "ImRushT", "ImRushTT",
-                 "ImRushB", "ImRushBT" }) {
-            const PictureBox *pa = a.control<PictureBox>(name);
-            const PictureBox *pb = b.control<PictureBox>(name);
-            QVERIFY2(pa->picture() == pb->picture(), name);
+        QVERIFY(names.size() >= 15);
+        for (const QString &name : std::as_const(names)) {
+            const PictureBox *pa = a.control<PictureBox>(qPrintable(name));
+            const PictureBox *pb = b.control<PictureBox>(qPrintable(name));
             QCOMPARE(pb->geometry(), pa->geometry());
+            if (shows == QLatin1String("checked")) {
+                QVERIFY2(!pb->picture().isNull() && pa->picture() == pb->picture(), qPrintable(name));
+            } else if (shows == QLatin1String("new")) {
+                QVERIFY2(!pb->picture().isNull(), qPrintable(name));
+                QCOMPARE(pb->picture().pixelColor(0, 0), QColor(Qt::magenta));
+            } else {
+                QVERIFY2(pb->picture().isNull(), qPrintable(name));
+            }
         }
-        // The pass let go of what it read ahead.
-        QCOMPARE(readAhead.services.pictures.use_count(), 1);
+        // Drawing the window with what it now holds raises nothing.
+        b.grab();
+        QVERIFY(changed.recorder.errors.isEmpty());
     }
 
     // On a screen too small for the spread, widths and heights that would be negative are 0

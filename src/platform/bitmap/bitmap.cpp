@@ -4,6 +4,7 @@
 
 #include "platform/bitmap/bitmapformat.h"
 #include "platform/bitmap/bitmapscaler.h"
+#include "platform/bitmap/filechanges.h"
 #include "platform/bitmap/picturememory.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
@@ -168,6 +169,21 @@ QImage decodeScaled(const BitmapFormat &format, QSize target, qint64 maxPixels, 
     return enlarge(decodeShrunk(format, target, maxPixels, source), target);
 }
 
+// The size decodeShrunk and decodeScaled give, without decoding.
+QSize shrunkPictureSize(const BitmapFormat &format, QSize target, qint64 maxPixels)
+{
+    if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
+        return QSize(format.width, format.height);
+    return shrunkSize(format, target);
+}
+
+QSize scaledPictureSize(const BitmapFormat &format, QSize target, qint64 maxPixels)
+{
+    if (scalePathFor(format, target, maxPixels) == ScalePath::Unscaled)
+        return QSize(format.width, format.height);
+    return target;
+}
+
 // A whole file's bytes in memory.
 struct InMemory
 {
@@ -228,6 +244,59 @@ struct OpenFile
 };
 
 } // namespace
+
+struct OpenBitmap::File : OpenFile
+{
+    explicit File(const QString &formedPath)
+        : OpenFile(formedPath)
+        , written(FileChanges::ContentFingerprint(file.handle()))
+    {
+    }
+
+    QByteArray written; // the file's size and write time when it was checked
+};
+
+OpenBitmap::OpenBitmap(const QString &formedPath, Fit fit, QSize target)
+    : m_file(std::make_unique<File>(formedPath))
+    , m_formedPath(formedPath)
+    , m_fit(fit)
+    , m_target(target)
+{
+}
+
+OpenBitmap::~OpenBitmap() = default;
+
+QSize OpenBitmap::size() const
+{
+    const BitmapFormat &format = m_file->format;
+    switch (m_fit) {
+    case Fit::Own:
+        break;
+    case Fit::Scaled:
+        return scaledPictureSize(format, m_target, MaxBitmapPixels);
+    case Fit::Shrunk:
+        return shrunkPictureSize(format, m_target, MaxBitmapPixels);
+    }
+    return QSize(format.width, format.height);
+}
+
+QImage OpenBitmap::decode()
+{
+    try {
+        if (FileChanges::ContentFingerprint(m_file->file.handle()) != m_file->written)
+            m_file = std::make_unique<File>(m_formedPath);
+        switch (m_fit) {
+        case Fit::Own:
+            return decodeWhole(m_file->format, *m_file);
+        case Fit::Scaled:
+            return decodeScaled(m_file->format, m_target, MaxBitmapPixels, *m_file);
+        case Fit::Shrunk:
+            return decodeShrunk(m_file->format, m_target, MaxBitmapPixels, *m_file);
+        }
+    } catch (const Error &) {
+    }
+    return QImage();
+}
 
 QImage LoadBitmap(const QString &formedPath)
 {

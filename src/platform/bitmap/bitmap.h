@@ -18,6 +18,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace Lumora {
 
 // No side may exceed 32768 pixels; this caps the area (a 256 MiB picture).
@@ -41,6 +43,38 @@ QImage LoadBitmapScaledIn(const QString &folder, const QString &formedPath, QSiz
 // smaller and kept where it is larger, for a box that enlarges the picture as it draws it.
 QImage LoadBitmapShrunk(const QString &formedPath, QSize target);
 QImage LoadBitmapShrunkIn(const QString &folder, const QString &formedPath, QSize target);
+
+// A bitmap file opened and checked now, as the loaders open and check it, and decoded when
+// its pixels are first wanted: a picture that shows only later costs its decoding only then.
+// The constructor raises the loaders' errors. decode() gives what the loader gave when the
+// file was checked: a file renamed over or removed since is still the one checked, read
+// from the file held open. One written over where it lies is read as it now is, and gives
+// a null picture if it no longer reads, as it does when its rows can no longer be read.
+class OpenBitmap
+{
+public:
+    enum class Fit {
+        Own, // as LoadBitmap
+        Scaled, // as LoadBitmapScaled to target
+        Shrunk, // as LoadBitmapShrunk to target
+    };
+
+    OpenBitmap(const QString &formedPath, Fit fit, QSize target);
+    ~OpenBitmap();
+    OpenBitmap(const OpenBitmap &) = delete;
+    OpenBitmap &operator=(const OpenBitmap &) = delete;
+
+    // The size of the picture decode() gives.
+    QSize size() const;
+    QImage decode();
+
+private:
+    struct File;
+    std::unique_ptr<File> m_file;
+    QString m_formedPath;
+    Fit m_fit;
+    QSize m_target;
+};
 
 // The decoders behind the loaders, on a whole file's bytes. A null image when the bytes
 // are not a valid bitmap or the picture has more than maxPixels pixels.

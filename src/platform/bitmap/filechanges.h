@@ -34,6 +34,9 @@ public:
     // last write and change), empty when there is none: a second guard for a file system
     // that reports no changes.
     static QByteArray Fingerprint(const QString &path);
+    // The size and last write time of the open file fd, empty when unknown: what changes when
+    // the file is written where it lies, and not when it is renamed, replaced or removed.
+    static QByteArray ContentFingerprint(int fd);
 
 private:
     int m_fd = -1;

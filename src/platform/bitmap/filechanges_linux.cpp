@@ -94,4 +94,13 @@ QByteArray FileChanges::Fingerprint(const QString &path)
     return QByteArray(reinterpret_cast<const char *>(fields), sizeof fields);
 }
 
+QByteArray FileChanges::ContentFingerprint(int fd)
+{
+    struct stat info = {};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return {};
+    const qint64 fields[] = { qint64(info.st_size), qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec) };
+    return QByteArray(reinterpret_cast<const char *>(fields), sizeof fields);
+}
+
 } // namespace Lumora

@@ -40,6 +40,33 @@ PictureBox::PictureBox(QWidget *parent)
     updateOpaque();
 }
 
+PictureBox::~PictureBox() = default;
+
+const QImage &PictureBox::picture() const
+{
+    return current();
+}
+
+const QImage &PictureBox::current() const
+{
+    if (m_waiting) {
+        const std::unique_ptr<OpenBitmap> waiting = std::move(m_waiting);
+        m_picture = waiting->decode();
+        m_picture.setDevicePixelRatio(m_waitingRatio);
+    }
+    return m_picture;
+}
+
+bool PictureBox::hasPicture() const
+{
+    return m_waiting || !m_picture.isNull();
+}
+
+QSize PictureBox::pictureSize() const
+{
+    return m_waiting ? m_waiting->size() : m_picture.size();
+}
+
 void PictureBox::updateOpaque()
 {
     // A stretched, opaque picture covers the whole box: what lies under it need not be
@@ -47,18 +74,19 @@ void PictureBox::updateOpaque()
     // At a fractional device pixel ratio the picture, scaled to whole device pixels, may
     // fall a pixel short of the box's edge, which must then show what lies under it.
     const qreal ratio = devicePixelRatioF();
-    setAttribute(
-        Qt::WA_OpaquePaintEvent, m_stretch && !m_transparent && !m_picture.isNull() && ratio == std::floor(ratio));
+    setAttribute(Qt::WA_OpaquePaintEvent, m_stretch && !m_transparent && hasPicture() && ratio == std::floor(ratio));
 }
 
 void PictureBox::setPicture(const QImage &picture)
 {
+    m_waiting.reset();
     m_picture = picture;
     pictureChanged();
 }
 
 void PictureBox::clearPicture()
 {
+    m_waiting.reset();
     m_picture = QImage();
     pictureChanged();
 }
@@ -72,6 +100,21 @@ void PictureBox::loadFromFile(const QString &formedPath, QSize shownAt)
 {
     // The loaders raise before anything here changes, so a failed load keeps the picture.
     setPicture(Read(formedPath, readingFor(shownAt)));
+}
+
+void PictureBox::loadWhenDrawn(const QString &formedPath, QSize shownAt)
+{
+    const Reading reading = readingFor(shownAt);
+    const OpenBitmap::Fit fit = reading.kept.isEmpty() ? OpenBitmap::Fit::Own
+        : reading.shrinkOnly                           ? OpenBitmap::Fit::Shrunk
+                                                       : OpenBitmap::Fit::Scaled;
+    // Opening raises before anything here changes, as a load does.
+    auto waiting = std::make_unique<OpenBitmap>(formedPath, fit, reading.kept);
+    m_picture = QImage();
+    m_waiting = std::move(waiting);
+    // A picture at its own size carries the ratio of one, as a loaded one does.
+    m_waitingRatio = reading.kept.isEmpty() ? 1.0 : reading.ratio;
+    pictureChanged();
 }
 
 PictureBox::Reading PictureBox::readingFor(QSize shownAt) const
@@ -108,8 +151,8 @@ void PictureBox::pictureChanged()
     m_scaled = QPixmap();
     m_scaledSize = QSize();
     updateOpaque();
-    if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
+    if (m_autoSize && hasPicture())
+        resize(pictureSize());
     updateGeometry();
     update();
 }
@@ -155,17 +198,18 @@ void PictureBox::setTransparent(bool on)
 void PictureBox::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on && !m_picture.isNull())
-        resize(m_picture.size());
+    if (on && hasPicture())
+        resize(pictureSize());
 }
 
 QSize PictureBox::sizeHint() const
 {
-    return m_picture.isNull() ? QSize(105, 105) : m_picture.size();
+    return hasPicture() ? pictureSize() : QSize(105, 105);
 }
 
 const QImage &PictureBox::drawable()
 {
+    current();
     if (!m_transparent)
         return m_picture;
     if (!m_maskedValid) {
@@ -197,7 +241,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     // The window may have moved to a screen of another pixel ratio since the last paint.
     updateOpaque();
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0 || current().isNull())
         return;
     QPainter painter(this);
     if (m_stretch) {

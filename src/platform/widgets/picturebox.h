@@ -10,7 +10,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 namespace Lumora {
+
+class OpenBitmap;
 
 class PictureBox : public QWidget
 {
@@ -19,9 +23,11 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
+    ~PictureBox() override;
+
     void setPicture(const QImage &picture);
     void clearPicture();
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
 
     // Loads a Windows bitmap (looked up ignoring letter case). Raises "Cannot open file %s"
     // or "Bitmap image is not valid"; the picture on show stays when it raises. A stretched
@@ -31,6 +37,11 @@ public:
     // at the size it shows it reads the file straight to that size, so the picture is scaled
     // once, from its source, and never again when drawn.
     void loadFromFile(const QString &formedPath, QSize shownAt);
+    // As loadFromFile(formedPath, shownAt), for a box that is not on screen yet: the file is
+    // opened and checked now, raising the same errors, and its pixels are read when the box
+    // first draws the picture or it is asked for, so that a window built before it shows
+    // (under a splash) does not spend its start decoding pictures nobody sees yet.
+    void loadWhenDrawn(const QString &formedPath, QSize shownAt);
     // The size, in the screen's device pixels, at which this box keeps a picture it shows at
     // shownAt: shownAt itself for a stretched, opaque box without auto-size; empty for the
     // others, which keep the picture at its own size.
@@ -83,13 +94,20 @@ protected:
 
 private:
     void pictureChanged();
+    // The picture set or loaded, read now if it is still waiting in its file.
+    const QImage &current() const;
+    bool hasPicture() const;
+    QSize pictureSize() const;
     void updateOpaque();
     const QImage &drawable();
     const QPixmap &scaledFor(const QSize &size);
     // A size in this box's logical pixels as the screen's device pixels.
     QSize devicePixels(const QSize &size) const;
 
-    QImage m_picture;
+    mutable QImage m_picture;
+    // A picture loaded when drawn, until it is read; then null.
+    mutable std::unique_ptr<OpenBitmap> m_waiting;
+    mutable qreal m_waitingRatio = 1;
     QImage m_masked; // the picture with its transparent colour made transparent
     QPixmap m_scaled;
     QSize m_scaledSize;

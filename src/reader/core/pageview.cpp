@@ -77,12 +77,17 @@ bool PageView::event(QEvent *event)
     m_readAroundPosted = false;
     // A page not yet on screen (the window hidden, or held back under the splash) is read
     // around once its picture has been painted.
-    const PictureBox &picture = *m_controls.picture;
-    if (picture.isVisible() && picture.window()->updatesEnabled())
+    if (onScreen())
         readAround(m_readAroundPage);
     else
         m_readAroundOnPaint = true;
     return true;
+}
+
+bool PageView::onScreen() const
+{
+    const PictureBox &picture = *m_controls.picture;
+    return picture.isVisible() && picture.window()->updatesEnabled();
 }
 
 void PageView::postReadAround()
@@ -117,6 +122,8 @@ void PageView::showFiles(qint32 page)
     PictureBox &picture = *m_controls.picture;
     if (std::optional<QImage> ready = m_readAhead->takePicture(files.picture, picture.readingFor(picture.size())))
         picture.setPicture(*ready);
+    else if (!onScreen())
+        picture.loadWhenDrawn(files.picture, picture.size());
     else
         picture.loadFromFile(files.picture);
     if (std::optional<QList<QByteArray>> ready = m_readAhead->takeText(files.text))

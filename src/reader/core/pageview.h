@@ -94,6 +94,9 @@ private:
     void showFiles(qint32 page);
     void readAround(qint32 page);
     void postReadAround();
+    // The page is on screen: the window shows and paints (it is not held back under the
+    // splash). A page shown before that is read when first drawn.
+    bool onScreen() const;
 
     Book &m_book;
     Controls m_controls;

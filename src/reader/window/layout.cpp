@@ -29,10 +29,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <memory>
-#include <optional>
-#include <utility>
-
 namespace Lumora {
 
 QSize ReadScreenSize()
@@ -41,50 +37,19 @@ QSize ReadScreenSize()
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio)
-{
-    // The window takes the screen's size, and the stretched pieces are kept at their boxes'
-    // sizes in device pixels (the background at most at its file's size, as its box enlarges
-    // it when drawn); the rest at their own sizes. A piece read here at another size than
-    // its box ends up with is simply read again at its step.
-    const ScreenLayout l = ScreenLayoutFor(screen);
-    QList<PicturePreload::Job> jobs;
-    for (const WindowPicture &row : WindowPictures()) {
-        if (!row.isDecoration())
-            continue;
-        QSize kept;
-        if (row.look == WindowPicture::Look::Stretched) {
-            const QSize box = row.box(l).size().expandedTo(QSize(0, 0));
-            kept = box.isEmpty() ? QSize() : (QSizeF(box) * devicePixelRatio).toSize();
-        }
-        jobs.append({ row.file(), kept, row.fillsArea });
-    }
-    return jobs;
-}
-
 // A friend of the window: the pass places its private controls, every number taken from the
 // screen layout of its client area.
 struct LayoutPass
 {
     TFmMain &w;
     const ScreenLayout &l;
-    PicturePreload *preload;
 
-    // Reads a picture into a box that is about to show it at shownAt: from the pictures read
-    // ahead when they hold it, else from the file.
-    void load(PictureBox *box, const QString &formedPath, QSize shownAt) const
+    // Reads a picture into a box that is about to show it at shownAt. The window is built
+    // before it shows, under the splash: each file is opened and checked here, at its step,
+    // and its pixels are read when the window first draws them.
+    static void load(PictureBox *box, const QString &formedPath, QSize shownAt)
     {
-        shownAt = shownAt.expandedTo(QSize(0, 0));
-        if (preload) {
-            const QSize kept = box->keptSizeFor(shownAt);
-            if (std::optional<QImage> picture = preload->take(formedPath, kept, box->enlargesWhenDrawn())) {
-                if (!picture->isNull() && !kept.isEmpty())
-                    picture->setDevicePixelRatio(box->devicePixelRatioF());
-                box->setPicture(*picture);
-                return;
-            }
-        }
-        box->loadFromFile(formedPath, shownAt);
+        box->loadWhenDrawn(formedPath, shownAt.expandedTo(QSize(0, 0)));
     }
 
     // A picture of the window into its box: a stretched one read for the box it is about to
@@ -317,9 +282,7 @@ void TFmMain::LayoutMainWindow()
     LayoutPass::setHeight(this, m_services.screenSize.height());
     m_state.layout = ScreenLayoutFor(size());
 
-    // The pictures read ahead serve this pass only; whatever it leaves, it releases.
-    const std::shared_ptr<PicturePreload> preload = std::exchange(m_services.pictures, nullptr);
-    LayoutPass pass { *this, m_state.layout, preload.get() };
+    LayoutPass pass { *this, m_state.layout };
     // The background fills the client area, which is the area just read back.
     pass.load(WindowPictureId::Background);
     pass.LayoutToolbar();

@@ -15,20 +15,13 @@
 // gallery list on the way. Its first failing load ends the pass: controls not reached keep
 // their design boxes and stay hidden if the window description hides them.
 //
-// The decoration pictures may be read ahead (ReaderServices::pictures): the pass then takes
-// each from there at its own step, with the same picture or the same error.
+// Each decoration picture's file is opened and checked at its step, with the loader's errors,
+// and its pixels are read when the window first draws it (PictureBox::loadWhenDrawn).
 
-#include "platform/bitmap/picturepreload.h"
-
-#include <QList>
 #include <QSize>
 
 namespace Lumora {
 
 QSize ReadScreenSize();
-
-// The decoration pictures the layout pass reads for a screen of that size, in the order it
-// reads them, each at the size its box keeps it on a screen of that device pixel ratio.
-QList<PicturePreload::Job> DecorationJobs(QSize screen, qreal devicePixelRatio);
 
 } // namespace Lumora

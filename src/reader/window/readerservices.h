@@ -15,7 +15,6 @@
 namespace Lumora {
 
 class AudioEngine;
-class PicturePreload;
 class Desktop;
 class ErrorBox;
 class ReportPreview;
@@ -31,9 +30,6 @@ struct ReaderServices
     ReportPreview *printPreview = nullptr;
     // The mixer the click and the music play through.
     std::shared_ptr<AudioEngine> audio;
-    // The window's decoration pictures read ahead while the window is built; the layout pass
-    // takes them and lets them go. Null: the pass reads every file itself.
-    std::shared_ptr<PicturePreload> pictures;
     // The speech library reading aloud opens; empty for the system's own.
     QString speechLibrary;
     // Closes the sound output for good; the exit runs it just before the process ends, since
