@@ -42,3 +42,31 @@ function(lumora_require_tools what)
   message(WARNING "${message}. These tests are left out.")
   set(LUMORA_TOOLS_FOUND FALSE PARENT_SCOPE)
 endfunction()
+
+# A library compiled against but opened only while the program runs (dynamiclibrary.h), by
+# its soname: target gets the package's headers and compile options but not its libraries,
+# and the soname as LUMORA_<name>_SONAME, name the package's unless given. The soname is
+# also kept as the cache variable of that name, for the tests.
+function(lumora_open_at_run_time target package)
+  set(name ${package})
+  if(ARGC GREATER 2)
+    set(name ${ARGV2})
+  endif()
+  set(soname "")
+  foreach(library IN LISTS ${package}_LINK_LIBRARIES)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE dump ERROR_QUIET)
+    if(dump MATCHES "SONAME +([^ \n]+)")
+      set(soname ${CMAKE_MATCH_1})
+      break()
+    endif()
+  endforeach()
+  if(NOT soname)
+    message(FATAL_ERROR "No soname found for ${package} (${${package}_LINK_LIBRARIES})")
+  endif()
+  target_include_directories(${target} SYSTEM PRIVATE
+    $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${package},INTERFACE_COMPILE_OPTIONS>)
+  target_compile_definitions(${target} PRIVATE LUMORA_${name}_SONAME="${soname}")
+  set(LUMORA_${name}_SONAME ${soname} CACHE INTERNAL "The soname ${package} is opened by")
+  message(STATUS "${package} is opened at run time as ${soname}")
+endfunction()

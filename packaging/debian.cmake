@@ -31,9 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides what the programs link: the libraries they open while they run (the sound libraries,
-# and libzip for the export).
+# Rubber Band and libsamplerate for pace and rate, libzip for the export, FFTW for the aligner).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libfluidsynth3, libsndfile1, libsdl2-2.0-0, libzip4, qt6-qpa-plugins,
+  "libfluidsynth3, libsndfile1, libsdl2-2.0-0, librubberband2, libsamplerate0, libzip4,
+ libfftw3-single3, qt6-qpa-plugins,
  timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm,
  fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 string(REPLACE "\n" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}")

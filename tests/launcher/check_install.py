@@ -264,8 +264,9 @@ class InstallTest(unittest.TestCase):
             # On a Wayland session the reader runs natively, not through XWayland.
             self.assertIn("qt6-wayland", names | recommends, fields)
             for needed in ("libqt6widgets6", "libqt6printsupport6", "libc6", "libstdc++6", "qt6-qpa-plugins",
-                           "libfluidsynth3", "libsndfile1", "libsdl2-2.0-0", "libzip4", "timgm6mb-soundfont",
-                           "fonts-liberation2", "fonts-dejavu-core"):
+                           "libfluidsynth3", "libsndfile1", "libsdl2-2.0-0", "librubberband2", "libsamplerate0",
+                           "libzip4", "libfftw3-single3", "timgm6mb-soundfont", "fonts-liberation2",
+                           "fonts-dejavu-core"):
                 self.assertIn(needed, names, fields)
 
             listing = subprocess.run(["dpkg-deb", "--contents", deb], capture_output=True, text=True,

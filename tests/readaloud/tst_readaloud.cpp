@@ -46,6 +46,7 @@ private slots:
     void missingLibrary();
     void recordingAtAPace_data();
     void recordingAtAPace();
+    void recordingAtAPaceWithoutStretcher();
     void saysOneWord_data();
     void saysOneWord();
     void readsFromAWordToASentenceEnd();
@@ -390,6 +391,41 @@ void TestReadAloud::recordingAtAPace()
     const double heard = double(run.sound.size() / 2);
     QVERIFY2(std::abs(heard - length) <= 0.02 * length + slack,
         qPrintable(QStringLiteral("%1 against %2").arg(heard).arg(length)));
+}
+
+// Run by its own test, with an empty file for the stretcher's library first on the library
+// path: the recording at another pace is reported once and the voice reads; at its own pace
+// it plays as ever.
+void TestReadAloud::recordingAtAPaceWithoutStretcher()
+{
+    if (!qEnvironmentVariableIsSet("LUMORA_TEST_NO_STRETCHER"))
+        QSKIP("run by tst_readaloud_nostretcher, without the stretcher's library");
+    QVERIFY(VoiceFixture::makeVoice(Page, voicePath(QStringLiteral("b7.wav")), voicePath(QStringLiteral("b7.txt")),
+        VoiceFixture::Labels::Words, 250));
+
+    ReadAloud reader(m_engine);
+    QSignalSpy errors(&reader, &ReadAloud::errorText);
+    reader.setRate(94);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be played at this pace")));
+    reader.start(Page, 7, folder());
+    QCOMPARE(errors.size(), 1);
+    const QString text = errors.at(0).at(0).toString();
+    QVERIFY2(text.startsWith(QStringLiteral("The sound library librubberband")), qPrintable(text));
+    QVERIFY(!reader.isPlayingRecording());
+    const Run run = readToEnd(reader);
+    QCOMPARE(run.marked, TextWords(Page));
+    QCOMPARE(run.finished, 1);
+    // Again: the voice reads without a second report.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be played at this pace")));
+    reader.start(Page, 7, folder());
+    QCOMPARE(errors.size(), 1);
+    reader.stop();
+    // At the recording's own pace nothing is stretched.
+    reader.setRate(SpeechSynthesizer::DefaultRate);
+    reader.start(Page, 7, folder());
+    QVERIFY(reader.isPlayingRecording());
+    QCOMPARE(readToEnd(reader).finished, 1);
+    QCOMPARE(errors.size(), 1);
 }
 
 // A word said alone: its own span of the recording when a label marks it alone, else the

@@ -33,6 +33,9 @@ SoundSpanPlayer::SoundSpanPlayer(
         m_device = m_engine->addSampled(SampledSound::fromSamples(std::vector<float>(begin, end)));
         return;
     }
+    // Here rather than on the stretching thread, so that a missing library is this
+    // caller's error.
+    TempoStretcher::openLibrary();
     m_device = m_engine->addStream(Audio::SampleRate);
     m_thread = std::thread([this] {
         NameThisThread("lumora-stretch");

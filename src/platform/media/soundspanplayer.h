@@ -29,7 +29,8 @@ public:
     // The stretcher keeps this far ahead of the sound heard.
     static constexpr int AheadFrames = 44100;
 
-    // from and to are cut to the sound; pace as TempoStretcher takes it.
+    // from and to are cut to the sound; pace as TempoStretcher takes it. At a pace that
+    // stretches, raises Lumora::Error when the stretcher's library cannot be opened.
     SoundSpanPlayer(std::shared_ptr<AudioEngine> engine, std::shared_ptr<const SampledSound> sound, qint64 from,
         qint64 to, double pace);
     ~SoundSpanPlayer();

@@ -4,8 +4,7 @@
 
 #include "platform/core/error.h"
 #include "platform/media/audioformat.h"
-
-#include <samplerate.h>
+#include "platform/media/sampleratecalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +24,7 @@ int clampedRate(int sourceRate)
 
 void StreamResampler::Deleter::operator()(SRC_STATE *state) const
 {
-    src_delete(state);
+    samplerate().src_delete(state);
 }
 
 StreamResampler::StreamResampler(int sourceRate)
@@ -34,7 +33,7 @@ StreamResampler::StreamResampler(int sourceRate)
     if (clampedRate(sourceRate) == Audio::SampleRate)
         return;
     int error = 0;
-    m_state.reset(src_new(SRC_SINC_FASTEST, 1, &error));
+    m_state.reset(samplerate().src_new(SRC_SINC_FASTEST, 1, &error));
     // It fails only when it cannot allocate its state.
     if (!m_state)
         throw std::bad_alloc();
@@ -79,7 +78,7 @@ void StreamResampler::process(const float *in, long frames, bool end, std::vecto
         data.input_frames = frames;
         data.data_out = out.data() + at;
         data.output_frames = room;
-        const int error = src_process(m_state.get(), &data);
+        const int error = samplerate().src_process(m_state.get(), &data);
         out.resize(at + size_t(error == 0 ? data.output_frames_gen : 0));
         if (error != 0)
             return;
@@ -107,8 +106,9 @@ std::vector<float> StreamResampler::convert(const std::vector<float> &interleave
     data.input_frames = frames;
     data.data_out = out.data();
     data.output_frames = long(out.size() / size_t(channels));
-    if (const int error = src_simple(&data, SRC_SINC_FASTEST, channels))
-        raise(QStringLiteral("The sound cannot be resampled (%1)").arg(QString::fromUtf8(src_strerror(error))));
+    if (const int error = samplerate().src_simple(&data, SRC_SINC_FASTEST, channels))
+        raise(QStringLiteral("The sound cannot be resampled (%1)")
+                  .arg(QString::fromUtf8(samplerate().src_strerror(error))));
     out.resize(size_t(data.output_frames_gen) * size_t(channels));
     return out;
 }

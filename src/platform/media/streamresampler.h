@@ -22,7 +22,8 @@ namespace Lumora {
 class StreamResampler
 {
 public:
-    // Mono, from sourceRate (Hz; clamped to what the converter can span).
+    // Mono, from sourceRate (Hz; clamped to what the converter can span). At another rate
+    // than the engine's it opens the library, and raises Lumora::Error when it cannot.
     explicit StreamResampler(int sourceRate);
     ~StreamResampler();
     StreamResampler(const StreamResampler &) = delete;
@@ -34,7 +35,7 @@ public:
     void finish(std::vector<float> &out);
 
     // Interleaved samples of channels at sourceRate, at the engine's rate. Raises
-    // Lumora::Error when the converter fails.
+    // Lumora::Error when the library cannot be opened or the converter fails.
     static std::vector<float> convert(const std::vector<float> &interleaved, int channels, int sourceRate);
 
 private:

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/speech/speechsynthesizer.h"
 
+#include "platform/core/dynamiclibrary.h"
 #include "platform/core/error.h"
 #include "platform/core/threadname.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/audioformat.h"
-#include "platform/media/dynamiclibrary.h"
+#include "platform/media/soundlibraryerror.h"
 #include "platform/speech/speechcalls.h"
 
 #include <QHash>
@@ -43,7 +44,7 @@ constexpr int BufferMilliseconds = 100;
 struct Engine
 {
     explicit Engine(const QString &fileName)
-        : library(fileName, ResolveEspeakCalls)
+        : library(fileName, ResolveEspeakCalls, SoundLibraryFailure())
     {
     }
 
@@ -309,7 +310,13 @@ void SpeechSynthesizer::synthesize(Utterance &utterance)
     synthesis.sampleRate = engine.sampleRate;
     synthesis.offsets = CodePointOffsets(utterance.text());
     synthesis.words = TextWords(utterance.text());
-    synthesis.device = utterance.begin(engine.sampleRate);
+    try {
+        synthesis.device = utterance.begin(engine.sampleRate);
+    } catch (const Error &e) {
+        // The voice's rate needs the resampler, whose library may be missing.
+        utterance.complete(e.message());
+        return;
+    }
     if (!synthesis.device)
         return;
 

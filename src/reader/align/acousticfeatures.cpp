@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/align/acousticfeatures.h"
 
-#include <fftw3.h>
+#include "reader/align/fftwcalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,12 +39,12 @@ std::mutex &plannerMutex()
 
 struct PlanDeleter
 {
-    void operator()(fftwf_plan_s *plan) const { fftwf_destroy_plan(plan); }
+    void operator()(fftwf_plan_s *plan) const { fftw().fftwf_destroy_plan(plan); }
 };
 
 struct FftwFree
 {
-    void operator()(void *p) const { fftwf_free(p); }
+    void operator()(void *p) const { fftw().fftwf_free(p); }
 };
 
 // A real transform of size n with its buffers.
@@ -52,12 +52,13 @@ class Transform
 {
 public:
     explicit Transform(int n)
-        : m_n(n)
-        , m_in(static_cast<float *>(fftwf_malloc(sizeof(float) * size_t(n))))
-        , m_out(static_cast<fftwf_complex *>(fftwf_malloc(sizeof(fftwf_complex) * size_t(n / 2 + 1))))
+        : m_fftw(fftw())
+        , m_n(n)
+        , m_in(static_cast<float *>(m_fftw.fftwf_malloc(sizeof(float) * size_t(n))))
+        , m_out(static_cast<fftwf_complex *>(m_fftw.fftwf_malloc(sizeof(fftwf_complex) * size_t(n / 2 + 1))))
     {
         const std::lock_guard lock(plannerMutex());
-        m_plan.reset(fftwf_plan_dft_r2c_1d(n, m_in.get(), m_out.get(), FFTW_ESTIMATE));
+        m_plan.reset(m_fftw.fftwf_plan_dft_r2c_1d(n, m_in.get(), m_out.get(), FFTW_ESTIMATE));
     }
     ~Transform()
     {
@@ -72,9 +73,10 @@ public:
         return c[0] * c[0] + c[1] * c[1];
     }
     int size() const { return m_n; }
-    void run() { fftwf_execute(m_plan.get()); }
+    void run() { m_fftw.fftwf_execute(m_plan.get()); }
 
 private:
+    const FftwCalls &m_fftw;
     int m_n;
     std::unique_ptr<float, FftwFree> m_in;
     std::unique_ptr<fftwf_complex, FftwFree> m_out;

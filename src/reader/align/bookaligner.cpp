@@ -12,6 +12,7 @@
 #include "platform/media/mediaplayer.h"
 #include "platform/media/sampledsound.h"
 #include "platform/speech/speechtext.h"
+#include "reader/align/fftwcalls.h"
 #include "reader/align/labelfile.h"
 #include "reader/align/takejudgement.h"
 #include "reader/align/waveheader.h"
@@ -31,6 +32,8 @@ BookAligner::BookAligner(const QString &folder, Options options)
     m_book.setProgramFolder(QDir::cleanPath(QDir(folder).absolutePath()));
     m_book.LoadPageIndex();
     m_book.LoadTitleList();
+    // Every story needs the transforms: without their library the command stops here.
+    fftw();
 }
 
 QString BookAligner::literal(const QString &formed) const

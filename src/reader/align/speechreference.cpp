@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/align/speechreference.h"
 
+#include "platform/core/dynamiclibrary.h"
 #include "platform/core/error.h"
-#include "platform/media/dynamiclibrary.h"
+#include "platform/media/soundlibraryerror.h"
 #include "platform/speech/speechcalls.h"
 #include "platform/speech/speechtext.h"
 
@@ -20,7 +21,7 @@ namespace {
 struct Opened
 {
     explicit Opened(const QString &fileName)
-        : library(fileName, ResolveEspeakCalls)
+        : library(fileName, ResolveEspeakCalls, SoundLibraryFailure())
     {
     }
     DynamicLibrary<EspeakCalls> library;

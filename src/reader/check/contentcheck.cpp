@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Lumora {
 
@@ -512,7 +513,15 @@ void ContentCheck::checkRecording(
     } catch (const Error &) {
         return; // the player's error is reported for the page already
     }
-    const LabelReview review(matched.labels, sound->samples());
+    std::optional<LabelReview> opened;
+    try {
+        opened.emplace(matched.labels, sound->samples());
+    } catch (const Error &e) {
+        warning(literalOf(labels), stage, page, when,
+            e.message() + QStringLiteral(": the labels are not held against the recording"));
+        return;
+    }
+    const LabelReview &review = *opened;
     // "label 3 "тумана" at 4.10–4.52 s, label 7 … and 2 more"
     const auto named = [&](const QList<int> &numbers) {
         QStringList parts;

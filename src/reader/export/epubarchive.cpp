@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader/export/epubarchive.h"
 
+#include "platform/core/dynamiclibrary.h"
 #include "platform/core/error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -15,8 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <type_traits>
 
 namespace Lumora {
 
@@ -28,68 +26,42 @@ constexpr zip_uint32_t ReadableFile = zip_uint32_t(0100644) << 16;
 // libzip is opened when a book is written, not linked: linked, it and the libraries under it
 // (the crypto library the largest) would be loaded by every start of the reader, which never
 // writes a zip.
+#define LUMORA_ZIP_CALLS(X)                                                                                            \
+    X(zip_open)                                                                                                        \
+    X(zip_error_init_with_code)                                                                                        \
+    X(zip_error_strerror)                                                                                              \
+    X(zip_error_fini)                                                                                                  \
+    X(zip_strerror)                                                                                                    \
+    X(zip_discard)                                                                                                     \
+    X(zip_file_add)                                                                                                    \
+    X(zip_source_free)                                                                                                 \
+    X(zip_set_file_compression)                                                                                        \
+    X(zip_file_set_mtime)                                                                                              \
+    X(zip_file_set_external_attributes)                                                                                \
+    X(zip_source_buffer)                                                                                               \
+    X(zip_source_file)                                                                                                 \
+    X(zip_close)
+
 struct ZipCalls
 {
-    decltype(&zip_open) open;
-    decltype(&zip_error_init_with_code) errorInitWithCode;
-    decltype(&zip_error_strerror) errorText;
-    decltype(&zip_error_fini) errorFini;
-    decltype(&zip_strerror) text;
-    decltype(&zip_discard) discard;
-    decltype(&zip_file_add) fileAdd;
-    decltype(&zip_source_free) sourceFree;
-    decltype(&zip_set_file_compression) setCompression;
-    decltype(&zip_file_set_mtime) setModified;
-    decltype(&zip_file_set_external_attributes) setAttributes;
-    decltype(&zip_source_buffer) sourceBuffer;
-    decltype(&zip_source_file) sourceFile;
-    decltype(&zip_close) close;
+#define LUMORA_ZIP_CALL(name) decltype(&::name) name = nullptr;
+    LUMORA_ZIP_CALLS(LUMORA_ZIP_CALL)
+#undef LUMORA_ZIP_CALL
 };
 
-// The calls, or null with the reason the library could not be opened. Opened once and kept
-// open for the rest of the run.
-const ZipCalls *OpenZipLibrary(QString &reason)
+const char *fillZip(QLibrary &library, ZipCalls &calls)
 {
-    static std::once_flag once;
-    static ZipCalls calls {};
-    static bool complete = false;
-    static QString failure;
-    std::call_once(once, [] {
-        const QString fileName = QStringLiteral(LUMORA_LIBZIP_SONAME);
-        QLibrary library;
-        const qsizetype so = fileName.indexOf(QLatin1String(".so."));
-        library.setFileNameAndVersion(fileName.left(so), fileName.mid(so + 4));
-        if (!library.load()) {
-            failure = QStringLiteral("the zip library %1 cannot be loaded (%2)").arg(fileName, library.errorString());
-            return;
-        }
-        const char *missing = nullptr;
-        const auto find = [&](auto &call, const char *name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
-            if (!call && !missing)
-                missing = name;
-        };
-        find(calls.open, "zip_open");
-        find(calls.errorInitWithCode, "zip_error_init_with_code");
-        find(calls.errorText, "zip_error_strerror");
-        find(calls.errorFini, "zip_error_fini");
-        find(calls.text, "zip_strerror");
-        find(calls.discard, "zip_discard");
-        find(calls.fileAdd, "zip_file_add");
-        find(calls.sourceFree, "zip_source_free");
-        find(calls.setCompression, "zip_set_file_compression");
-        find(calls.setModified, "zip_file_set_mtime");
-        find(calls.setAttributes, "zip_file_set_external_attributes");
-        find(calls.sourceBuffer, "zip_source_buffer");
-        find(calls.sourceFile, "zip_source_file");
-        find(calls.close, "zip_close");
-        if (missing)
-            failure = QStringLiteral("the zip library %1 cannot be loaded (no function %2)")
-                          .arg(fileName, QLatin1String(missing));
-        complete = !missing;
-    });
-    reason = failure;
-    return complete ? &calls : nullptr;
+    LUMORA_ZIP_CALLS(LUMORA_RESOLVE_CALL)
+    return nullptr;
+}
+
+// Opened at the first book written and kept open for the rest of the run; raises "the zip
+// library %1 cannot be loaded (%2)" when it cannot be.
+const ZipCalls &zipLibrary()
+{
+    static auto *library = new DynamicLibrary<ZipCalls>(
+        QStringLiteral(LUMORA_LIBZIP_SONAME), fillZip, QStringLiteral("the zip library %1 cannot be loaded (%2)"));
+    return library->calls();
 }
 
 } // namespace
@@ -131,10 +103,12 @@ void EpubArchive::write(const QString &file, qint64 modifiedSeconds) const
     const QFileInfo target(file);
     if (target.isDir())
         throw fail(QStringLiteral("it is a folder"));
-    QString unavailable;
-    const ZipCalls *calls = OpenZipLibrary(unavailable);
-    if (!calls)
-        throw fail(unavailable);
+    const ZipCalls *calls = nullptr;
+    try {
+        calls = &zipLibrary();
+    } catch (const Error &e) {
+        throw fail(e.message());
+    }
     const ZipCalls &z = *calls;
     QTemporaryFile part(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
     if (!part.open())
@@ -142,38 +116,38 @@ void EpubArchive::write(const QString &file, qint64 modifiedSeconds) const
     part.close();
 
     int code = 0;
-    zip_t *zip = z.open(QFile::encodeName(part.fileName()).constData(), ZIP_TRUNCATE, &code);
+    zip_t *zip = z.zip_open(QFile::encodeName(part.fileName()).constData(), ZIP_TRUNCATE, &code);
     if (!zip) {
         zip_error_t error;
-        z.errorInitWithCode(&error, code);
-        const QString reason = QString::fromUtf8(z.errorText(&error));
-        z.errorFini(&error);
+        z.zip_error_init_with_code(&error, code);
+        const QString reason = QString::fromUtf8(z.zip_error_strerror(&error));
+        z.zip_error_fini(&error);
         throw fail(reason);
     }
     const auto zipFailure = [&]() {
-        const QString reason = QString::fromUtf8(z.text(zip));
-        z.discard(zip);
+        const QString reason = QString::fromUtf8(z.zip_strerror(zip));
+        z.zip_discard(zip);
         return fail(reason);
     };
     const auto addEntry = [&](const QString &path, zip_source_t *source, bool compress) {
         if (!source)
             throw zipFailure();
-        const zip_int64_t index = z.fileAdd(zip, path.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = z.zip_file_add(zip, path.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            z.sourceFree(source);
+            z.zip_source_free(source);
             throw zipFailure();
         }
-        if (z.setCompression(zip, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9) != 0
-            || z.setModified(zip, zip_uint64_t(index), time_t(modifiedSeconds), 0) != 0
-            || z.setAttributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, ReadableFile) != 0)
+        if (z.zip_set_file_compression(zip, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9) != 0
+            || z.zip_file_set_mtime(zip, zip_uint64_t(index), time_t(modifiedSeconds), 0) != 0
+            || z.zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, ReadableFile) != 0)
             throw zipFailure();
     };
     static const QByteArray mimetype = QByteArrayLiteral("application/epub+zip");
-    addEntry(
-        QStringLiteral("mimetype"), z.sourceBuffer(zip, mimetype.constData(), zip_uint64_t(mimetype.size()), 0), false);
+    addEntry(QStringLiteral("mimetype"),
+        z.zip_source_buffer(zip, mimetype.constData(), zip_uint64_t(mimetype.size()), 0), false);
     for (const Entry &e : m_entries)
-        addEntry(e.path, z.sourceFile(zip, QFile::encodeName(e.spooled).constData(), 0, -1), e.compress);
-    if (z.close(zip) != 0)
+        addEntry(e.path, z.zip_source_file(zip, QFile::encodeName(e.spooled).constData(), 0, -1), e.compress);
+    if (z.zip_close(zip) != 0)
         throw zipFailure();
 
     // Moved into place whole, in one step that replaces the file that was there.

@@ -140,11 +140,7 @@ bool ReadAloud::openRecording(qint32 story, const QString &contentFolder)
         player->open();
     } catch (const Error &e) {
         qCWarning(lcReadAloud) << "the recording cannot be played, the voice reads instead:" << e.message();
-        const QString key = ResolveOnDisk(sound);
-        if (!m_reportedRecordings.contains(key)) {
-            m_reportedRecordings.insert(key);
-            emit errorText(e.message());
-        }
+        reportRecording(sound, e.message());
         return false;
     }
     if (!player->sampledSound())
@@ -167,6 +163,15 @@ bool ReadAloud::openRecording(qint32 story, const QString &contentFolder)
     m_sourceFile = sound;
     m_sourceText = m_text;
     return true;
+}
+
+void ReadAloud::reportRecording(const QString &sound, const QString &message)
+{
+    const QString key = ResolveOnDisk(sound);
+    if (!m_reportedRecordings.contains(key)) {
+        m_reportedRecordings.insert(key);
+        emit errorText(message);
+    }
 }
 
 bool ReadAloud::startRecording(qint32 story, const QString &contentFolder, TextSpan span, Span kind)
@@ -198,7 +203,15 @@ bool ReadAloud::startRecording(qint32 story, const QString &contentFolder, TextS
         from = first->startFrame;
         to = last->endFrame;
     }
-    m_recording = std::make_unique<SoundSpanPlayer>(m_engine, sound, from, to, recordingPace());
+    try {
+        m_recording = std::make_unique<SoundSpanPlayer>(m_engine, sound, from, to, recordingPace());
+    } catch (const Error &e) {
+        // As for a recording that cannot be opened: said once, and the voice reads.
+        qCWarning(lcReadAloud) << "the recording cannot be played at this pace, the voice reads instead:"
+                               << e.message();
+        reportRecording(m_sourceFile, e.message());
+        return false;
+    }
     m_recording->play();
     return true;
 }

@@ -8,8 +8,8 @@
 // as the page's picture is, letter case ignored), else with the synthesized voice. Beside
 // the recording, voice/b<N>.txt (Audacity labels) marks its spans; a label file that does
 // not fit the text is passed over with a note in the log. A recording that cannot be
-// opened gives errorText once (per file, for the life of this object) and the voice reads
-// instead.
+// opened, or played at the pace asked (without the stretcher's library), gives errorText
+// once (per file, for the life of this object) and the voice reads instead.
 //
 // While it reads, the music player (if one is set) plays at DuckedVolume and gets its own
 // volume back when reading ends; other players are left alone.
@@ -107,6 +107,8 @@ private:
     // Opens the page's recording and its labels, once per page; false when there is none
     // or it cannot be played.
     bool openRecording(qint32 story, const QString &contentFolder);
+    // errorText(message), the first time the recording sound fails.
+    void reportRecording(const QString &sound, const QString &message);
     void startVoice(TextSpan span);
     // Silences whatever plays, keeping the reading state.
     void halt();

@@ -3,8 +3,8 @@
 // Opening a library while the program runs: the functions it finds, the errors for a
 // missing library or function, and one opening however many threads ask at once.
 
+#include "platform/core/dynamiclibrary.h"
 #include "platform/core/error.h"
-#include "platform/media/dynamiclibrary.h"
 
 #include <QtTest>
 
@@ -37,6 +37,8 @@ const char *fillMissing(QLibrary &library, MathCalls &calls)
     return calls.cos ? nullptr : "lumora_no_such_function";
 }
 
+const QString Failure = QStringLiteral("The test library %1 cannot be loaded (%2)");
+
 QString errorOf(DynamicLibrary<MathCalls> &library)
 {
     try {
@@ -58,7 +60,7 @@ private slots:
 
     void findsTheFunctions()
     {
-        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos);
+        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos, Failure);
         QCOMPARE(library.calls().cos(0.0), 1.0);
         QCOMPARE(Fills.load(), 1);
     }
@@ -74,19 +76,22 @@ private slots:
             << QByteArray("libm.so.6") << true << QStringLiteral("lumora_no_such_function");
     }
 
-    // The error names the library and the system's reason, and stays: a second call does
-    // not try again.
+    // The error is the user's text with the library and the system's reason, and stays: a
+    // second call does not try again.
     void failures()
     {
         QFETCH(QByteArray, fileName);
         QFETCH(bool, missingFunction);
         QFETCH(QString, reason);
-        DynamicLibrary<MathCalls> library(QString::fromLatin1(fileName), missingFunction ? fillMissing : fillCos);
+        DynamicLibrary<MathCalls> library(
+            QString::fromLatin1(fileName), missingFunction ? fillMissing : fillCos, Failure);
         const QString error = errorOf(library);
         QVERIFY2(error.startsWith(
-                     QStringLiteral("The sound library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
+                     QStringLiteral("The test library %1 cannot be loaded (").arg(QString::fromLatin1(fileName))),
             qPrintable(error));
         QVERIFY2(error.contains(reason) && error.endsWith(QLatin1Char(')')), qPrintable(error));
+        if (missingFunction)
+            QCOMPARE(error, Failure.arg(QString::fromLatin1(fileName), QStringLiteral("no function ") + reason));
         QCOMPARE(errorOf(library), error);
         QCOMPARE(Fills.load(), missingFunction ? 1 : 0);
     }
@@ -94,7 +99,7 @@ private slots:
     // Threads that ask at the same moment share one opening.
     void opensOnceForManyThreads()
     {
-        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos);
+        DynamicLibrary<MathCalls> library(QStringLiteral("libm.so.6"), fillCos, Failure);
         std::vector<std::thread> threads;
         std::vector<const MathCalls *> seen(8, nullptr);
         for (size_t i = 0; i < seen.size(); ++i)

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A shared library opened while the program runs: opened once, by whichever thread asks
-// first (the others wait for it), and kept open for the rest of the run. Calls is a struct
-// of function pointers that Fill looks up in the opened library.
+// A shared library opened while the program runs rather than linked: opened once, by
+// whichever thread asks first (the others wait for it), and kept open for the rest of the
+// run. Calls is a struct of function pointers that Fill looks up in the opened library.
 //
-// calls() raises "The sound library %1 cannot be loaded (%2)", %1 the library's file name
-// and %2 the system's reason, when the library cannot be opened or lacks a function.
+// calls() raises the user's failure text, a format such as "The sound library %1 cannot be
+// loaded (%2)", with %1 the library's file name and %2 the system's reason, when the
+// library cannot be opened, or "no function NAME" when it lacks a function.
 
 #include "platform/core/error.h"
 
@@ -14,6 +15,13 @@
 #include <QString>
 
 #include <mutex>
+
+// In a Fill function with parameters library and calls: looks up the function name into
+// calls.name, and returns its name when the library has none.
+#define LUMORA_RESOLVE_CALL(name)                                                                                      \
+    calls.name = reinterpret_cast<decltype(calls.name)>(library.resolve(#name));                                       \
+    if (!calls.name)                                                                                                   \
+        return #name;
 
 namespace Lumora {
 
@@ -24,10 +32,12 @@ public:
     // nullptr when all are there.
     using Fill = const char *(*)(QLibrary &library, Calls &calls);
 
-    // fileName is the library's soname, such as "libm.so.6".
-    DynamicLibrary(const QString &fileName, Fill fill)
+    // fileName is the library's soname, such as "libm.so.6"; failure is the format of the
+    // error (%1 the file name, %2 the reason).
+    DynamicLibrary(const QString &fileName, Fill fill, const QString &failure)
         : m_fileName(fileName)
         , m_fill(fill)
+        , m_failure(failure)
     {
         // Given "libm.so.6" whole, QLibrary would look for "libm.so.6.so" first; as "libm"
         // with version "6" its first try is the soname itself.
@@ -57,7 +67,7 @@ public:
     {
         load();
         if (!m_error.isEmpty())
-            raise(QStringLiteral("The sound library %1 cannot be loaded (%2)").arg(m_fileName, m_error));
+            raise(m_failure.arg(m_fileName, m_error));
         return m_calls;
     }
 
@@ -66,6 +76,7 @@ private:
     // Never unloaded: QLibrary leaves the library open when the object goes.
     QLibrary m_library;
     Fill m_fill;
+    const QString m_failure;
     std::once_flag m_once;
     Calls m_calls {};
     QString m_error;
