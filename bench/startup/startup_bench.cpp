@@ -7,7 +7,8 @@
 // 98-control program run again on a 3840 x 2160 desktop beside the 1280 x 1024 one, for the
 // memory a large screen costs; a program doing the reader's work besides its controls (the
 // same-work baseline) judges the reader's peak memory. --earlier=PATH adds another build of
-// the reader to the same run. After the usual table the ratios of the medians follow.
+// the reader to the same run, --repetitions=N repeats each start on the usual desktop N times
+// (5 unless given). After the usual table the ratios of the medians follow.
 
 #include "screenprobe.h"
 #include "startedprogram.h"
@@ -18,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iconv.h>
 #include <map>
@@ -40,6 +43,9 @@ std::string ReaderPath = STARTUP_BENCH_READER;
 // Another build of the reader given as --earlier=PATH, measured in the same run as
 // "LumoraEarlier", for a before and after on one machine at one time.
 std::string EarlierPath;
+// Repetitions on the usual desktop, each the median of two starts; --repetitions=N for more
+// on a noisy machine.
+int UsualRepetitions = 5;
 
 std::string folderOf(const std::string &path)
 {
@@ -186,7 +192,7 @@ void registerAll(const Desktop &usual, const Desktop &large)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(2)
-            ->Repetitions(5);
+            ->Repetitions(UsualRepetitions);
         if (!p.onLarge || !large.probe)
             continue;
         benchmark::RegisterBenchmark(
@@ -310,6 +316,8 @@ int main(int argc, char **argv)
             ReaderPath = arg.substr(9);
         else if (arg.rfind("--earlier=", 0) == 0)
             EarlierPath = arg.substr(10);
+        else if (arg.rfind("--repetitions=", 0) == 0)
+            UsualRepetitions = std::max(1, std::atoi(arg.c_str() + 14));
         else
             args.push_back(argv[i]);
     }
