@@ -7,6 +7,7 @@
 #include "platform/core/threadname.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/audioformat.h"
+#include "platform/media/sampleratecalls.h"
 #include "platform/media/soundlibraryerror.h"
 #include "platform/speech/speechcalls.h"
 
@@ -107,6 +108,15 @@ Engine &openedEngine(const QString &fileName)
         }
         engine.sampleRate = rate;
         availability.available = true;
+        // The voice's sound is brought to the mixer's rate: the resampler's library opens
+        // here, with the voice, rather than in the way of the first sentence. Should it be
+        // missing, the first sentence says so.
+        if (rate != Audio::SampleRate) {
+            try {
+                samplerate();
+            } catch (const Error &) {
+            }
+        }
     });
     return engine;
 }
