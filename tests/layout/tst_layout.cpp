@@ -671,6 +671,11 @@ private slots:
             }
         }
         QVERIFY(names.size() >= 15);
+        // The window is drawn first, as it is under the splash: that is when the pictures are
+        // read. It raises nothing, and what lies under a picture that no longer reads is
+        // drawn rather than left unpainted.
+        b.grab();
+        QVERIFY(changed.recorder.errors.isEmpty());
         for (const QString &name : std::as_const(names)) {
             const PictureBox *pa = a.control<PictureBox>(qPrintable(name));
             const PictureBox *pb = b.control<PictureBox>(qPrintable(name));
@@ -682,11 +687,9 @@ private slots:
                 QCOMPARE(pb->picture().pixelColor(0, 0), QColor(Qt::magenta));
             } else {
                 QVERIFY2(pb->picture().isNull(), qPrintable(name));
+                QVERIFY2(!pb->testAttribute(Qt::WA_OpaquePaintEvent), qPrintable(name));
             }
         }
-        // Drawing the window with what it now holds raises nothing.
-        b.grab();
-        QVERIFY(changed.recorder.errors.isEmpty());
     }
 
     // On a screen too small for the spread, widths and heights that would be negative are 0

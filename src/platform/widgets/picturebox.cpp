@@ -239,9 +239,15 @@ const QPixmap &PictureBox::scaledFor(const QSize &size)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    // A picture read only now may no longer read: the box then stops covering what lies
+    // under it, which is painted again.
+    const bool wasOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    current();
     // The window may have moved to a screen of another pixel ratio since the last paint.
     updateOpaque();
-    if (width() <= 0 || height() <= 0 || current().isNull())
+    if (wasOpaque && !testAttribute(Qt::WA_OpaquePaintEvent))
+        update();
+    if (width() <= 0 || height() <= 0 || m_picture.isNull())
         return;
     QPainter painter(this);
     if (m_stretch) {
