@@ -77,6 +77,51 @@ private slots:
         QCOMPARE(titles.line(0).size(), 300);
     }
 
+    // A memo in a hidden panel: its lines are the new ones at once; the text it shows, a
+    // mark on it and the character under a point are the newest content's, whether the
+    // panel is shown before the mark or the mark comes first, and after the content was
+    // replaced twice while hidden.
+    void memoInHiddenPanel_data()
+    {
+        QTest::addColumn<bool>("markBeforeShowing");
+        QTest::newRow("shown, then marked") << false;
+        QTest::newRow("marked while hidden") << true;
+    }
+
+    void memoInHiddenPanel()
+    {
+        QFETCH(bool, markBeforeShowing);
+        QWidget form;
+        form.resize(300, 200);
+        QWidget panel(&form);
+        panel.setGeometry(0, 0, 300, 200);
+        Memo memo(&panel);
+        memo.setGeometry(10, 10, 280, 180);
+        memo.setFont(PixelFont(QStringLiteral("DejaVu Sans"), 15));
+        memo.setLines({ "old text" });
+        panel.hide();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        memo.setLines({ "first" });
+        memo.setLines({ ToCp1251(QStringLiteral("Привет")), ToCp1251(QStringLiteral("мир")) });
+        QCOMPARE(FromCp1251(memo.line(1)), QStringLiteral("мир"));
+        QCOMPARE(memo.characterAt(QPoint(8, 8)), -1);
+        if (markBeforeShowing)
+            memo.setMark(7, 3, Qt::yellow);
+        panel.show();
+        QTRY_VERIFY(memo.isVisible());
+        QCOMPARE(memo.toPlainText(), QStringLiteral("Привет\nмир"));
+        if (!markBeforeShowing) {
+            QCOMPARE(memo.textCursor().position(), 0);
+            memo.setMark(7, 3, Qt::yellow);
+        }
+        QCOMPARE(memo.extraSelections().first().cursor.selectedText(), QStringLiteral("мир"));
+        // The first character of the first line lies under a point just inside its start.
+        const QRect first = memo.cursorRect(QTextCursor(memo.document()));
+        QCOMPARE(memo.characterAt(first.center() + QPoint(2, 0)), 0);
+    }
+
     void lineOutsideIsEmpty_data()
     {
         QTest::addColumn<int>("index");

@@ -60,6 +60,7 @@ void Memo::setMark(int start, int length, const QColor &color)
 
 void Memo::setMarks(const QList<Mark> &marks)
 {
+    fillDocument();
     const int size = document()->characterCount() - 1;
     QList<QTextEdit::ExtraSelection> selections;
     int from = 0;
@@ -93,6 +94,9 @@ void Memo::setMarks(const QList<Mark> &marks)
 
 int Memo::characterAt(const QPoint &point) const
 {
+    // Nothing of a memo out of sight is drawn under any point.
+    if (m_documentPending)
+        return -1;
     const QTextCursor near = cursorForPosition(point);
     const int position = near.position();
     const int size = document()->characterCount() - 1;
@@ -128,6 +132,18 @@ void Memo::clearMark()
 void Memo::showLines()
 {
     clearMark();
+    m_documentPending = true;
+    // Laying out a long text costs a millisecond or two; in a panel no one can see, it waits
+    // for the panel. A memo of its own is filled at once.
+    if (isWindow() || isVisibleTo(window()))
+        fillDocument();
+}
+
+void Memo::fillDocument()
+{
+    if (!m_documentPending)
+        return;
+    m_documentPending = false;
     setPlainText(FromCp1251(m_lines).join(QLatin1Char('\n')));
     applyAlignment();
     QTextCursor cursor = textCursor();
@@ -300,6 +316,12 @@ void Memo::mouseDoubleClickEvent(QMouseEvent *event)
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (self)
         emit doubleClicked();
+}
+
+void Memo::showEvent(QShowEvent *event)
+{
+    fillDocument();
+    QPlainTextEdit::showEvent(event);
 }
 
 void Memo::changeEvent(QEvent *event)

@@ -6,6 +6,8 @@
 // lines(), lineCount() and line(), wrapped at the memo's own width with its font whether it
 // is showing or not; with word wrap off each line is one line however long.
 // keyDown is emitted for every key press before the memo handles the key itself.
+// A memo inside a hidden panel keeps new content as lines and lays it out as text when it is
+// first shown (or marked): its lines() are the new ones at once.
 
 #include <QByteArray>
 #include <QColor>
@@ -78,9 +80,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showLines();
+    void fillDocument();
     void applyAlignment();
     void applyPalette();
     void wrappedPieces(const QByteArray &line, QList<QByteArray> &out) const;
@@ -92,6 +96,8 @@ private:
     mutable int m_wrappedWidth = -1;
     mutable QFont m_wrappedFont;
     mutable bool m_wrappedValid = false;
+    // Lines set while the memo was out of sight, not yet in the document.
+    bool m_documentPending = false;
     QColor m_paper;
     QColor m_text;
     bool m_wordWrap = true;
