@@ -12,6 +12,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/programlog.h"
 #include "platform/core/runtimefolder.h"
+#include "platform/core/sessionbus.h"
 #include "platform/core/windowclass.h"
 #include "platform/media/audioengine.h"
 #include "platform/media/soundlibraries.h"
@@ -107,10 +108,11 @@ int main(int argc, char *argv[])
     Lumora::StartProgramLog(Lumora::ProgramLogPath(QStringLiteral("lumora")),
         { QStringLiteral("lumora.media."), QStringLiteral("lumora.speech") });
     Lumora::EnsureRuntimeFolder(QDir::tempPath());
-    // Both run beside the start-up of the toolkit and the main window; both are done long
+    // All three run beside the start-up of the toolkit and the main window; all are done long
     // before the end, which waits for them all the same.
     std::jthread fontWarmUp = Lumora::StartFontWarmUp();
     std::jthread soundLibraries = Lumora::StartLoadingSoundLibraries();
+    std::jthread sessionBus = Lumora::StartSessionBusConnection();
     // An X server that does not answer is found by the toolkit as it connects.
     auto displayFailure = std::make_optional<Lumora::DisplayFailureReport>("Lumora");
     QApplication app(argc, argv);
@@ -147,9 +149,9 @@ int main(int argc, char *argv[])
     services.printPreview = &printPreview;
     services.audio = audio;
     // The window's close ends the process at once: the threads end here, before it.
-    services.closeSound = [audio, &fontWarmUp, &soundLibraries] {
+    services.closeSound = [audio, &fontWarmUp, &soundLibraries, &sessionBus] {
         audio->shutdown();
-        for (std::jthread *thread : { &fontWarmUp, &soundLibraries })
+        for (std::jthread *thread : { &fontWarmUp, &soundLibraries, &sessionBus })
             if (thread->joinable())
                 thread->join();
     };

@@ -3,7 +3,8 @@
 """Both programs from the disc folder, started outside a login session (no runtime folder)
 on a machine whose sound library finds no sound card, print nothing: the reader says once,
 in its log under the user's state folder, that its sound plays into silence, and the
-toolkit finds a private runtime folder instead of warning about the missing one."""
+toolkit finds a private runtime folder instead of warning about the missing one. The reader
+is as quiet, and comes up all the same, where the session bus it is told of is not there."""
 
 import os
 import stat
@@ -62,6 +63,10 @@ class QuietRunTest(unittest.TestCase):
             self.assertEqual(stat.S_IMODE(os.lstat(runtime).st_mode), 0o700)
 
             self.assertEqual(self.run_program(desk, env, "Porchlet", lambda: desk.wait_window("^Lumora$", 30)), "")
+
+            gone = dict(env)
+            gone["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(env["HOME"], "no-bus")
+            self.assertEqual(self.run_program(desk, gone, "Lumora", lambda: desk.wait_window("Зорелия", timeout=60)), "")
 
 
 if __name__ == "__main__":
